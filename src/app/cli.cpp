@@ -1,0 +1,333 @@
+#include "cli.h"
+
+#include "RasterSurface.h"
+#include "RecordingSurface.h"
+#include "seism1.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace cli {
+
+namespace {
+
+class FixedHost : public seism1::Host {
+public:
+    explicit FixedHost(int scale) : scale(scale) {}
+    void lay_out_window() override {}
+    int scale_value() override { return scale; }
+    int scale;
+};
+
+template <typename T> std::string shortest(T value)
+{
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, res.ptr);
+}
+
+QString quoted(const QString& text)
+{
+    QString shown = text;
+    if (shown.size() > 40)
+        shown = shown.left(40) + QStringLiteral("…");
+    return QLatin1Char('\'') + shown + QLatin1Char('\'');
+}
+
+std::optional<int> whole_in_range(const QString& name, const QString& text, int lo, int hi, QString& error)
+{
+    const auto value = read_whole(text);
+    if (!value || *value < lo || *value > hi) {
+        error = QStringLiteral("--%1: %2 is not allowed; expected a whole number from %3 to %4")
+                    .arg(name, quoted(text))
+                    .arg(lo)
+                    .arg(hi);
+        return std::nullopt;
+    }
+    return static_cast<int>(*value);
+}
+
+const char* kinds[] = {"down", "up", "dot", "vertical", "tangent"};
+
+bool finish_output(FILE* out)
+{
+    if (std::fflush(out) != 0 || std::ferror(out)) {
+        std::fprintf(stderr, "tellura: the output could not be written\n");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<long long> read_whole(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[+-]?[0-9]{1,9}$"));
+    if (!pattern.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const long long v = text.toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return v;
+}
+
+std::optional<double> read_decimal(const QString& text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    if (text.size() > 1000 || !pattern.match(text).hasMatch())
+        return std::nullopt;
+    const QByteArray bytes = text.toLatin1();
+    double value = 0;
+    const auto res = std::from_chars(bytes.constData() + (bytes.startsWith('+') ? 1 : 0),
+                                     bytes.constData() + bytes.size(), value);
+    if (res.ec != std::errc() || res.ptr != bytes.constData() + bytes.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+QString usage()
+{
+    return QStringLiteral(
+        "Usage: tellura                     open the windows\n"
+        "       tellura fronts [--coefficient N] [--scale S]\n"
+        "       tellura ray    [--coefficient N] [--scale S] [--angle DEG]...\n"
+        "       tellura render --output FILE.png [--coefficient N] [--scale S]\n"
+        "                      [--angle DEG]... [--rescale S2] [--size WxH]\n"
+        "       tellura --help | --version\n"
+        "\n"
+        "  fronts   one run; prints ray,step,x,y for rays 0-72 and steps 0-50\n"
+        "  ray      one run, then each --angle in turn; prints what the last\n"
+        "           trace drew as kind,x1,y1,x2,y2 (down, up, dot, vertical, tangent)\n"
+        "  render   one run, each --angle in turn, then --rescale; writes the picture\n"
+        "\n"
+        "  --coefficient N  speed-change coefficient scroll value, -10 to 30 (25)\n"
+        "  --scale S        drawing scale value, 1 to 100 (20)\n"
+        "  --angle DEG      launch angle in degrees, a finite decimal number\n"
+        "  --rescale S2     redraw at scale S2 (1 to 100) without recomputing\n"
+        "  --size WxH       picture size in pixels, 16 to 8192 each (1024x768)\n"
+        "  --output FILE    the picture to write (.png)\n");
+}
+
+ParseResult parse(const QStringList& arguments)
+{
+    ParseResult result;
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption coefficient(QStringLiteral("coefficient"), {}, QStringLiteral("N"));
+    const QCommandLineOption scale(QStringLiteral("scale"), {}, QStringLiteral("S"));
+    const QCommandLineOption angle(QStringLiteral("angle"), {}, QStringLiteral("DEG"));
+    const QCommandLineOption rescale(QStringLiteral("rescale"), {}, QStringLiteral("S2"));
+    const QCommandLineOption size(QStringLiteral("size"), {}, QStringLiteral("WxH"));
+    const QCommandLineOption output(QStringLiteral("output"), {}, QStringLiteral("FILE"));
+    const QCommandLineOption help(QStringList{QStringLiteral("help"), QStringLiteral("h")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    parser.addOptions({coefficient, scale, angle, rescale, size, output, help, version});
+
+    QStringList args = arguments;
+    args.prepend(QStringLiteral("tellura"));
+    if (!parser.parse(args)) {
+        result.error = parser.errorText();
+        return result;
+    }
+
+    Options o;
+    const QStringList positional = parser.positionalArguments();
+    if (parser.isSet(help)) {
+        o.command = Command::Help;
+        result.options = o;
+        return result;
+    }
+    if (parser.isSet(version)) {
+        o.command = Command::Version;
+        result.options = o;
+        return result;
+    }
+    if (positional.isEmpty()) {
+        if (!parser.optionNames().isEmpty()) {
+            result.error = QStringLiteral("options need a command: fronts, ray or render");
+            return result;
+        }
+        result.options = o;
+        return result;
+    }
+    if (positional.size() > 1) {
+        result.error = QStringLiteral("unexpected argument %1").arg(quoted(positional.at(1)));
+        return result;
+    }
+    const QString name = positional.first();
+    if (name == QLatin1String("fronts"))
+        o.command = Command::Fronts;
+    else if (name == QLatin1String("ray"))
+        o.command = Command::Ray;
+    else if (name == QLatin1String("render"))
+        o.command = Command::Render;
+    else {
+        result.error = QStringLiteral("unknown command %1; expected fronts, ray or render").arg(quoted(name));
+        return result;
+    }
+
+    // Options that the command does not take are errors, not silently ignored.
+    QStringList allowed{QStringLiteral("coefficient"), QStringLiteral("scale")};
+    if (o.command != Command::Fronts)
+        allowed << QStringLiteral("angle");
+    if (o.command == Command::Render)
+        allowed << QStringLiteral("rescale") << QStringLiteral("size") << QStringLiteral("output");
+    for (const QString& opt : parser.optionNames())
+        if (!allowed.contains(opt)) {
+            result.error = QStringLiteral("--%1 is not an option of %2").arg(opt, name);
+            return result;
+        }
+    for (const QString& opt : {QStringLiteral("coefficient"), QStringLiteral("scale"),
+                               QStringLiteral("rescale"), QStringLiteral("size"), QStringLiteral("output")})
+        if (parser.values(opt).size() > 1) {
+            result.error = QStringLiteral("--%1 is given more than once").arg(opt);
+            return result;
+        }
+
+    QString error;
+    if (parser.isSet(coefficient)) {
+        const auto v = whole_in_range(QStringLiteral("coefficient"), parser.value(coefficient), -10, 30, error);
+        if (!v) {
+            result.error = error;
+            return result;
+        }
+        o.coefficient = *v;
+    }
+    if (parser.isSet(scale)) {
+        const auto v = whole_in_range(QStringLiteral("scale"), parser.value(scale), 1, 100, error);
+        if (!v) {
+            result.error = error;
+            return result;
+        }
+        o.scale = *v;
+    }
+    if (parser.isSet(rescale)) {
+        const auto v = whole_in_range(QStringLiteral("rescale"), parser.value(rescale), 1, 100, error);
+        if (!v) {
+            result.error = error;
+            return result;
+        }
+        o.rescale = *v;
+    }
+    for (const QString& text : parser.values(angle)) {
+        const auto v = read_decimal(text);
+        if (!v) {
+            result.error = QStringLiteral("--angle: %1 is not allowed; expected a finite decimal number "
+                                          "of degrees such as -30 or 12.5")
+                               .arg(quoted(text));
+            return result;
+        }
+        o.angles.push_back(*v);
+    }
+    if (parser.isSet(size)) {
+        static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,5})x([0-9]{1,5})$"));
+        const auto m = pattern.match(parser.value(size));
+        const int w = m.hasMatch() ? m.captured(1).toInt() : 0;
+        const int h = m.hasMatch() ? m.captured(2).toInt() : 0;
+        if (w < 16 || w > 8192 || h < 16 || h > 8192) {
+            result.error = QStringLiteral("--size: %1 is not allowed; expected WxH with each from 16 to 8192, "
+                                          "such as 1024x768")
+                               .arg(quoted(parser.value(size)));
+            return result;
+        }
+        o.size = QSize(w, h);
+    }
+    if (o.command == Command::Render) {
+        if (!parser.isSet(output) || parser.value(output).isEmpty()) {
+            result.error = QStringLiteral("render needs --output FILE.png");
+            return result;
+        }
+        o.output = parser.value(output);
+        const QFileInfo info(o.output);
+        if (info.suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) != 0) {
+            result.error = QStringLiteral("--output: %1 is not allowed; expected a file name ending in .png")
+                               .arg(quoted(o.output));
+            return result;
+        }
+        if (!info.absoluteDir().exists()) {
+            result.error = QStringLiteral("--output: the folder of %1 does not exist").arg(quoted(o.output));
+            return result;
+        }
+        if (info.isDir()) {
+            result.error = QStringLiteral("--output: %1 is a folder").arg(quoted(o.output));
+            return result;
+        }
+    }
+    result.options = o;
+    return result;
+}
+
+int execute(const Options& o)
+{
+    switch (o.command) {
+    case Command::Usage:
+    case Command::Help:
+        std::fputs(usage().toUtf8().constData(), stdout);
+        return finish_output(stdout) ? 0 : 1;
+    case Command::Version:
+        std::printf("tellura %s\n", TELLURA_VERSION);
+        return finish_output(stdout) ? 0 : 1;
+    default:
+        break;
+    }
+
+    FixedHost host(o.scale);
+    std::unique_ptr<surface::Surface> pictura;
+    surface::RasterSurface* raster = nullptr;
+    if (o.command == Command::Render) {
+        auto r = std::make_unique<surface::RasterSurface>(o.size.width(), o.size.height());
+        raster = r.get();
+        pictura = std::move(r);
+    } else {
+        pictura = std::make_unique<surface::RecordingSurface>(false);
+    }
+    seism1::Simulation sim(*pictura, host);
+    sim.speed_coef = seism1::Simulation::coefficient_from_scroll(o.coefficient);
+    sim.run_simulation();
+    for (double a : o.angles)
+        sim.launch_at_angle(a);
+
+    if (o.command == Command::Fronts) {
+        std::string out = "ray,step,x,y\n";
+        out.reserve(seism1::kRays * seism1::kSteps * 48);
+        for (int i = 0; i < seism1::kRays; ++i)
+            for (int t = 0; t < seism1::kSteps; ++t) {
+                out += std::to_string(i) + ',' + std::to_string(t) + ',' + shortest(sim.front_x[i][t]) + ',' +
+                       shortest(sim.front_y[i][t]) + '\n';
+            }
+        std::fwrite(out.data(), 1, out.size(), stdout);
+        return finish_output(stdout) ? 0 : 1;
+    }
+    if (o.command == Command::Ray) {
+        std::string out = "kind,x1,y1,x2,y2\n";
+        for (const auto& e : sim.last_trace())
+            out += std::string(kinds[static_cast<int>(e.kind)]) + ',' + shortest(e.x1) + ',' + shortest(e.y1) +
+                   ',' + shortest(e.x2) + ',' + shortest(e.y2) + '\n';
+        std::fwrite(out.data(), 1, out.size(), stdout);
+        return finish_output(stdout) ? 0 : 1;
+    }
+
+    if (o.rescale) {
+        host.scale = *o.rescale;
+        sim.redraw_scaled();
+    }
+    QString message;
+    if (!surface::save_image_atomically(raster->image(), o.output, &message)) {
+        std::fprintf(stderr, "tellura: --output: %s could not be written: %s\n",
+                     quoted(o.output).toUtf8().constData(), message.toUtf8().constData());
+        return 2;
+    }
+    return 0;
+}
+
+} // namespace cli

@@ -1,0 +1,44 @@
+// The headless command line: prints the computed fronts and rays, renders
+// pictures. Needs no display.
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace cli {
+
+enum class Command { Usage, Help, Version, Fronts, Ray, Render };
+
+struct Options {
+    Command command = Command::Usage;
+    int coefficient = 25;
+    int scale = 20;
+    std::vector<double> angles;
+    std::optional<int> rescale;
+    QString output;
+    QSize size{1024, 768};
+};
+
+struct ParseResult {
+    std::optional<Options> options;
+    QString error; // one line, set when options is empty
+};
+
+// Reads the arguments after the program name. Never touches the file system
+// beyond checking that the output folder exists.
+ParseResult parse(const QStringList& arguments);
+
+// Strict readers shared with the windows: a whole number in a range, and a
+// finite decimal number (point as separator, exponents allowed).
+std::optional<long long> read_whole(const QString& text);
+std::optional<double> read_decimal(const QString& text);
+
+QString usage();
+
+// Runs a parsed command; returns the process exit status.
+int execute(const Options& options);
+
+} // namespace cli

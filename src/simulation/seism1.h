@@ -1,0 +1,127 @@
+// The wave simulation: a source under layered ground, the fronts it sends out
+// along 73 straight rays, and one ray bent by the smooth speed gradient.
+//
+// Precision matters here: the picture a class sees is the one these exact
+// roundings give. `speed_coef`, the view edges and the fronts' time sub-step
+// are single precision, the rest double, and every expression is evaluated in
+// the order written.
+#pragma once
+
+#include "Surface.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace seism1 {
+
+inline constexpr int kRays = 73;  // rays 0 to 72
+inline constexpr int kSteps = 51; // time steps 0 to 50
+inline constexpr int kTraceCells = 5501;
+inline constexpr int kLastTraceStep = 5000;
+
+// What the simulation needs from the window that shows it.
+class Host {
+public:
+    virtual ~Host() = default;
+    // Full-screen layout of the simulation window at the start of every run.
+    virtual void lay_out_window() = 0;
+    // The position of the scale scroll bar, 1 to 100.
+    virtual int scale_value() = 0;
+    // The window keeps its own surface from here on.
+    virtual void auto_redraw_on() {}
+    // Asks for a launch angle in degrees; nothing when the user gave none.
+    virtual std::optional<double> ask_angle() { return std::nullopt; }
+};
+
+// One element of the last ray drawn, for inspection and the command line.
+enum class RayKind { Down, Up, Dot, Vertical, Tangent };
+struct RayElement {
+    RayKind kind;
+    float x1, y1, x2, y2;
+};
+
+// The layer index of the layered speed law: wide enough for any depth the
+// fronts reach.
+using LayerIndex = std::int64_t;
+
+class Simulation {
+public:
+    Simulation(surface::Surface& pictura, Host& host) : pictura_(pictura), host_(host) {}
+
+    // --- state ---------------------------------------------------------------
+    int ground = 0;
+    double x0 = 0;
+    double y0 = 0;
+    std::array<double, kTraceCells> ray_start_x{};
+    std::array<double, kTraceCells> ray_path_y{};
+    std::array<double, kTraceCells> launch_angle{};
+    float speed_coef = 0;
+    double dy = 0;
+    double deepest = 0;
+    double pi = 0;
+    // front_x[i][t]: x of the point ray i reached at time step t; 0 when not computed.
+    std::array<std::array<double, kSteps>, kRays> front_y{};
+    std::array<std::array<double, kSteps>, kRays> front_x{};
+    int front_count = 0;
+
+    // The coefficient scroll bar's position, -10 to 30, as the speed coefficient.
+    static float coefficient_from_scroll(int value) { return static_cast<float>(value) / 100.0f; }
+
+    // --- medium --------------------------------------------------------------
+    double speed_smooth(double y) const;
+    double speed_layered(double y) const;
+    static LayerIndex layer_index(double y, double dy);
+
+    // --- run -----------------------------------------------------------------
+    void run_simulation();
+    void plot_front_point(int i, int t);
+
+    // --- scene ---------------------------------------------------------------
+    void set_view();
+    void fill_ground();
+    void mark_source();
+    void outline_fronts(bool labelled);
+    void clear_angle_label();
+    void print_angle_label(double angle);
+    void draw_direction(double angle);
+
+    // --- ray -----------------------------------------------------------------
+    static double ray_cosine(double x, double R, double k, double xs, double s);
+    double ray_y_down(double x, double takeoff_angle, double y_prev) const;
+    double ray_y_up(double x, double takeoff_angle, double y_prev) const;
+    void trace_ray(double source_x, double source_y, double angle);
+    // What the last trace drew, in drawing order.
+    const std::vector<RayElement>& last_trace() const { return last_trace_; }
+
+    // --- commands ------------------------------------------------------------
+    // Asks the host for an angle; does nothing when it gives none.
+    void ask_new_angle();
+    // The new-angle command once the answer is a number of degrees.
+    void launch_at_angle(double degrees);
+    void redraw_scaled();
+
+private:
+    struct ViewEdges {
+        float left, right, top, bottom;
+    };
+    ViewEdges view_edges();
+    void propagate();
+    double ray_y(double x, double takeoff_angle, double y_prev, double sign) const;
+    void emergence_tangent(double x, double y_e, const std::array<double, kTraceCells>& history, int i);
+
+    surface::Surface& pictura_;
+    Host& host_;
+    std::vector<RayElement> last_trace_;
+    std::array<double, kTraceCells> up_branch_y_{};
+    std::array<double, kTraceCells> down_branch_y_{};
+};
+
+// Number patterns of the labels: "0" a whole number, "0.00" two decimals.
+std::string format_whole(double value);
+std::string format_two_decimals(double value);
+
+} // namespace seism1
