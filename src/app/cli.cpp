@@ -1,5 +1,6 @@
 #include "cli.h"
 
+#include "AngleText.h"
 #include "RasterSurface.h"
 #include "RecordingSurface.h"
 #include "seism1.h"
@@ -16,6 +17,9 @@
 #include <string>
 
 namespace cli {
+
+using screens::read_decimal;
+using screens::read_whole;
 
 namespace {
 
@@ -67,33 +71,6 @@ bool finish_output(FILE* out)
 }
 
 } // namespace
-
-std::optional<long long> read_whole(const QString& text)
-{
-    static const QRegularExpression pattern(QStringLiteral("^[+-]?[0-9]{1,9}$"));
-    if (!pattern.match(text).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const long long v = text.toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    return v;
-}
-
-std::optional<double> read_decimal(const QString& text)
-{
-    static const QRegularExpression pattern(
-        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
-    if (text.size() > 1000 || !pattern.match(text).hasMatch())
-        return std::nullopt;
-    const QByteArray bytes = text.toLatin1();
-    double value = 0;
-    const auto res = std::from_chars(bytes.constData() + (bytes.startsWith('+') ? 1 : 0),
-                                     bytes.constData() + bytes.size(), value);
-    if (res.ec != std::errc() || res.ptr != bytes.constData() + bytes.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
 
 QString usage()
 {

@@ -31,11 +31,6 @@ struct ParseResult {
 // beyond checking that the output folder exists.
 ParseResult parse(const QStringList& arguments);
 
-// Strict readers shared with the windows: a whole number in a range, and a
-// finite decimal number (point as separator, exponents allowed).
-std::optional<long long> read_whole(const QString& text);
-std::optional<double> read_decimal(const QString& text);
-
 QString usage();
 
 // Runs a parsed command; returns the process exit status.

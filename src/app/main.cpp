@@ -1,9 +1,12 @@
+#include "Program.h"
 #include "cli.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 namespace {
 // The offscreen platform complains about a missing runtime folder that a
@@ -15,15 +18,24 @@ void quiet_handler(QtMsgType type, const QMessageLogContext& context, const QStr
         return;
     default_handler(type, context, message);
 }
+
+int run_windows(int argc, char** argv)
+{
+    default_handler = qInstallMessageHandler(quiet_handler);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tellura"));
+    QApplication::setApplicationDisplayName(screens::Program::kTitle);
+    QApplication::setApplicationVersion(QStringLiteral(TELLURA_VERSION));
+    screens::Program program;
+    program.eisagogi()->show();
+    return QApplication::exec();
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc <= 1) {
-        // The windows come with the screens; until then, say how to use it.
-        std::fputs(cli::usage().toUtf8().constData(), stdout);
-        return 0;
-    }
+    if (argc <= 1)
+        return run_windows(argc, argv);
 
     // Only a picture needs fonts, and with them a GUI application; it never
     // needs a display.

@@ -138,9 +138,9 @@ void Simulation::run_simulation()
 
 void Simulation::plot_front_point(int i, int t)
 {
-    pictura_.DrawWidth(2);
-    pictura_.PSet(f(front_x[i][t]), f(front_y[i][t]), kFrontDot);
-    pictura_.DrawWidth(1);
+    pictura_->DrawWidth(2);
+    pictura_->PSet(f(front_x[i][t]), f(front_y[i][t]), kFrontDot);
+    pictura_->DrawWidth(1);
 }
 
 // ----------------------------------------------------------------- scene ----
@@ -148,21 +148,21 @@ void Simulation::plot_front_point(int i, int t)
 void Simulation::set_view()
 {
     const ViewEdges e = view_edges();
-    pictura_.Scale(e.left, e.top, e.right, e.bottom);
+    pictura_->Scale(e.left, e.top, e.right, e.bottom);
 }
 
 void Simulation::fill_ground()
 {
     const int s = host_.scale_value();
-    pictura_.LineFilledBox(static_cast<float>(-100 * s), 0.0f, static_cast<float>(100 * s),
+    pictura_->LineFilledBox(static_cast<float>(-100 * s), 0.0f, static_cast<float>(100 * s),
                            static_cast<float>(-150 * s), kGround);
 }
 
 void Simulation::mark_source()
 {
-    pictura_.DrawWidth(5);
-    pictura_.PSet(f(x0), f(y0), kSource);
-    pictura_.DrawWidth(1);
+    pictura_->DrawWidth(5);
+    pictura_->PSet(f(x0), f(y0), kSource);
+    pictura_->DrawWidth(1);
 }
 
 void Simulation::outline_fronts(bool labelled)
@@ -176,42 +176,42 @@ void Simulation::outline_fronts(bool labelled)
                 deepest = front_y[i][t];
             if (front_x[i][t] != 0 && front_x[i + 1][t] != 0 && front_y[i][t] != 0 &&
                 front_y[i + 1][t] != 0)
-                pictura_.Line(f(front_x[i][t]), f(front_y[i][t]), f(front_x[i + 1][t]),
+                pictura_->Line(f(front_x[i][t]), f(front_y[i][t]), f(front_x[i + 1][t]),
                               f(front_y[i + 1][t]));
         }
         if (labelled) {
-            pictura_.CurrentX(f(front_x[0][t]));
-            pictura_.CurrentY(f(front_y[0][t]));
-            pictura_.Print(" T = " + format_whole(t));
+            pictura_->CurrentX(f(front_x[0][t]));
+            pictura_->CurrentY(f(front_y[0][t]));
+            pictura_->Print(" T = " + format_whole(t));
         }
     }
 }
 
 void Simulation::clear_angle_label()
 {
-    const float left = pictura_.ScaleLeft();
-    const float top = pictura_.ScaleTop();
-    const float width = pictura_.ScaleWidth();
-    const float height = pictura_.ScaleHeight();
-    pictura_.LineFilledBox(left, top, left + width / 5.0f, top - std::fabs(height) / 20.0f, kEraser);
+    const float left = pictura_->ScaleLeft();
+    const float top = pictura_->ScaleTop();
+    const float width = pictura_->ScaleWidth();
+    const float height = pictura_->ScaleHeight();
+    pictura_->LineFilledBox(left, top, left + width / 5.0f, top - std::fabs(height) / 20.0f, kEraser);
 }
 
 void Simulation::print_angle_label(double angle)
 {
-    pictura_.CurrentX(pictura_.ScaleLeft());
-    pictura_.CurrentY(pictura_.ScaleTop());
-    pictura_.FontSize(14);
-    pictura_.Print("Angle= " + format_whole(angle));
+    pictura_->CurrentX(pictura_->ScaleLeft());
+    pictura_->CurrentY(pictura_->ScaleTop());
+    pictura_->FontSize(14);
+    pictura_->Print("Angle= " + format_whole(angle));
 }
 
 void Simulation::draw_direction(double angle)
 {
-    pictura_.DrawWidth(1);
-    pictura_.DrawStyle(surface::kDotted);
+    pictura_->DrawWidth(1);
+    pictura_->DrawStyle(surface::kDotted);
     const double a = angle * pi / 180.0;
-    pictura_.Line(f(x0), f(y0), f(x0 + 30.0 * std::cos(a)), f(y0 + 30.0 * std::sin(a)));
-    pictura_.DrawStyle(surface::kSolid);
-    pictura_.DrawWidth(1);
+    pictura_->Line(f(x0), f(y0), f(x0 + 30.0 * std::cos(a)), f(y0 + 30.0 * std::sin(a)));
+    pictura_->DrawStyle(surface::kSolid);
+    pictura_->DrawWidth(1);
 }
 
 // ------------------------------------------------------------------- ray ----
@@ -255,13 +255,13 @@ void Simulation::emergence_tangent(double x, double y_e, const std::array<double
                                    int i)
 {
     const double D = y_e - history[i - 4];
-    pictura_.DrawStyle(surface::kDotted);
+    pictura_->DrawStyle(surface::kDotted);
     const float x1 = f(x), y1 = f(y_e), x2 = f(x - 80.0), y2 = f(y_e - (20.0 * D) / dy);
-    pictura_.Line(x1, y1, x2, y2);
+    pictura_->Line(x1, y1, x2, y2);
     last_trace_.push_back({RayKind::Tangent, x1, y1, x2, y2});
     // Left dashed on purpose: whatever is outlined next without setting a
     // style of its own comes out dashed.
-    pictura_.DrawStyle(surface::kDashed);
+    pictura_->DrawStyle(surface::kDashed);
 }
 
 void Simulation::trace_ray(double source_x, double source_y, double angle)
@@ -280,22 +280,22 @@ void Simulation::trace_ray(double source_x, double source_y, double angle)
             const double y = source_y + (std::tan(angle) * dy) * i;
             if (y > ground)
                 return;
-            pictura_.DrawWidth(4);
-            pictura_.PSet(f(x), f(y), kStraightRay);
+            pictura_->DrawWidth(4);
+            pictura_->PSet(f(x), f(y), kStraightRay);
             last_trace_.push_back({RayKind::Dot, f(x), f(y), f(x), f(y)});
-            pictura_.DrawWidth(1);
+            pictura_->DrawWidth(1);
             continue;
         }
 
         const double a = launch_angle[0];
         const double takeoff_angle = a > 0 ? pi / 2 - a : a - pi / 2;
         if (a == pi / 2) {
-            pictura_.Line(f(source_x), f(y0), f(source_x), f(ground), kRayDown);
+            pictura_->Line(f(source_x), f(y0), f(source_x), f(ground), kRayDown);
             last_trace_.push_back({RayKind::Vertical, f(source_x), f(y0), f(source_x), f(ground)});
             return;
         }
         if (a == -pi / 2) {
-            pictura_.Line(f(source_x), f(y0), f(source_x), -200.0f, kRayDown);
+            pictura_->Line(f(source_x), f(y0), f(source_x), -200.0f, kRayDown);
             last_trace_.push_back({RayKind::Vertical, f(source_x), f(y0), f(source_x), -200.0f});
             return;
         }
@@ -304,12 +304,12 @@ void Simulation::trace_ray(double source_x, double source_y, double angle)
         ray_path_y[i] = yd;
         if (i > 1 && std::fabs(yd - ray_path_y[i - 1]) > 1)
             return;
-        pictura_.DrawWidth(1);
+        pictura_->DrawWidth(1);
         if (speed_smooth(yd) == 0)
             return;
         if (yd < 0 && yd >= deepest) {
             const float y2 = f(ray_y_down(x_next, takeoff_angle, y_prev));
-            pictura_.Line(f(x), f(yd), f(x_next), y2, kRayDown);
+            pictura_->Line(f(x), f(yd), f(x_next), y2, kRayDown);
             last_trace_.push_back({RayKind::Down, f(x), f(yd), f(x_next), y2});
         }
         const double yu = ray_y_up(x, takeoff_angle, y_prev);
@@ -325,7 +325,7 @@ void Simulation::trace_ray(double source_x, double source_y, double angle)
             down_branch_y_[i] = yd;
             up_branch_y_[i] = yu;
             const float y2 = f(ray_y_up(x_next, takeoff_angle, y_prev));
-            pictura_.Line(f(x), f(yu), f(x_next), y2, kRayUp);
+            pictura_->Line(f(x), f(yu), f(x_next), y2, kRayUp);
             last_trace_.push_back({RayKind::Up, f(x), f(yu), f(x_next), y2});
         }
     }
@@ -353,7 +353,7 @@ void Simulation::launch_at_angle(double degrees)
 
 void Simulation::redraw_scaled()
 {
-    pictura_.Cls();
+    pictura_->Cls();
     set_view();
     fill_ground();
     for (int t = 0; t < kSteps; ++t)
@@ -361,7 +361,7 @@ void Simulation::redraw_scaled()
             plot_front_point(i, t);
     outline_fronts(false);
     trace_ray(x0, y0, launch_angle[0]);
-    pictura_.DrawWidth(1);
+    pictura_->DrawWidth(1);
 }
 
 // ------------------------------------------------------------ formatting ----

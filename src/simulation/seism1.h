@@ -50,7 +50,10 @@ using LayerIndex = std::int64_t;
 
 class Simulation {
 public:
-    Simulation(surface::Surface& pictura, Host& host) : pictura_(pictura), host_(host) {}
+    Simulation(surface::Surface& pictura, Host& host) : pictura_(&pictura), host_(host) {}
+
+    // The drawing area of a window that was loaded anew; the state stays.
+    void attach(surface::Surface& pictura) { pictura_ = &pictura; }
 
     // --- state ---------------------------------------------------------------
     int ground = 0;
@@ -113,7 +116,7 @@ private:
     double ray_y(double x, double takeoff_angle, double y_prev, double sign) const;
     void emergence_tangent(double x, double y_e, const std::array<double, kTraceCells>& history, int i);
 
-    surface::Surface& pictura_;
+    surface::Surface* pictura_;
     Host& host_;
     std::vector<RayElement> last_trace_;
     std::array<double, kTraceCells> up_branch_y_{};

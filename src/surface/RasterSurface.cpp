@@ -64,11 +64,15 @@ void RasterSurface::resize(int width, int height, qreal device_pixel_ratio)
     width_px_ = std::max(1, width);
     height_px_ = std::max(1, height);
     ratio_ = device_pixel_ratio > 0 ? device_pixel_ratio : 1.0;
+    const QImage old = image_;
     image_ = QImage(static_cast<int>(std::ceil(width_px_ * ratio_)),
                     static_cast<int>(std::ceil(height_px_ * ratio_)), QImage::Format_RGB32);
     image_.setDevicePixelRatio(ratio_);
     image_.fill(qcolour(kBackground));
     begin();
+    // The area keeps what was drawn on it, like paper that grows.
+    if (!old.isNull())
+        painter_->drawImage(QPointF(0, 0), old);
 }
 
 void RasterSurface::begin()

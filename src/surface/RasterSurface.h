@@ -33,7 +33,7 @@ public:
     int width() const { return width_px_; }
     int height() const { return height_px_; }
 
-    // A new size wipes the picture (callers redraw).
+    // A new size keeps what is drawn, anchored at the top-left corner.
     void resize(int width, int height, qreal device_pixel_ratio);
 
     // The one place where user units become logical pixels.

@@ -1,0 +1,42 @@
+// The intro window: what the simulation is about, a sketch of the layered
+// ground, and the button that starts it.
+#pragma once
+
+#include "Controls.h"
+#include "Form.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <array>
+#include <functional>
+
+namespace screens {
+
+class Eisagogi : public Form {
+    Q_OBJECT
+public:
+    explicit Eisagogi(std::function<void()> start_simulation, QWidget* parent = nullptr);
+
+    static const QString kExplanation;
+    static const QString kCredit;
+
+    // Controls, named as on the design.
+    QPushButton* Command1;
+    QLabel* Label4;
+    QLabel* Label3;
+    LineControl* Line4;
+    LineControl* Line3;
+    LineControl* Line2;
+    QLabel* Label2;
+    ShapeControl* Shape1;
+    std::array<LineControl*, 26> Line1;
+    QLabel* Label1;
+
+    void Form_Load();
+    void Command1_Click();
+
+private:
+    std::function<void()> start_simulation_;
+};
+
+} // namespace screens

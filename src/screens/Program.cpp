@@ -1,0 +1,117 @@
+#include "Program.h"
+
+#include "AngleText.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace screens {
+
+const QString Program::kTitle = QStringLiteral("Tellura_P");
+
+Program::Program()
+{
+    prompt_ = [](QWidget* parent) -> std::optional<QString> {
+        bool ok = false;
+        const QString text = QInputDialog::getText(parent, kTitle, QStringLiteral("Give Inclination Angle"),
+                                                   QLineEdit::Normal, QStringLiteral("-30"), &ok);
+        if (!ok)
+            return std::nullopt;
+        return text;
+    };
+    warn_ = [](QWidget* parent, const QString& message) { QMessageBox::warning(parent, kTitle, message); };
+    ask_path_ = [](QWidget* parent) -> std::optional<QString> {
+        const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Save the picture"),
+                                                          QStringLiteral("tellura.png"),
+                                                          QStringLiteral("Pictures (*.png *.svg)"));
+        if (path.isEmpty())
+            return std::nullopt;
+        return path;
+    };
+    end_program_ = [] {
+        // Every window goes at once; nothing is asked.
+        QApplication::closeAllWindows();
+        QCoreApplication::exit(0);
+    };
+    eisagogi_ = std::make_unique<Eisagogi>([this] { run_simulation(); });
+}
+
+Program::~Program()
+{
+    if (seismoi_)
+        delete seismoi_.data();
+}
+
+void Program::run_simulation()
+{
+    sim_.run_simulation();
+    if (seismoi_)
+        seismoi_->pictura->update();
+}
+
+void Program::lay_out_window()
+{
+    if (!seismoi_) {
+        // Loaded on first use, and anew after the user closed it: the
+        // controls come back with their design values.
+        SeismoiActions actions;
+        actions.run_simulation = [this] { run_simulation(); };
+        actions.end_program = [this] { end_program_(); };
+        actions.save_picture = [this] { save_picture(); };
+        seismoi_ = new Seismoi(sim_, std::move(actions));
+        QObject::connect(seismoi_, &QObject::destroyed, [this] { sim_.attach(nowhere_); });
+    }
+    seismoi_->lay_out_window();
+    seismoi_->pictura->sync_size();
+    sim_.attach(seismoi_->pictura->surface());
+}
+
+int Program::scale_value() { return seismoi_ ? seismoi_->apomakrinsi->value() : 20; }
+
+QString Program::not_a_number_message(const QString& text)
+{
+    QString shown = text.trimmed();
+    if (shown.isEmpty())
+        return QStringLiteral("The answer is empty. Type an angle in degrees, such as -30 or 12.5.");
+    if (shown.size() > 40)
+        shown = shown.left(40) + QStringLiteral("…");
+    return QStringLiteral("\u201C%1\u201D is not an angle. Type an angle in degrees as a number, such as -30 "
+                          "or 12.5. Nothing was drawn.")
+        .arg(shown);
+}
+
+std::optional<double> Program::ask_angle()
+{
+    QWidget* parent = seismoi_ ? static_cast<QWidget*>(seismoi_) : eisagogi_.get();
+    const std::optional<QString> text = prompt_(parent);
+    if (!text)
+        return std::nullopt; // cancelled: nothing changes
+    const std::optional<double> degrees = read_angle(*text);
+    if (!degrees) {
+        warn_(parent, not_a_number_message(*text));
+        return std::nullopt;
+    }
+    return degrees;
+}
+
+void Program::save_picture()
+{
+    if (!seismoi_)
+        return;
+    const std::optional<QString> path = ask_path_(seismoi_);
+    if (!path)
+        return;
+    QString message;
+    const QString suffix = QFileInfo(*path).suffix().toLower();
+    if (suffix != QLatin1String("png")) {
+        warn_(seismoi_, QStringLiteral("The picture was not saved: the file name must end in .png."));
+        return;
+    }
+    if (!surface::save_image_atomically(seismoi_->pictura->surface().image(), *path, &message))
+        warn_(seismoi_, QStringLiteral("The picture could not be saved to %1: %2").arg(*path, message));
+}
+
+} // namespace screens

@@ -1,0 +1,62 @@
+// The program as a teacher uses it: the intro window, the simulation window
+// that a run loads on first use, and the simulation state that outlives it.
+#pragma once
+
+#include "Eisagogi.h"
+#include "RecordingSurface.h"
+#include "Seismoi.h"
+#include "seism1.h"
+
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace screens {
+
+class Program : public seism1::Host {
+public:
+    // Asks for an angle: the typed text, or nothing when the user cancelled.
+    using Prompt = std::function<std::optional<QString>(QWidget* parent)>;
+    // Tells the user something went wrong.
+    using Warn = std::function<void(QWidget* parent, const QString& message)>;
+    // Asks where to save a picture: a path, or nothing when cancelled.
+    using AskPath = std::function<std::optional<QString>(QWidget* parent)>;
+
+    Program();
+    ~Program() override;
+
+    static const QString kTitle;
+
+    Eisagogi* eisagogi() const { return eisagogi_.get(); }
+    // The simulation window, or null while it is not loaded.
+    Seismoi* seismoi() const { return seismoi_; }
+    seism1::Simulation& simulation() { return sim_; }
+
+    void set_prompt(Prompt prompt) { prompt_ = std::move(prompt); }
+    void set_warn(Warn warn) { warn_ = std::move(warn); }
+    void set_ask_path(AskPath ask) { ask_path_ = std::move(ask); }
+    void set_end_program(std::function<void()> end) { end_program_ = std::move(end); }
+
+    void run_simulation();
+    void save_picture();
+
+    // seism1::Host
+    void lay_out_window() override;
+    int scale_value() override;
+    std::optional<double> ask_angle() override;
+
+    static QString not_a_number_message(const QString& text);
+
+private:
+    surface::RecordingSurface nowhere_{false};
+    seism1::Simulation sim_{nowhere_, *this};
+    std::unique_ptr<Eisagogi> eisagogi_;
+    QPointer<Seismoi> seismoi_;
+    Prompt prompt_;
+    Warn warn_;
+    AskPath ask_path_;
+    std::function<void()> end_program_;
+};
+
+} // namespace screens

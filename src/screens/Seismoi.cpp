@@ -1,0 +1,167 @@
+#include "Seismoi.h"
+
+#include "Controls.h"
+
+#include <QPainter>
+#include <QResizeEvent>
+#include <QShortcut>
+
+namespace screens {
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent), surface_(1, 1, 1.0)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PictureBox::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.drawImage(event->rect(), surface_.image(),
+                      QRectF(event->rect().topLeft() * surface_.image().devicePixelRatio(),
+                             event->rect().size() * surface_.image().devicePixelRatio()));
+}
+
+void PictureBox::resizeEvent(QResizeEvent*) { sync_size(); }
+
+void PictureBox::sync_size()
+{
+    // Follow the screen's pixel density so that the picture stays sharp.
+    const qreal ratio = devicePixelRatioF();
+    if (surface_.width() != width() || surface_.height() != height() ||
+        surface_.image().devicePixelRatio() != ratio)
+        surface_.resize(width(), height(), ratio);
+}
+
+const QString Seismoi::kScalePrefixLoad = QStringLiteral("Scale\u03A7 ");
+const QString Seismoi::kScalePrefixChange = QStringLiteral("\u03BA\u03BB\u03AF\u03BC\u03B1\u03BA\u03B1 \u03A7 ");
+
+QString Seismoi::coefficient_text(float speed_coef)
+{
+    return QStringLiteral("coefficient for change of speed=") +
+           QString::fromStdString(seism1::format_two_decimals(speed_coef));
+}
+
+QString Seismoi::scale_text(const QString& prefix, int s)
+{
+    return prefix + QString::fromStdString(seism1::format_whole(static_cast<float>(s) / 20.0f));
+}
+
+Seismoi::Seismoi(seism1::Simulation& simulation, SeismoiActions actions)
+    : Form(nullptr), sim_(simulation), actions_(std::move(actions))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("refraction in a gradually changing index of refraction"));
+    resize(twips_to_pixels(8055), twips_to_pixels(5115));
+
+    kymatosyn = new QScrollBar(Qt::Vertical, this);
+    kymatosyn->setRange(-10, 30);
+    kymatosyn->setPageStep(10);
+    kymatosyn->setSingleStep(1);
+    kymatosyn->setValue(25);
+    place_twips(kymatosyn, 6720, 2040, 375, 1815);
+
+    Command1 = new WrapButton(QStringLiteral("END"), this);
+    Command1->setFont(design_font());
+    place_twips(Command1, 4920, 480, 1455, 855);
+
+    apomakrinsi = new QScrollBar(Qt::Horizontal, this);
+    apomakrinsi->setRange(1, 100);
+    apomakrinsi->setPageStep(10);
+    apomakrinsi->setSingleStep(1);
+    apomakrinsi->setValue(20);
+    place_twips(apomakrinsi, 6360, 240, 1935, 255);
+
+    xana = new WrapButton(QStringLiteral("GIVE A NEW VALUE FOR ANGLE"), this);
+    xana->setFont(design_font());
+    place_twips(xana, 6360, 480, 2175, 1215);
+
+    pictura = new PictureBox(this);
+    place_twips(pictura, 120, 120, 6135, 5535);
+
+    Label2 = make_label(this, QStringLiteral("Label2"), palette().color(QPalette::Button));
+    place_twips(Label2, 6600, 4080, 975, 735);
+    Label1 = make_label(this, QStringLiteral("Label1"), QColor(Qt::white));
+    place_twips(Label1, 8280, 120, 1575, 495);
+
+    stack_front_to_back({kymatosyn, Command1, apomakrinsi, xana, pictura, Label2, Label1});
+    for (QScrollBar* bar : {kymatosyn, apomakrinsi}) {
+        // A dragged thumb changes nothing until it is released.
+        bar->setTracking(false);
+        bar->setFocusPolicy(Qt::StrongFocus);
+    }
+    Label1->setFocusPolicy(Qt::NoFocus);
+    Label2->setFocusPolicy(Qt::NoFocus);
+    setTabOrder(pictura, xana);
+    setTabOrder(xana, apomakrinsi);
+    setTabOrder(apomakrinsi, Command1);
+    setTabOrder(Command1, kymatosyn);
+
+    connect(kymatosyn, &QScrollBar::valueChanged, this, &Seismoi::kymatosyn_Change);
+    connect(apomakrinsi, &QScrollBar::valueChanged, this, &Seismoi::apomakrinsi_Change);
+    connect(xana, &QPushButton::clicked, this, &Seismoi::xana_Click);
+    connect(Command1, &QPushButton::clicked, this, &Seismoi::Command1_Click);
+    if (actions_.save_picture) {
+        auto* save = new QShortcut(QKeySequence::Save, this);
+        connect(save, &QShortcut::activated, this, [this] { actions_.save_picture(); });
+    }
+
+    Form_Load();
+}
+
+void Seismoi::Form_Load()
+{
+    sim_.speed_coef = seism1::Simulation::coefficient_from_scroll(kymatosyn->value());
+    Label2->setText(coefficient_text(sim_.speed_coef));
+    Label1->setText(scale_text(kScalePrefixLoad, apomakrinsi->value()));
+}
+
+void Seismoi::kymatosyn_Change()
+{
+    // Nothing is ever drawn on the window's own surface, so clearing it shows nothing.
+    sim_.speed_coef = seism1::Simulation::coefficient_from_scroll(kymatosyn->value());
+    Label2->setText(coefficient_text(sim_.speed_coef));
+    if (actions_.run_simulation)
+        actions_.run_simulation();
+}
+
+void Seismoi::apomakrinsi_Change()
+{
+    Label1->setText(scale_text(kScalePrefixChange, apomakrinsi->value()));
+    sim_.redraw_scaled();
+    pictura->update();
+}
+
+void Seismoi::xana_Click()
+{
+    sim_.ask_new_angle();
+    pictura->update();
+}
+
+void Seismoi::Command1_Click()
+{
+    if (actions_.end_program)
+        actions_.end_program();
+}
+
+void Seismoi::lay_out_window()
+{
+    const QSizeF screen = screen_twips();
+    set_outer_size_twips(screen.width(), screen.height());
+    set_outer_place_twips(0, 0);
+    show();
+    raise();
+    activateWindow();
+    Scale(0, 100, 100, 0);
+    set_top(pictura, 100);
+    set_height(pictura, 100);
+    set_width(pictura, 70);
+    set_left(kymatosyn, 70.9f);
+    set_top(kymatosyn, 62);
+    set_left(Label2, 70.9f);
+    set_top(Label2, 73);
+    set_top(Label1, 99);
+    set_left(Label1, 70.9f);
+}
+
+} // namespace screens

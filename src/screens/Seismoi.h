@@ -1,0 +1,72 @@
+// The simulation window: the drawing area and the controls that drive the
+// simulation.
+#pragma once
+
+#include "Form.h"
+#include "RasterSurface.h"
+#include "seism1.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <functional>
+
+namespace screens {
+
+// The drawing area. It owns its picture and keeps it while covered; only the
+// simulation draws on it.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent);
+    surface::RasterSurface& surface() { return surface_; }
+    // Gives the picture the widget's size; what is drawn stays.
+    void sync_size();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    surface::RasterSurface surface_;
+};
+
+// What the window needs from the program around it.
+struct SeismoiActions {
+    std::function<void()> run_simulation;
+    std::function<void()> end_program;
+    std::function<void()> save_picture;
+};
+
+class Seismoi : public Form {
+    Q_OBJECT
+public:
+    Seismoi(seism1::Simulation& simulation, SeismoiActions actions);
+
+    static QString coefficient_text(float speed_coef);
+    static QString scale_text(const QString& prefix, int s);
+    static const QString kScalePrefixLoad;
+    static const QString kScalePrefixChange;
+
+    // Controls, named as on the design.
+    QScrollBar* kymatosyn;
+    QPushButton* Command1;
+    QScrollBar* apomakrinsi;
+    QPushButton* xana;
+    PictureBox* pictura;
+    QLabel* Label2;
+    QLabel* Label1;
+
+    void Form_Load();
+    void kymatosyn_Change();
+    void apomakrinsi_Change();
+    void xana_Click();
+    void Command1_Click();
+    void lay_out_window();
+
+private:
+    seism1::Simulation& sim_;
+    SeismoiActions actions_;
+};
+
+} // namespace screens
