@@ -152,6 +152,8 @@ void Seismoi::lay_out_window()
     show();
     raise();
     activateWindow();
+    // Once shown the frame may be known: the outer size is the screen's.
+    set_outer_size_twips(screen.width(), screen.height());
     Scale(0, 100, 100, 0);
     set_top(pictura, 100);
     set_height(pictura, 100);
