@@ -1,0 +1,71 @@
+// How long a run and a redraw take: the computation alone, a run drawing to
+// a full-HD picture, and a redraw at a new scale.
+#include "RasterSurface.h"
+#include "RecordingSurface.h"
+#include "seism1.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class BenchHost : public seism1::Host {
+public:
+    void lay_out_window() override {}
+    int scale_value() override { return scale; }
+    int scale = 20;
+};
+
+void BM_RunComputeOnly(benchmark::State& state)
+{
+    surface::RecordingSurface nothing(false);
+    BenchHost host;
+    seism1::Simulation sim(nothing, host);
+    sim.speed_coef = seism1::Simulation::coefficient_from_scroll(25);
+    for (auto _ : state) {
+        sim.run_simulation();
+        benchmark::DoNotOptimize(sim.front_x[0][50]);
+    }
+}
+BENCHMARK(BM_RunComputeOnly)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void BM_RunDrawing1920x1080(benchmark::State& state)
+{
+    surface::RasterSurface pictura(1920, 1080);
+    BenchHost host;
+    seism1::Simulation sim(pictura, host);
+    sim.speed_coef = seism1::Simulation::coefficient_from_scroll(25);
+    for (auto _ : state) {
+        sim.run_simulation();
+        benchmark::DoNotOptimize(pictura.image().constBits());
+    }
+}
+BENCHMARK(BM_RunDrawing1920x1080)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void BM_RedrawScaled1920x1080(benchmark::State& state)
+{
+    surface::RasterSurface pictura(1920, 1080);
+    BenchHost host;
+    seism1::Simulation sim(pictura, host);
+    sim.speed_coef = seism1::Simulation::coefficient_from_scroll(25);
+    sim.run_simulation();
+    int k = 0;
+    for (auto _ : state) {
+        host.scale = 20 + (k++ % 2) * 10;
+        sim.redraw_scaled();
+        benchmark::DoNotOptimize(pictura.image().constBits());
+    }
+}
+BENCHMARK(BM_RedrawScaled1920x1080)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv); // fonts for the labels
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

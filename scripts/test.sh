@@ -1,0 +1,8 @@
+#!/bin/bash
+# Installs what is missing, builds Tellura with its tests and runs them all.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+cmake --build build -j"$(nproc)"
+ctest --test-dir build --output-on-failure -j"$(nproc)"

@@ -1,0 +1,70 @@
+#!/bin/bash
+# Starts the real program under a bare X server and uses it as a person
+# would: the intro button, a look at the picture, one arrow click on the
+# coefficient scroll bar, and END.
+set -u
+binary="$1"
+work=$(mktemp -d)
+trap 'kill $app $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+for tool in Xvfb xdotool import convert compare; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed (run the README's test command)"
+done
+
+display=
+for n in $(seq 90 140); do
+    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || fail "no free X display"
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+export DISPLAY="$display"
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
+
+unset QT_QPA_PLATFORM
+"$binary" >"$work/app.log" 2>&1 &
+app=$!
+
+wait_window() { timeout 15 xdotool search --sync --onlyvisible --name "$1" >/dev/null || fail "no window titled '$1'"; }
+count_colour() { # file colour -> number of pixels of exactly that colour
+    convert "$1" -alpha off -fill black +opaque "$2" -fill white -opaque "$2" -format "%[fx:round(mean*w*h)]" info:
+}
+
+wait_window "waves due to a source located deep under the ground"
+sleep 0.5
+# The intro button, at its design place: 7680 and 120 twips, 3495 x 975 twips.
+xdotool mousemove 628 40 click 1
+wait_window "refraction in a gradually changing index of refraction"
+sleep 1
+import -window root "$work/first.png"
+
+ground=$(count_colour "$work/first.png" "rgb(140,195,120)")
+fronts=$(count_colour "$work/first.png" "rgb(0,255,0)")
+ray=$(count_colour "$work/first.png" "rgb(55,255,0)")
+echo "ground $ground, front dots $fronts, ray $ray"
+[ "$ground" -gt 300000 ] || fail "too little ground colour: $ground"
+[ "$fronts" -gt 50 ] || fail "no green front dots: $fronts"
+[ "$ray" -gt 100 ] || fail "no ray: $ray"
+# The labels' column at 70.9 % of the width holds text.
+convert "$work/first.png" -crop 100x60+908+170 +repage "$work/labels.png"
+dark=$(convert "$work/labels.png" -colorspace gray -threshold 50% -negate -format "%[fx:round(mean*w*h)]" info:)
+[ "$dark" -gt 20 ] || fail "the coefficient label shows no text"
+
+# The lower arrow of the coefficient scroll bar: 70.9 % across, 38 % down, 1815 twips tall.
+xdotool mousemove 919 417 click 1
+sleep 1
+import -window root "$work/second.png"
+changed=$(compare -metric AE "$work/first.png" "$work/second.png" null: 2>&1 | cut -d' ' -f1)
+echo "pixels changed by the coefficient step: $changed"
+[ "${changed%.*}" -gt 1000 ] || fail "the picture did not change after the coefficient step"
+
+# END, at 4920 and 480 twips, 1455 x 855 twips.
+xdotool mousemove 376 60 click 1
+for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
+kill -0 $app 2>/dev/null && fail "the program is still running after END"
+wait $app
+status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "ok"
