@@ -226,8 +226,18 @@ double Simulation::ray_y(double x, double takeoff_angle, double y_prev, double s
     if (speed_coef == 0 || speed_smooth(y_prev) == 0)
         return y_prev;
     const double k = speed_coef;
-    const double s = std::sin(takeoff_angle);
-    const double R = (14.5 - k * y0) / s;
+    // The circle depends on the launch only; a trace asks for it thousands of
+    // times, so its sine and ray constant are kept (same values, same bits).
+    RayCircle& c = circle_;
+    if (!(c.takeoff_angle == takeoff_angle && c.k == k && c.y0 == y0)) {
+        c.takeoff_angle = takeoff_angle;
+        c.k = k;
+        c.y0 = y0;
+        c.s = std::sin(takeoff_angle);
+        c.R = (14.5 - k * y0) / c.s;
+    }
+    const double s = c.s;
+    const double R = c.R;
     const double u = ray_cosine(x, R, k, x0, s);
     double result;
     if (!(u * u < 1.0)) {

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -115,6 +116,12 @@ private:
     void propagate();
     double ray_y(double x, double takeoff_angle, double y_prev, double sign) const;
     void emergence_tangent(double x, double y_e, const std::array<double, kTraceCells>& history, int i);
+
+    struct RayCircle {
+        double takeoff_angle = std::numeric_limits<double>::quiet_NaN();
+        double k = 0, y0 = 0, s = 0, R = 0;
+    };
+    mutable RayCircle circle_;
 
     surface::Surface* pictura_;
     Host& host_;
