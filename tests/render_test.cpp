@@ -1,10 +1,14 @@
 // Pixels of a rendered picture, read back from the PNG that was written.
-#include "RasterSurface.h"
+#include "Picture.h"
 #include "seism1.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QSet>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,7 +16,8 @@ namespace {
 class FixedHost : public seism1::Host {
 public:
     void lay_out_window() override {}
-    int scale_value() override { return 20; }
+    int scale_value() override { return scale; }
+    int scale = 20;
 };
 
 int count_colour(const QImage& image, QRect area, QColor colour)
@@ -62,6 +67,121 @@ TEST(Render, FailedSaveLeavesNothing)
     QString message;
     EXPECT_FALSE(surface::save_image_atomically(pictura.image(), path, &message));
     EXPECT_FALSE(message.isEmpty());
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+namespace {
+
+struct SvgContents {
+    QSet<QString> colours; // fill and stroke colours of every group
+    QSet<QString> elements;
+    QStringList texts;
+    bool well_formed = false;
+};
+
+SvgContents read_svg(const QByteArray& svg)
+{
+    SvgContents c;
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            c.elements.insert(xml.name().toString());
+            for (const char* attribute : {"fill", "stroke"}) {
+                const QString value = xml.attributes().value(QLatin1String(attribute)).toString();
+                if (value.startsWith(QLatin1Char('#')))
+                    c.colours.insert(value);
+            }
+            if (xml.name() == QLatin1String("text"))
+                c.texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+        }
+    }
+    c.well_formed = !xml.hasError();
+    return c;
+}
+
+QImage render_svg(const QByteArray& svg, QSize size)
+{
+    QSvgRenderer renderer(svg);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+}
+
+struct DesignRun {
+    explicit DesignRun(surface::Surface& s) : sim(s, host)
+    {
+        sim.speed_coef = seism1::Simulation::coefficient_from_scroll(25);
+        sim.run_simulation();
+    }
+    FixedHost host;
+    seism1::Simulation sim;
+};
+
+} // namespace
+
+TEST(Svg, HoldsTheSameElementsInTheSameColours)
+{
+    surface::Picture picture(1024, 768);
+    DesignRun run(picture);
+    run.sim.launch_at_angle(30);
+    const QByteArray svg = picture.svg();
+    const SvgContents c = read_svg(svg);
+    ASSERT_TRUE(c.well_formed);
+    for (const char* colour : {"#8cc378", "#00ff00", "#ff0000", "#37ff00", "#0064ff", "#000000", "#ffffff"})
+        EXPECT_TRUE(c.colours.contains(QLatin1String(colour))) << colour;
+    EXPECT_TRUE(c.elements.contains(QLatin1String("rect")));
+    EXPECT_TRUE(c.elements.contains(QLatin1String("text")));
+    EXPECT_TRUE(c.texts.contains(QLatin1String("Angle= 30")));
+    EXPECT_TRUE(c.texts.contains(QLatin1String("T = 1")));
+
+    // Drawn by Qt's own SVG renderer it is close to the PNG.
+    const QImage png = picture.image();
+    const QImage back = render_svg(svg, png.size());
+    int same = 0;
+    for (int y = 0; y < png.height(); ++y)
+        for (int x = 0; x < png.width(); ++x) {
+            const QColor a = png.pixelColor(x, y), b = back.pixelColor(x, y);
+            same += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 60;
+        }
+    EXPECT_GT(same, png.width() * png.height() * 95 / 100);
+}
+
+TEST(Svg, KeepsOnlyWhatTheLastClsLeft)
+{
+    surface::Picture picture(640, 480);
+    DesignRun run(picture);
+    run.host.scale = 40;
+    run.sim.redraw_scaled(); // wipes the labels
+    const SvgContents c = read_svg(picture.svg());
+    ASSERT_TRUE(c.well_formed);
+    EXPECT_TRUE(c.texts.isEmpty()) << c.texts.join('|').toStdString();
+    EXPECT_TRUE(c.colours.contains(QLatin1String("#8cc378")));
+}
+
+TEST(Render, DenseScreensGetMorePixelsInTheSamePlaces)
+{
+    surface::Picture sharp(512, 384, 2.0);
+    DesignRun run(sharp);
+    const QImage& image = sharp.image();
+    ASSERT_EQ(image.size(), QSize(1024, 768));
+    EXPECT_EQ(image.devicePixelRatio(), 2.0);
+    // The source at (-50, -50.1) sits at logical (128, 192.2): device (256, 384).
+    EXPECT_EQ(image.pixelColor(254, 383), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(1000, 760), QColor(140, 195, 120));
+    EXPECT_EQ(image.pixelColor(1000, 100), QColor(Qt::white));
+}
+
+TEST(Render, UnknownFileTypeIsRefused)
+{
+    QTemporaryDir dir;
+    surface::Picture picture(64, 64);
+    QString message;
+    EXPECT_FALSE(picture.save(dir.filePath(QStringLiteral("p.jpg")), &message));
+    EXPECT_FALSE(message.isEmpty());
+    EXPECT_FALSE(picture.save(dir.filePath(QStringLiteral("missing/p.svg")), &message));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 

@@ -3,7 +3,9 @@
 #include "AngleText.h"
 #include "Program.h"
 
+#include <QDir>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QtTest>
 #include <cmath>
@@ -35,7 +37,7 @@ private:
         }
     };
 
-    static QImage picture(Seismoi* w) { return w->pictura->surface().snapshot(); }
+    static QImage picture(Seismoi* w) { return w->pictura->surface().raster().snapshot(); }
 
 private slots:
     void coefficientLabel_data()
@@ -133,12 +135,12 @@ private slots:
         Scripted p;
         Seismoi* w = p.start();
         // Something above the ground that a rerun does not draw over.
-        surface::RasterSurface& surface = w->pictura->surface();
+        surface::Picture& surface = w->pictura->surface();
         surface.DrawWidth(4);
         surface.PSet(80, 30, surface::RGB(255, 0, 255));
         surface.DrawWidth(1);
         const QImage before = picture(w);
-        const QPoint mark = surface.to_device(80, 30).toPoint();
+        const QPoint mark = surface.raster().to_device(80, 30).toPoint();
         QCOMPARE(before.pixelColor(mark), QColor(255, 0, 255));
         const double x_before = p.program.simulation().front_x[1][1];
         w->kymatosyn->triggerAction(QAbstractSlider::SliderSingleStepAdd);
@@ -270,6 +272,38 @@ private slots:
         Seismoi* w = p.start();
         QTest::mouseClick(w->Command1, Qt::LeftButton);
         QCOMPARE(p.ended, 1);
+    }
+
+    void saveWritesThePictureOrNothing()
+    {
+        QTemporaryDir dir;
+        Scripted p;
+        Seismoi* w = p.start();
+        std::optional<QString> path;
+        p.program.set_ask_path([&](QWidget*) { return path; });
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+
+        path = dir.filePath("picture.svg");
+        QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(p.warnings.isEmpty());
+        QFile svg(*path);
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QVERIFY(svg.readAll().contains("<svg"));
+
+        path = dir.filePath("picture.png");
+        QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(QImage(*path).size(), w->pictura->size());
+
+        for (const QString& bad : {dir.filePath("missing/picture.png"), dir.filePath("picture.bmp")}) {
+            path = bad;
+            QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+        }
+        QCOMPARE(p.warnings.size(), 2);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"picture.png", "picture.svg"}));
+        path.reset(); // cancelled
+        QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(p.warnings.size(), 2);
     }
 
     void dragChangesNothingUntilRelease()

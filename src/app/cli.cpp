@@ -1,7 +1,7 @@
 #include "cli.h"
 
 #include "AngleText.h"
-#include "RasterSurface.h"
+#include "Picture.h"
 #include "RecordingSurface.h"
 #include "seism1.h"
 
@@ -78,7 +78,7 @@ QString usage()
         "Usage: tellura                     open the windows\n"
         "       tellura fronts [--coefficient N] [--scale S]\n"
         "       tellura ray    [--coefficient N] [--scale S] [--angle DEG]...\n"
-        "       tellura render --output FILE.png [--coefficient N] [--scale S]\n"
+        "       tellura render --output FILE.png|FILE.svg [--coefficient N] [--scale S]\n"
         "                      [--angle DEG]... [--rescale S2] [--size WxH]\n"
         "       tellura --help | --version\n"
         "\n"
@@ -92,7 +92,7 @@ QString usage()
         "  --angle DEG      launch angle in degrees, a finite decimal number\n"
         "  --rescale S2     redraw at scale S2 (1 to 100) without recomputing\n"
         "  --size WxH       picture size in pixels, 16 to 8192 each (1024x768)\n"
-        "  --output FILE    the picture to write (.png)\n");
+        "  --output FILE    the picture to write: .png or .svg\n");
 }
 
 ParseResult parse(const QStringList& arguments)
@@ -221,13 +221,14 @@ ParseResult parse(const QStringList& arguments)
     }
     if (o.command == Command::Render) {
         if (!parser.isSet(output) || parser.value(output).isEmpty()) {
-            result.error = QStringLiteral("render needs --output FILE.png");
+            result.error = QStringLiteral("render needs --output FILE.png or FILE.svg");
             return result;
         }
         o.output = parser.value(output);
         const QFileInfo info(o.output);
-        if (info.suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) != 0) {
-            result.error = QStringLiteral("--output: %1 is not allowed; expected a file name ending in .png")
+        const QString suffix = info.suffix().toLower();
+        if (suffix != QLatin1String("png") && suffix != QLatin1String("svg")) {
+            result.error = QStringLiteral("--output: %1 is not allowed; expected a file name ending in .png or .svg")
                                .arg(quoted(o.output));
             return result;
         }
@@ -260,10 +261,10 @@ int execute(const Options& o)
 
     FixedHost host(o.scale);
     std::unique_ptr<surface::Surface> pictura;
-    surface::RasterSurface* raster = nullptr;
+    surface::Picture* picture = nullptr;
     if (o.command == Command::Render) {
-        auto r = std::make_unique<surface::RasterSurface>(o.size.width(), o.size.height());
-        raster = r.get();
+        auto r = std::make_unique<surface::Picture>(o.size.width(), o.size.height());
+        picture = r.get();
         pictura = std::move(r);
     } else {
         pictura = std::make_unique<surface::RecordingSurface>(false);
@@ -299,7 +300,7 @@ int execute(const Options& o)
         sim.redraw_scaled();
     }
     QString message;
-    if (!surface::save_image_atomically(raster->image(), o.output, &message)) {
+    if (!picture->save(o.output, &message)) {
         std::fprintf(stderr, "tellura: --output: %s could not be written: %s\n",
                      quoted(o.output).toUtf8().constData(), message.toUtf8().constData());
         return 2;

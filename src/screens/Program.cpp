@@ -105,13 +105,8 @@ void Program::save_picture()
     if (!path)
         return;
     QString message;
-    const QString suffix = QFileInfo(*path).suffix().toLower();
-    if (suffix != QLatin1String("png")) {
-        warn_(seismoi_, QStringLiteral("The picture was not saved: the file name must end in .png."));
-        return;
-    }
-    if (!surface::save_image_atomically(seismoi_->pictura->surface().image(), *path, &message))
-        warn_(seismoi_, QStringLiteral("The picture could not be saved to %1: %2").arg(*path, message));
+    if (!seismoi_->pictura->surface().save(*path, &message))
+        warn_(seismoi_, QStringLiteral("The picture was not saved to %1: %2.").arg(*path, message));
 }
 
 } // namespace screens

@@ -28,7 +28,7 @@ void PictureBox::sync_size()
 {
     // Follow the screen's pixel density so that the picture stays sharp.
     const qreal ratio = devicePixelRatioF();
-    if (surface_.width() != width() || surface_.height() != height() ||
+    if (surface_.raster().width() != width() || surface_.raster().height() != height() ||
         surface_.image().devicePixelRatio() != ratio)
         surface_.resize(width(), height(), ratio);
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Form.h"
-#include "RasterSurface.h"
+#include "Picture.h"
 #include "seism1.h"
 
 #include <QLabel>
@@ -19,7 +19,7 @@ class PictureBox : public QWidget {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent);
-    surface::RasterSurface& surface() { return surface_; }
+    surface::Picture& surface() { return surface_; }
     // Gives the picture the widget's size; what is drawn stays.
     void sync_size();
 
@@ -28,7 +28,7 @@ protected:
     void resizeEvent(QResizeEvent*) override;
 
 private:
-    surface::RasterSurface surface_;
+    surface::Picture surface_;
 };
 
 // What the window needs from the program around it.

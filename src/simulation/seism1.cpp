@@ -34,13 +34,18 @@ LayerIndex Simulation::layer_index(double y, double dy)
 {
     // The index is held wide so that the law goes on at any depth instead of
     // overflowing; the clamp only keeps the conversion defined.
-    double q = std::floor(y / dy);
+    const double q = y / dy;
     constexpr double kLimit = 9.0e18;
     if (!(q > -kLimit))
-        q = -kLimit;
+        return static_cast<LayerIndex>(-kLimit);
     if (q > kLimit)
-        q = kLimit;
-    return static_cast<LayerIndex>(q);
+        return static_cast<LayerIndex>(kLimit);
+    // floor(q) without a library call: truncate, then step down for negative
+    // fractions. Exact for every q in range.
+    LayerIndex n = static_cast<LayerIndex>(q);
+    if (static_cast<double>(n) > q)
+        --n;
+    return n;
 }
 
 double Simulation::speed_layered(double y) const
@@ -97,34 +102,7 @@ void Simulation::run_simulation()
     const double cut_bottom = 8.0f * edges.bottom;
     const double cut_right = 8.0f * edges.right;
     const double cut_left = 8.0f * edges.left;
-    for (int t = 1; t < kSteps; ++t) {
-        for (int i = 0; i < kRays; ++i) {
-            const double theta = (static_cast<double>(-i * 5) * pi) / 180.0;
-            const double sin_theta = std::sin(theta);
-            const double ry = front_y[i][t - 1] - y0;
-            const double rx = front_x[i][t - 1] - x0;
-            double r = std::sqrt(ry * ry + rx * rx);
-            // The sub-step accumulates in single precision: that rounding makes
-            // 51 passes at steps 1 to 8 and 50 from step 9 on.
-            float tau = static_cast<float>(t - 1);
-            double y = 0;
-            while (tau <= static_cast<float>(t)) {
-                y = y0 + r * sin_theta;
-                const double v = speed_layered(y);
-                const double p = v * static_cast<double>(h);
-                tau = tau + h;
-                r = r + p;
-            }
-            // y belongs to the radius before the last increase, x to the one after.
-            front_y[i][t] = y;
-            front_x[i][t] = x0 + r * std::cos(theta);
-            if (front_y[i][t] > cut_top || front_y[i][t] < cut_bottom)
-                break;
-            if (front_x[i][t] > cut_right || front_x[i][t] < cut_left)
-                break;
-            plot_front_point(i, t);
-        }
-    }
+    propagate(h, cut_top, cut_bottom, cut_right, cut_left);
 
     outline_fronts(true);
 
@@ -134,6 +112,63 @@ void Simulation::run_simulation()
     clear_angle_label();
     print_angle_label(inclination);
     draw_direction(inclination);
+}
+
+void Simulation::propagate(float h, double cut_top, double cut_bottom, double cut_right, double cut_left)
+{
+    // The sub-step accumulates in single precision: that rounding makes 51
+    // passes at steps 1 to 8 and 50 from step 9 on. The count is the same for
+    // every ray of a step.
+    auto passes_at = [h](int t) {
+        int n = 0;
+        float tau = static_cast<float>(t - 1);
+        while (tau <= static_cast<float>(t)) {
+            tau = tau + h;
+            ++n;
+        }
+        return n;
+    };
+    // Rays are independent within a step, so a few are advanced side by side
+    // to keep the processor busy; they are stored, tested and plotted one by
+    // one in order, exactly as if computed alone.
+    constexpr int kLanes = 4;
+    for (int t = 1; t < kSteps; ++t) {
+        const int passes = passes_at(t);
+        for (int first = 0; first < kRays; first += kLanes) {
+            const int lanes = std::min(kLanes, kRays - first);
+            double theta[kLanes], sin_theta[kLanes], r[kLanes], y[kLanes];
+            for (int l = 0; l < kLanes; ++l) {
+                const int i = first + std::min(l, lanes - 1);
+                theta[l] = (static_cast<double>(-i * 5) * pi) / 180.0;
+                sin_theta[l] = std::sin(theta[l]);
+                const double ry = front_y[i][t - 1] - y0;
+                const double rx = front_x[i][t - 1] - x0;
+                r[l] = std::sqrt(ry * ry + rx * rx);
+                y[l] = 0;
+            }
+            for (int pass = 0; pass < passes; ++pass) {
+                for (int l = 0; l < kLanes; ++l) {
+                    y[l] = y0 + r[l] * sin_theta[l];
+                    const double v = speed_layered(y[l]);
+                    const double p = v * static_cast<double>(h);
+                    r[l] = r[l] + p;
+                }
+            }
+            for (int l = 0; l < lanes; ++l) {
+                const int i = first + l;
+                // y belongs to the radius before the last increase, x to the one after.
+                front_y[i][t] = y[l];
+                front_x[i][t] = x0 + r[l] * std::cos(theta[l]);
+                // Leaving the box ends the step: later rays keep their 0.
+                if (front_y[i][t] > cut_top || front_y[i][t] < cut_bottom)
+                    goto next_step;
+                if (front_x[i][t] > cut_right || front_x[i][t] < cut_left)
+                    goto next_step;
+                plot_front_point(i, t);
+            }
+        }
+    next_step:;
+    }
 }
 
 void Simulation::plot_front_point(int i, int t)

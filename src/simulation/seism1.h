@@ -113,7 +113,7 @@ private:
         float left, right, top, bottom;
     };
     ViewEdges view_edges();
-    void propagate();
+    void propagate(float h, double cut_top, double cut_bottom, double cut_right, double cut_left);
     double ray_y(double x, double takeoff_angle, double y_prev, double sign) const;
     void emergence_tangent(double x, double y_e, const std::array<double, kTraceCells>& history, int i);
 

@@ -1,48 +1,9 @@
 #include "RasterSurface.h"
 
-#include <QFileInfo>
-#include <QFont>
-#include <QPen>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 
 namespace surface {
-
-namespace {
-QColor qcolour(Colour c) { return QColor(c.r, c.g, c.b); }
-
-// Liang–Barsky: keeps the part of a segment inside the box, so that points far
-// outside (a front that ran away) never reach the painter as huge numbers.
-bool clip(double& x1, double& y1, double& x2, double& y2, double xmin, double ymin, double xmax,
-          double ymax)
-{
-    double t0 = 0, t1 = 1;
-    const double dx = x2 - x1, dy = y2 - y1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1 - xmin, xmax - x1, y1 - ymin, ymax - y1};
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[k] / p[k];
-        if (p[k] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
-    }
-    const double nx1 = x1 + t0 * dx, ny1 = y1 + t0 * dy;
-    x2 = x1 + t1 * dx;
-    y2 = y1 + t1 * dy;
-    x1 = nx1;
-    y1 = ny1;
-    return std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2);
-}
-} // namespace
 
 RasterSurface::RasterSurface(int width, int height, qreal device_pixel_ratio)
 {
@@ -51,138 +12,31 @@ RasterSurface::RasterSurface(int width, int height, qreal device_pixel_ratio)
 
 RasterSurface::~RasterSurface()
 {
-    if (painter_)
-        painter_->end();
+    if (painter_owner_)
+        painter_owner_->end();
 }
 
 void RasterSurface::resize(int width, int height, qreal device_pixel_ratio)
 {
-    if (painter_) {
-        painter_->end();
-        painter_.reset();
+    if (painter_owner_) {
+        painter_owner_->end();
+        painter_owner_.reset();
     }
-    width_px_ = std::max(1, width);
-    height_px_ = std::max(1, height);
+    width = std::max(1, width);
+    height = std::max(1, height);
     ratio_ = device_pixel_ratio > 0 ? device_pixel_ratio : 1.0;
     const QImage old = image_;
-    image_ = QImage(static_cast<int>(std::ceil(width_px_ * ratio_)),
-                    static_cast<int>(std::ceil(height_px_ * ratio_)), QImage::Format_RGB32);
+    image_ = QImage(static_cast<int>(std::ceil(width * ratio_)), static_cast<int>(std::ceil(height * ratio_)),
+                    QImage::Format_RGB32);
     image_.setDevicePixelRatio(ratio_);
-    image_.fill(qcolour(kBackground));
-    begin();
+    image_.fill(QColor(kBackground.r, kBackground.g, kBackground.b));
+    painter_owner_ = std::make_unique<QPainter>(&image_);
+    set_painter(painter_owner_.get(), width, height);
     // The area keeps what was drawn on it, like paper that grows.
     if (!old.isNull())
         painter_->drawImage(QPointF(0, 0), old);
 }
 
-void RasterSurface::begin()
-{
-    painter_ = std::make_unique<QPainter>(&image_);
-    painter_->setRenderHint(QPainter::Antialiasing, false);
-    painter_->setRenderHint(QPainter::TextAntialiasing, true);
-}
-
-QPointF RasterSurface::to_device(double x, double y) const
-{
-    return QPointF((x - left_) * width_px_ / width_, (y - top_) * height_px_ / height_);
-}
-
-void RasterSurface::Scale(float x1, float y1, float x2, float y2)
-{
-    SurfaceBase::Scale(x1, y1, x2, y2);
-}
-
-void RasterSurface::Cls() { image_.fill(qcolour(kBackground)); }
-
-void RasterSurface::segment(float x1, float y1, float x2, float y2, Colour c)
-{
-    const QPointF a = to_device(x1, y1), b = to_device(x2, y2);
-    double ax = a.x(), ay = a.y(), bx = b.x(), by = b.y();
-    const double pad = 16 + draw_width_;
-    if (!clip(ax, ay, bx, by, -pad, -pad, width_px_ + pad, height_px_ + pad))
-        return;
-    QPen pen(qcolour(c));
-    pen.setWidthF(draw_width_ <= 1 ? 1.0 : draw_width_);
-    pen.setCapStyle(Qt::RoundCap);
-    if (draw_style_ == kDashed)
-        pen.setStyle(Qt::DashLine);
-    else if (draw_style_ == kDotted)
-        pen.setStyle(Qt::DotLine);
-    painter_->setPen(pen);
-    if (ax == bx && ay == by)
-        painter_->drawPoint(QPointF(ax, ay));
-    else
-        painter_->drawLine(QPointF(ax, ay), QPointF(bx, by));
-}
-
-void RasterSurface::Line(float x1, float y1, float x2, float y2) { segment(x1, y1, x2, y2, kForeground); }
-
-void RasterSurface::Line(float x1, float y1, float x2, float y2, Colour c) { segment(x1, y1, x2, y2, c); }
-
-void RasterSurface::LineFilledBox(float x1, float y1, float x2, float y2, Colour c)
-{
-    const QPointF a = to_device(x1, y1), b = to_device(x2, y2);
-    const double lo = -4, hix = width_px_ + 4.0, hiy = height_px_ + 4.0;
-    const double l = std::clamp(std::min(a.x(), b.x()), lo, hix);
-    const double r = std::clamp(std::max(a.x(), b.x()), lo, hix);
-    const double t = std::clamp(std::min(a.y(), b.y()), lo, hiy);
-    const double bo = std::clamp(std::max(a.y(), b.y()), lo, hiy);
-    if (r <= l || bo <= t)
-        return;
-    painter_->fillRect(QRectF(QPointF(l, t), QPointF(r, bo)), qcolour(c));
-}
-
-void RasterSurface::PSet(float x, float y, Colour c)
-{
-    const QPointF p = to_device(x, y);
-    const double w = std::max(1, draw_width_);
-    if (!(p.x() > -w && p.x() < width_px_ + w && p.y() > -w && p.y() < height_px_ + w))
-        return;
-    if (w <= 2) {
-        painter_->fillRect(QRectF(p.x() - w / 2, p.y() - w / 2, w, w), qcolour(c));
-    } else {
-        painter_->setPen(Qt::NoPen);
-        painter_->setBrush(qcolour(c));
-        painter_->drawEllipse(p, w / 2, w / 2);
-        painter_->setBrush(Qt::NoBrush);
-    }
-}
-
-void RasterSurface::Print(const std::string& text)
-{
-    const QPointF p = to_device(current_x_, current_y_);
-    if (!(std::fabs(p.x()) < 1e6 && std::fabs(p.y()) < 1e6))
-        return;
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    // Points at the usual 96 logical pixels per inch.
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(font_size_ * 96.0 / 72.0))));
-    painter_->setFont(font);
-    painter_->setPen(qcolour(kForeground));
-    const QFontMetricsF metrics(font, &image_);
-    painter_->drawText(QPointF(p.x(), p.y() + metrics.ascent()), QString::fromStdString(text));
-}
-
-bool save_image_atomically(const QImage& image, const QString& path, QString* message)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (message)
-            *message = file.errorString();
-        return false;
-    }
-    if (!image.save(&file, "PNG")) {
-        file.cancelWriting();
-        if (message)
-            *message = QStringLiteral("the picture could not be encoded");
-        return false;
-    }
-    if (!file.commit()) {
-        if (message)
-            *message = file.errorString();
-        return false;
-    }
-    return true;
-}
+void RasterSurface::Cls() { image_.fill(QColor(kBackground.r, kBackground.g, kBackground.b)); }
 
 } // namespace surface

@@ -27,6 +27,12 @@ public:
     // With keep = false nothing is stored: a surface that draws nothing.
     explicit RecordingSurface(bool keep = true) : keep_(keep) {}
 
+    // Keep only what a picture still shows: a Cls drops everything before it,
+    // leaving the settings in force.
+    void set_forget_on_cls(bool forget) { forget_on_cls_ = forget; }
+    // Drops every call; what follows replays on top of the current settings.
+    void restart();
+
     void Scale(float x1, float y1, float x2, float y2) override;
     void Cls() override;
     void Line(float x1, float y1, float x2, float y2) override;
@@ -47,7 +53,12 @@ private:
     void add(Op op, float x1 = 0, float y1 = 0, float x2 = 0, float y2 = 0, Colour c = {},
              std::string text = {});
     bool keep_;
+    bool forget_on_cls_ = false;
+    float scale_args_[4] = {0, 0, 1, 1};
     std::vector<Call> calls_;
 };
+
+// Makes the same calls again, in order, on another surface.
+void replay(const std::vector<Call>& calls, Surface& target);
 
 } // namespace surface

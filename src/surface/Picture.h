@@ -1,0 +1,63 @@
+// The drawing area as a picture that can be shown and saved: every call is
+// painted on an image at once and also kept, so that the same picture can be
+// written as PNG or, with the same drawing routine, as SVG.
+#pragma once
+
+#include "RasterSurface.h"
+#include "RecordingSurface.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <optional>
+
+namespace surface {
+
+class Picture : public Surface {
+public:
+    Picture(int width, int height, qreal device_pixel_ratio = 1.0);
+
+    void Scale(float x1, float y1, float x2, float y2) override;
+    float ScaleLeft() const override { return raster_.ScaleLeft(); }
+    float ScaleTop() const override { return raster_.ScaleTop(); }
+    float ScaleWidth() const override { return raster_.ScaleWidth(); }
+    float ScaleHeight() const override { return raster_.ScaleHeight(); }
+    void Cls() override;
+    void Line(float x1, float y1, float x2, float y2) override;
+    void Line(float x1, float y1, float x2, float y2, Colour c) override;
+    void LineFilledBox(float x1, float y1, float x2, float y2, Colour c) override;
+    void PSet(float x, float y, Colour c) override;
+    void DrawWidth(int pixels) override;
+    void DrawStyle(int style) override;
+    void CurrentX(float x) override;
+    void CurrentY(float y) override;
+    void FontSize(float points) override;
+    void Print(const std::string& text) override;
+
+    RasterSurface& raster() { return raster_; }
+    const RasterSurface& raster() const { return raster_; }
+    const QImage& image() const { return raster_.image(); }
+    // A new size keeps what is drawn.
+    void resize(int width, int height, qreal device_pixel_ratio);
+
+    // The picture as an SVG document of the raster's logical size.
+    QByteArray svg() const;
+
+    // Writes a .png or .svg (by the file name's ending) through a temporary
+    // file that is renamed into place: a failure leaves nothing. On failure
+    // message says why.
+    bool save(const QString& path, QString* message) const;
+
+private:
+    void kept();
+    RasterSurface raster_;
+    RecordingSurface recorder_;
+    // When the kept calls grow too many, the picture so far is kept as an
+    // image instead, under the calls that follow.
+    std::optional<QImage> base_;
+};
+
+// A PNG written whole or not at all.
+bool save_image_atomically(const QImage& image, const QString& path, QString* message);
+
+} // namespace surface
