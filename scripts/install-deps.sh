@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-dejavu-extra
-    xvfb xdotool imagemagick
+    xvfb xdotool imagemagick desktop-file-utils
     clang libclang-rt-14-dev
 )
 missing=()
