@@ -112,6 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<const char*>{"ray", "--angle", "12abc"},
                       std::vector<const char*>{"ray", "--angle", "\xff\xfe"},
                       std::vector<const char*>{"dance"},
+                      // Found by fuzzing: a newline in an argument broke the one-line message.
+                      std::vector<const char*>{"ray", "c-", "-3\n", "0"},
+                      std::vector<const char*>{"fronts", "--scale", "1\n2"},
                       std::vector<const char*>{"render"},
                       std::vector<const char*>{"render", "--output", "@DIR/a.jpg"},
                       std::vector<const char*>{"render", "--output", "@DIR/no/such/folder/a.png"},

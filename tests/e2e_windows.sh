@@ -66,5 +66,5 @@ for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
 kill -0 $app 2>/dev/null && fail "the program is still running after END"
 wait $app
 status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+[ "$status" -eq 0 ] || { tail -60 "$work/app.log" >&2; fail "the program ended with status $status"; }
 echo "ok"

@@ -522,6 +522,32 @@ TEST(Commands, NewAngleLabelsAndPointsTheDirection)
     EXPECT_TRUE(labelled);
 }
 
+TEST(Commands, ExtremeAnglesDrawARayAndAnHonestLabel)
+{
+    const std::pair<double, const char*> angles[] = {
+        {0, "Angle= 0"},           {90, "Angle= 90"},         {-90, "Angle= -90"},
+        {89.999999, "Angle= 90"},  {-89.999999, "Angle= -90"}, {180, "Angle= 180"},
+        {-180, "Angle= -180"},     {360, "Angle= 360"},       {-360, "Angle= -360"},
+        {1e-300, "Angle= 0"},      {1e300, nullptr},          {-1e300, nullptr}};
+    for (const auto& [degrees, label] : angles) {
+        Fixture f;
+        const std::size_t mark = f.pictura.calls().size();
+        f.sim.launch_at_angle(degrees);
+        EXPECT_EQ(f.sim.launch_angle[0], (degrees * f.sim.pi) / 180) << degrees;
+        EXPECT_FALSE(f.sim.last_trace().empty()) << degrees;
+        std::string printed;
+        for (std::size_t k = mark; k < f.pictura.calls().size(); ++k)
+            if (f.pictura.calls()[k].op == Op::Print)
+                printed = f.pictura.calls()[k].text;
+        if (label)
+            EXPECT_EQ(printed, label) << degrees;
+        else
+            EXPECT_EQ(printed.size(), 7u + 301u + (degrees < 0)) << degrees; // every digit of 1e300
+        EXPECT_EQ(f.pictura.draw_style(), surface::kSolid);
+        EXPECT_EQ(f.pictura.draw_width(), 1);
+    }
+}
+
 TEST(Commands, NoAnswerDrawsNothing)
 {
     Fixture f;

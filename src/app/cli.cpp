@@ -95,7 +95,36 @@ QString usage()
         "  --output FILE    the picture to write: .png or .svg\n");
 }
 
+namespace {
+ParseResult parse_arguments(const QStringList& arguments);
+
+// Arguments can hold any character: an error names them without breaking
+// its one line.
+QString one_line(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else if (c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph)
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+} // namespace
+
 ParseResult parse(const QStringList& arguments)
+{
+    ParseResult result = parse_arguments(arguments);
+    result.error = one_line(result.error);
+    return result;
+}
+
+namespace {
+ParseResult parse_arguments(const QStringList& arguments)
 {
     ParseResult result;
     QCommandLineParser parser;
@@ -244,6 +273,8 @@ ParseResult parse(const QStringList& arguments)
     result.options = o;
     return result;
 }
+
+} // namespace
 
 int execute(const Options& o)
 {
