@@ -68,6 +68,37 @@ TEST(CommandLine, RenderWritesAPng)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"out.png"});
 }
 
+TEST(CommandLine, ExactOverlayOnlyWhenAskedFor)
+{
+    QTemporaryDir dir;
+    auto overlay_pixels = [](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixelColor(x, y) == QColor(230, 0, 230);
+        return n;
+    };
+    ASSERT_EQ(run({"render", "--output", dir.filePath("plain.png")}).status, 0);
+    ASSERT_EQ(run({"render", "--exact", "--output", dir.filePath("exact.png")}).status, 0);
+    EXPECT_EQ(overlay_pixels(QImage(dir.filePath("plain.png"))), 0);
+    EXPECT_GT(overlay_pixels(QImage(dir.filePath("exact.png"))), 500);
+}
+
+TEST(CommandLine, ExactPrintsFrontCirclesAndTheRay)
+{
+    const Result r = run({"exact", "--angle", "-30"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QList<QByteArray> lines = r.out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 1 + 50 + 1 + 2);
+    EXPECT_EQ(lines[0], "t,cx,cy,radius");
+    EXPECT_TRUE(lines[1].startsWith("1,-50,-53.4957")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[52].startsWith("angle,p,centre_x"));
+    EXPECT_TRUE(lines[53].startsWith("-30,")) << lines[53].toStdString();
+    EXPECT_TRUE(lines[53].contains(",yes,122.")) << lines[53].toStdString();
+    const Result never = run({"exact", "--coefficient", "-10"});
+    EXPECT_TRUE(never.out.trimmed().endsWith(",no,,,")) << never.out.toStdString();
+}
+
 TEST(CommandLine, HelpAndVersion)
 {
     const Result help = run({"--help"});
@@ -112,6 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<const char*>{"ray", "--angle", "12abc"},
                       std::vector<const char*>{"ray", "--angle", "\xff\xfe"},
                       std::vector<const char*>{"dance"},
+                      std::vector<const char*>{"exact", "--scale", "20"},
+                      std::vector<const char*>{"exact", "--angle", "1", "--angle", "2"},
+                      std::vector<const char*>{"ray", "--exact"},
                       // Found by fuzzing: a newline in an argument broke the one-line message.
                       std::vector<const char*>{"ray", "c-", "-3\n", "0"},
                       std::vector<const char*>{"fronts", "--scale", "1\n2"},

@@ -137,11 +137,11 @@ private slots:
         // Something above the ground that a rerun does not draw over.
         surface::Picture& surface = w->pictura->surface();
         surface.DrawWidth(4);
-        surface.PSet(80, 30, surface::RGB(255, 0, 255));
+        surface.PSet(80, 30, surface::RGB(123, 45, 67));
         surface.DrawWidth(1);
         const QImage before = picture(w);
         const QPoint mark = surface.raster().to_device(80, 30).toPoint();
-        QCOMPARE(before.pixelColor(mark), QColor(255, 0, 255));
+        QCOMPARE(before.pixelColor(mark), QColor(123, 45, 67));
         const double x_before = p.program.simulation().front_x[1][1];
         w->kymatosyn->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QCOMPARE(w->kymatosyn->value(), 26);
@@ -149,7 +149,7 @@ private slots:
         QVERIFY(p.program.simulation().front_x[1][1] != x_before);
         const QImage after = picture(w);
         QVERIFY(after != before);
-        QCOMPARE(after.pixelColor(mark), QColor(255, 0, 255));
+        QCOMPARE(after.pixelColor(mark), QColor(123, 45, 67));
     }
 
     void scaleChangeRedrawsWithoutRecomputing()
@@ -304,6 +304,46 @@ private slots:
         path.reset(); // cancelled
         QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(p.warnings.size(), 2);
+    }
+
+    void exactOverlayFollowsItsCheckBox()
+    {
+        auto overlay_pixels = [](const QImage& image) {
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    n += image.pixelColor(x, y) == QColor(230, 0, 230);
+            return n;
+        };
+        Scripted p;
+        Seismoi* w = p.start();
+        QVERIFY(!w->exact_fronts->isChecked());
+        QVERIFY(!w->exact_readout->isVisible());
+        QCOMPARE(overlay_pixels(picture(w)), 0);
+
+        w->exact_fronts->setChecked(true);
+        QVERIFY(overlay_pixels(picture(w)) > 500);
+        QVERIFY(w->exact_readout->isVisible());
+        QVERIFY(w->exact_readout->text().contains("meets the ground at x = 41.22"));
+
+        // It survives a coefficient change and goes on drawing...
+        w->kymatosyn->setValue(10);
+        QVERIFY(w->exact_fronts->isChecked());
+        p.answer = "-30";
+        QTest::mouseClick(w->xana, Qt::LeftButton);
+        QVERIFY(w->exact_readout->text().startsWith(QStringLiteral("Exact ray at -30.00\u00B0")));
+        // ...until turned off: the next redraw has none of it.
+        w->exact_fronts->setChecked(false);
+        w->apomakrinsi->setValue(25);
+        QCOMPARE(overlay_pixels(picture(w)), 0);
+
+        // A reloaded window starts with it off.
+        w->exact_fronts->setChecked(true);
+        w->close();
+        QTRY_VERIFY(p.program.seismoi() == nullptr);
+        QTest::mouseClick(p.program.eisagogi()->Command1, Qt::LeftButton);
+        QVERIFY(!p.program.seismoi()->exact_fronts->isChecked());
+        QCOMPARE(overlay_pixels(picture(p.program.seismoi())), 0);
     }
 
     void dragChangesNothingUntilRelease()

@@ -3,6 +3,7 @@
 #include "AngleText.h"
 #include "Picture.h"
 #include "RecordingSurface.h"
+#include "exact.h"
 #include "seism1.h"
 
 #include <QCommandLineParser>
@@ -80,12 +81,16 @@ QString usage()
         "       tellura ray    [--coefficient N] [--scale S] [--angle DEG]...\n"
         "       tellura render --output FILE.png|FILE.svg [--coefficient N] [--scale S]\n"
         "                      [--angle DEG]... [--rescale S2] [--size WxH]\n"
+        "       tellura exact  [--coefficient N] [--angle DEG]\n"
         "       tellura --help | --version\n"
         "\n"
         "  fronts   one run; prints ray,step,x,y for rays 0-72 and steps 0-50\n"
         "  ray      one run, then each --angle in turn; prints what the last\n"
         "           trace drew as kind,x1,y1,x2,y2 (down, up, dot, vertical, tangent)\n"
         "  render   one run, each --angle in turn, then --rescale; writes the picture\n"
+        "           (--exact draws the exact wave fronts over it)\n"
+        "  exact    the exact solution: front circles t,cx,cy,radius for t = 1-50,\n"
+        "           then the ray at --angle (default 0): where and when it meets the ground\n"
         "\n"
         "  --coefficient N  speed-change coefficient scroll value, -10 to 30 (25)\n"
         "  --scale S        drawing scale value, 1 to 100 (20)\n"
@@ -135,9 +140,10 @@ ParseResult parse_arguments(const QStringList& arguments)
     const QCommandLineOption rescale(QStringLiteral("rescale"), {}, QStringLiteral("S2"));
     const QCommandLineOption size(QStringLiteral("size"), {}, QStringLiteral("WxH"));
     const QCommandLineOption output(QStringLiteral("output"), {}, QStringLiteral("FILE"));
+    const QCommandLineOption exact(QStringLiteral("exact"));
     const QCommandLineOption help(QStringList{QStringLiteral("help"), QStringLiteral("h")});
     const QCommandLineOption version(QStringLiteral("version"));
-    parser.addOptions({coefficient, scale, angle, rescale, size, output, help, version});
+    parser.addOptions({coefficient, scale, angle, rescale, size, output, exact, help, version});
 
     QStringList args = arguments;
     args.prepend(QStringLiteral("tellura"));
@@ -177,22 +183,32 @@ ParseResult parse_arguments(const QStringList& arguments)
         o.command = Command::Ray;
     else if (name == QLatin1String("render"))
         o.command = Command::Render;
+    else if (name == QLatin1String("exact"))
+        o.command = Command::Exact;
     else {
-        result.error = QStringLiteral("unknown command %1; expected fronts, ray or render").arg(quoted(name));
+        result.error = QStringLiteral("unknown command %1; expected fronts, ray, render or exact").arg(quoted(name));
         return result;
     }
 
     // Options that the command does not take are errors, not silently ignored.
-    QStringList allowed{QStringLiteral("coefficient"), QStringLiteral("scale")};
+    QStringList allowed{QStringLiteral("coefficient")};
+    if (o.command != Command::Exact)
+        allowed << QStringLiteral("scale");
     if (o.command != Command::Fronts)
         allowed << QStringLiteral("angle");
     if (o.command == Command::Render)
-        allowed << QStringLiteral("rescale") << QStringLiteral("size") << QStringLiteral("output");
+        allowed << QStringLiteral("rescale") << QStringLiteral("size") << QStringLiteral("output")
+                << QStringLiteral("exact");
     for (const QString& opt : parser.optionNames())
         if (!allowed.contains(opt)) {
             result.error = QStringLiteral("--%1 is not an option of %2").arg(opt, name);
             return result;
         }
+    if (o.command == Command::Exact && parser.values(angle).size() > 1) {
+        result.error = QStringLiteral("--angle is given more than once");
+        return result;
+    }
+    o.exact = parser.isSet(exact);
     for (const QString& opt : {QStringLiteral("coefficient"), QStringLiteral("scale"),
                                QStringLiteral("rescale"), QStringLiteral("size"), QStringLiteral("output")})
         if (parser.values(opt).size() > 1) {
@@ -274,6 +290,31 @@ ParseResult parse_arguments(const QStringList& arguments)
     return result;
 }
 
+int print_exact(const Options& o)
+{
+    const double k = seism1::Simulation::coefficient_from_scroll(o.coefficient);
+    const double x0 = -50, y0 = -250.5 / 5;
+    std::string out = "t,cx,cy,radius\n";
+    for (int t = 1; t <= 50; ++t) {
+        const seism1::Circle c = seism1::exact_front(t, k, x0, y0);
+        out += std::to_string(t) + ',' + shortest(c.cx) + ',' + shortest(c.cy) + ',' + shortest(c.radius) + '\n';
+    }
+    const double degrees = o.angles.empty() ? 0.0 : o.angles.back();
+    const seism1::ExactRay r = seism1::exact_ray(degrees, k, x0, y0);
+    out += "\nangle,p,centre_x,centre_y,radius,reaches_ground,ground_x,ground_angle,travel_time\n";
+    out += shortest(r.degrees) + ',' + shortest(r.p) + ',';
+    if (r.straight)
+        out += ",,inf,";
+    else
+        out += shortest(r.circle.cx) + ',' + shortest(r.circle.cy) + ',' + shortest(r.circle.radius) + ',';
+    if (r.reaches_ground)
+        out += "yes," + shortest(r.ground_x) + ',' + shortest(r.ground_degrees) + ',' + shortest(r.travel_time) + '\n';
+    else
+        out += "no,,,\n";
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return finish_output(stdout) ? 0 : 1;
+}
+
 } // namespace
 
 int execute(const Options& o)
@@ -290,6 +331,9 @@ int execute(const Options& o)
         break;
     }
 
+    if (o.command == Command::Exact)
+        return print_exact(o);
+
     FixedHost host(o.scale);
     std::unique_ptr<surface::Surface> pictura;
     surface::Picture* picture = nullptr;
@@ -303,8 +347,15 @@ int execute(const Options& o)
     seism1::Simulation sim(*pictura, host);
     sim.speed_coef = seism1::Simulation::coefficient_from_scroll(o.coefficient);
     sim.run_simulation();
-    for (double a : o.angles)
+    auto overlay = [&] {
+        if (o.exact)
+            seism1::draw_exact_fronts(sim, *pictura);
+    };
+    overlay();
+    for (double a : o.angles) {
         sim.launch_at_angle(a);
+        overlay();
+    }
 
     if (o.command == Command::Fronts) {
         std::string out = "ray,step,x,y\n";
@@ -329,6 +380,7 @@ int execute(const Options& o)
     if (o.rescale) {
         host.scale = *o.rescale;
         sim.redraw_scaled();
+        overlay();
     }
     QString message;
     if (!picture->save(o.output, &message)) {

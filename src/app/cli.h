@@ -10,7 +10,7 @@
 
 namespace cli {
 
-enum class Command { Usage, Help, Version, Fronts, Ray, Render };
+enum class Command { Usage, Help, Version, Fronts, Ray, Render, Exact };
 
 struct Options {
     Command command = Command::Usage;
@@ -20,6 +20,7 @@ struct Options {
     std::optional<int> rescale;
     QString output;
     QSize size{1024, 768};
+    bool exact = false; // draw the exact fronts over the picture
 };
 
 struct ParseResult {

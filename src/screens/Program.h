@@ -5,6 +5,7 @@
 #include "Eisagogi.h"
 #include "RecordingSurface.h"
 #include "Seismoi.h"
+#include "exact.h"
 #include "seism1.h"
 
 #include <QPointer>
@@ -39,6 +40,9 @@ public:
     void set_end_program(std::function<void()> end) { end_program_ = std::move(end); }
 
     void run_simulation();
+    // Draws the exact overlay and its readouts when the user asked for them.
+    void after_drawing();
+    static QString exact_readout_text(const seism1::ExactRay& ray);
     void save_picture();
 
     // seism1::Host

@@ -84,6 +84,14 @@ Seismoi::Seismoi(seism1::Simulation& simulation, SeismoiActions actions)
     Label1 = make_label(this, QStringLiteral("Label1"), QColor(Qt::white));
     place_twips(Label1, 8280, 120, 1575, 495);
 
+    exact_fronts = new QCheckBox(QStringLiteral("exact wave fronts"), this);
+    exact_fronts->setFont(default_label_font());
+    exact_fronts->setChecked(false);
+    exact_readout = make_label(this, QString());
+    exact_readout->setVisible(false);
+    exact_readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    exact_fronts->adjustSize();
+
     stack_front_to_back({kymatosyn, Command1, apomakrinsi, xana, pictura, Label2, Label1});
     for (QScrollBar* bar : {kymatosyn, apomakrinsi}) {
         // A dragged thumb changes nothing until it is released.
@@ -96,11 +104,13 @@ Seismoi::Seismoi(seism1::Simulation& simulation, SeismoiActions actions)
     setTabOrder(xana, apomakrinsi);
     setTabOrder(apomakrinsi, Command1);
     setTabOrder(Command1, kymatosyn);
+    setTabOrder(kymatosyn, exact_fronts);
 
     connect(kymatosyn, &QScrollBar::valueChanged, this, &Seismoi::kymatosyn_Change);
     connect(apomakrinsi, &QScrollBar::valueChanged, this, &Seismoi::apomakrinsi_Change);
     connect(xana, &QPushButton::clicked, this, &Seismoi::xana_Click);
     connect(Command1, &QPushButton::clicked, this, &Seismoi::Command1_Click);
+    connect(exact_fronts, &QCheckBox::toggled, this, &Seismoi::exact_fronts_Toggled);
     if (actions_.save_picture) {
         auto* save = new QShortcut(QKeySequence::Save, this);
         connect(save, &QShortcut::activated, this, [this] { actions_.save_picture(); });
@@ -129,12 +139,15 @@ void Seismoi::apomakrinsi_Change()
 {
     Label1->setText(scale_text(kScalePrefixChange, apomakrinsi->value()));
     sim_.redraw_scaled();
+    if (actions_.after_drawing)
+        actions_.after_drawing();
     pictura->update();
 }
 
 void Seismoi::xana_Click()
 {
-    sim_.ask_new_angle();
+    if (sim_.ask_new_angle() && actions_.after_drawing)
+        actions_.after_drawing();
     pictura->update();
 }
 
@@ -164,6 +177,22 @@ void Seismoi::lay_out_window()
     set_top(Label2, 73);
     set_top(Label1, 99);
     set_left(Label1, 70.9f);
+    // The free part of the column, below the coefficient scroll bar.
+    const int gap = twips_to_pixels(120);
+    exact_fronts->move(kymatosyn->x(), kymatosyn->y() + kymatosyn->height() + gap);
+    exact_readout->setGeometry(kymatosyn->x(), exact_fronts->y() + exact_fronts->height() + gap / 2,
+                               std::max(40, width() - kymatosyn->x() - gap),
+                               std::max(40, height() - exact_fronts->y() - exact_fronts->height() - gap));
+}
+
+void Seismoi::exact_fronts_Toggled(bool on)
+{
+    exact_readout->setVisible(on);
+    // Turning it on shows the overlay at once; turning it off leaves the
+    // picture until the next run or redraw.
+    if (on && actions_.after_drawing)
+        actions_.after_drawing();
+    pictura->update();
 }
 
 } // namespace screens

@@ -6,6 +6,7 @@
 #include "Picture.h"
 #include "seism1.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -36,6 +37,8 @@ struct SeismoiActions {
     std::function<void()> run_simulation;
     std::function<void()> end_program;
     std::function<void()> save_picture;
+    // After every drawing of the simulation: the run, a redraw, a new ray.
+    std::function<void()> after_drawing;
 };
 
 class Seismoi : public Form {
@@ -56,6 +59,10 @@ public:
     PictureBox* pictura;
     QLabel* Label2;
     QLabel* Label1;
+    // Our own additions, below the coefficient scroll bar: the exact
+    // solution, off until the user turns it on.
+    QCheckBox* exact_fronts;
+    QLabel* exact_readout;
 
     void Form_Load();
     void kymatosyn_Change();
@@ -63,6 +70,7 @@ public:
     void xana_Click();
     void Command1_Click();
     void lay_out_window();
+    void exact_fronts_Toggled(bool on);
 
 private:
     seism1::Simulation& sim_;

@@ -242,10 +242,10 @@ void Simulation::print_angle_label(double angle)
 void Simulation::draw_direction(double angle)
 {
     pictura_->DrawWidth(1);
-    pictura_->DrawStyle(surface::kDotted);
+    set_draw_style(surface::kDotted);
     const double a = angle * pi / 180.0;
     pictura_->Line(f(x0), f(y0), f(x0 + 30.0 * std::cos(a)), f(y0 + 30.0 * std::sin(a)));
-    pictura_->DrawStyle(surface::kSolid);
+    set_draw_style(surface::kSolid);
     pictura_->DrawWidth(1);
 }
 
@@ -300,13 +300,13 @@ void Simulation::emergence_tangent(double x, double y_e, const std::array<double
                                    int i)
 {
     const double D = y_e - history[i - 4];
-    pictura_->DrawStyle(surface::kDotted);
+    set_draw_style(surface::kDotted);
     const float x1 = f(x), y1 = f(y_e), x2 = f(x - 80.0), y2 = f(y_e - (20.0 * D) / dy);
     pictura_->Line(x1, y1, x2, y2);
     last_trace_.push_back({RayKind::Tangent, x1, y1, x2, y2});
     // Left dashed on purpose: whatever is outlined next without setting a
     // style of its own comes out dashed.
-    pictura_->DrawStyle(surface::kDashed);
+    set_draw_style(surface::kDashed);
 }
 
 void Simulation::trace_ray(double source_x, double source_y, double angle)
@@ -378,12 +378,13 @@ void Simulation::trace_ray(double source_x, double source_y, double angle)
 
 // -------------------------------------------------------------- commands ----
 
-void Simulation::ask_new_angle()
+bool Simulation::ask_new_angle()
 {
     const std::optional<double> degrees = host_.ask_angle();
     if (!degrees)
-        return;
+        return false;
     launch_at_angle(*degrees);
+    return true;
 }
 
 void Simulation::launch_at_angle(double degrees)
