@@ -9,17 +9,10 @@
 
 namespace {
 
-class BenchHost : public seism1::Host {
-public:
-    void lay_out_window() override {}
-    int scale_value() override { return scale; }
-    int scale = 20;
-};
-
 void BM_RunComputeOnly(benchmark::State& state)
 {
     surface::RecordingSurface nothing(false);
-    BenchHost host;
+    seism1::WindowlessHost host;
     seism1::Simulation sim(nothing, host);
     sim.speed_coef = seism1::Simulation::coefficient_from_scroll(25);
     for (auto _ : state) {
@@ -32,7 +25,7 @@ BENCHMARK(BM_RunComputeOnly)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 void BM_RunDrawing1920x1080(benchmark::State& state)
 {
     surface::RasterSurface pictura(1920, 1080);
-    BenchHost host;
+    seism1::WindowlessHost host;
     seism1::Simulation sim(pictura, host);
     sim.speed_coef = seism1::Simulation::coefficient_from_scroll(25);
     for (auto _ : state) {
@@ -45,7 +38,7 @@ BENCHMARK(BM_RunDrawing1920x1080)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 void BM_RedrawScaled1920x1080(benchmark::State& state)
 {
     surface::RasterSurface pictura(1920, 1080);
-    BenchHost host;
+    seism1::WindowlessHost host;
     seism1::Simulation sim(pictura, host);
     sim.speed_coef = seism1::Simulation::coefficient_from_scroll(25);
     sim.run_simulation();

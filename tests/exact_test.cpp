@@ -153,18 +153,10 @@ TEST(Exact, UniformMediumIsStraight)
     EXPECT_NEAR(up.ground_degrees, 90, 1e-6);
 }
 
-namespace {
-class Host : public seism1::Host {
-public:
-    void lay_out_window() override {}
-    int scale_value() override { return 20; }
-};
-} // namespace
-
 TEST(Exact, OverlayIsDrawnBelowTheGroundAndLeavesTheStyle)
 {
     surface::RecordingSurface pictura;
-    Host host;
+    seism1::WindowlessHost host;
     seism1::Simulation sim(pictura, host);
     sim.speed_coef = 0.25f;
     sim.run_simulation();

@@ -13,13 +13,6 @@
 
 namespace {
 
-class GridHost : public seism1::Host {
-public:
-    void lay_out_window() override {}
-    int scale_value() override { return scale; }
-    int scale = 20;
-};
-
 struct Fnv {
     std::uint64_t h = 1469598103934665603ull;
     template <typename T> void add(T v)
@@ -37,7 +30,7 @@ std::uint64_t fronts_digest()
 {
     Fnv f;
     surface::RecordingSurface nothing(false);
-    GridHost host;
+    seism1::WindowlessHost host;
     seism1::Simulation sim(nothing, host);
     for (int coefficient = -10; coefficient <= 30; ++coefficient)
         for (int scale : {1, 7, 20, 57, 93, 100}) {
@@ -59,7 +52,7 @@ std::uint64_t rays_digest()
 {
     Fnv f;
     surface::RecordingSurface nothing(false);
-    GridHost host;
+    seism1::WindowlessHost host;
     seism1::Simulation sim(nothing, host);
     for (int coefficient = -10; coefficient <= 30; ++coefficient) {
         sim.speed_coef = seism1::Simulation::coefficient_from_scroll(coefficient);

@@ -13,17 +13,6 @@
 using screens::Program;
 using screens::Seismoi;
 
-namespace {
-
-class FixedHost : public seism1::Host {
-public:
-    void lay_out_window() override {}
-    int scale_value() override { return scale; }
-    int scale = 20;
-};
-
-} // namespace
-
 class RandomUseTest : public QObject {
     Q_OBJECT
 
@@ -153,7 +142,7 @@ private slots:
             // The state is what a fresh run with the same values computes.
             if (ran && step % 5 == 0) {
                 surface::RecordingSurface nothing(false);
-                FixedHost host;
+                seism1::WindowlessHost host;
                 host.scale = run_scale;
                 seism1::Simulation fresh(nothing, host);
                 fresh.speed_coef = seism1::Simulation::coefficient_from_scroll(run_coefficient);

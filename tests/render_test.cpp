@@ -13,13 +13,6 @@
 
 namespace {
 
-class FixedHost : public seism1::Host {
-public:
-    void lay_out_window() override {}
-    int scale_value() override { return scale; }
-    int scale = 20;
-};
-
 int count_colour(const QImage& image, QRect area, QColor colour)
 {
     int n = 0;
@@ -34,7 +27,7 @@ int count_colour(const QImage& image, QRect area, QColor colour)
 TEST(Render, PngShowsGroundSkyFrontsAndSource)
 {
     surface::RasterSurface pictura(1024, 768);
-    FixedHost host;
+    seism1::WindowlessHost host;
     seism1::Simulation sim(pictura, host);
     sim.speed_coef = seism1::Simulation::coefficient_from_scroll(25);
     sim.run_simulation();
@@ -116,7 +109,7 @@ struct DesignRun {
         sim.speed_coef = seism1::Simulation::coefficient_from_scroll(25);
         sim.run_simulation();
     }
-    FixedHost host;
+    seism1::WindowlessHost host;
     seism1::Simulation sim;
 };
 

@@ -24,14 +24,6 @@ using screens::read_whole;
 
 namespace {
 
-class FixedHost : public seism1::Host {
-public:
-    explicit FixedHost(int scale) : scale(scale) {}
-    void lay_out_window() override {}
-    int scale_value() override { return scale; }
-    int scale;
-};
-
 template <typename T> std::string shortest(T value)
 {
     char buf[64];
@@ -334,7 +326,7 @@ int execute(const Options& o)
     if (o.command == Command::Exact)
         return print_exact(o);
 
-    FixedHost host(o.scale);
+    seism1::WindowlessHost host(o.scale);
     std::unique_ptr<surface::Surface> pictura;
     surface::Picture* picture = nullptr;
     if (o.command == Command::Render) {

@@ -38,6 +38,16 @@ public:
     virtual std::optional<double> ask_angle() { return std::nullopt; }
 };
 
+// A host with no window: a fixed scale value and nothing to lay out. For the
+// command line, pictures and measurements.
+class WindowlessHost : public Host {
+public:
+    explicit WindowlessHost(int scale_value = 20) : scale(scale_value) {}
+    void lay_out_window() override {}
+    int scale_value() override { return scale; }
+    int scale;
+};
+
 // One element of the last ray drawn, for inspection and the command line.
 enum class RayKind { Down, Up, Dot, Vertical, Tangent };
 struct RayElement {
