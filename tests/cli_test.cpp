@@ -152,6 +152,9 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<const char*>{"render"},
                       std::vector<const char*>{"render", "--output", "@DIR/a.jpg"},
                       std::vector<const char*>{"render", "--output", "@DIR/no/such/folder/a.png"},
+                      std::vector<const char*>{"render", "--output", "/proc/tellura-cannot-write-here.png"},
+                      std::vector<const char*>{"render", "--output", "/proc/tellura-cannot-write-here.svg"},
+                      std::vector<const char*>{"render", "--output", "@DIR"},
                       std::vector<const char*>{"render", "--output", "@DIR/a.png", "--size", "10x10"},
                       std::vector<const char*>{"render", "--output", "@DIR/a.png", "--rescale", "101"},
                       std::vector<const char*>{"render", "--output", "@DIR/a.png", "--angle", "x"}));
