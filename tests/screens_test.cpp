@@ -128,6 +128,7 @@ private slots:
         QCOMPARE(intro->Shape1->pos(), QPoint(std::lround(0.15 * intro->width()), std::lround(0.63 * H)));
         QCOMPARE(intro->Line2->colour(), QColor(Qt::red));
         QVERIFY(intro->Command1->hasFocus() || intro->focusWidget() == intro->Command1);
+        QVERIFY(!QApplication::windowIcon().pixmap(32, 32).isNull());
     }
 
     void coefficientChangeDrawsOverTheOldPicture()

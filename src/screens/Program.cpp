@@ -5,8 +5,13 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QIcon>
 #include <QInputDialog>
 #include <QMessageBox>
+
+// The icon lives in this static library's resources, which a static link
+// would otherwise leave out.
+static void init_resources() { Q_INIT_RESOURCE(screens); }
 
 namespace screens {
 
@@ -36,6 +41,8 @@ Program::Program()
         QApplication::closeAllWindows();
         QCoreApplication::exit(0);
     };
+    init_resources();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tellura.svg")));
     eisagogi_ = std::make_unique<Eisagogi>([this] { run_simulation(); });
 }
 

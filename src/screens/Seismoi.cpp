@@ -16,6 +16,9 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent), surface_(1, 1, 1.0)
 
 void PictureBox::paintEvent(QPaintEvent* event)
 {
+    // Moved to a screen of another density: follow it, keeping the picture.
+    if (surface_.image().devicePixelRatio() != devicePixelRatioF())
+        sync_size();
     QPainter painter(this);
     painter.drawImage(event->rect(), surface_.image(),
                       QRectF(event->rect().topLeft() * surface_.image().devicePixelRatio(),
