@@ -9,11 +9,11 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QRegularExpression>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -54,13 +54,32 @@ std::optional<int> whole_in_range(const QString& name, const QString& text, int 
 
 const char* kinds[] = {"down", "up", "dot", "vertical", "tangent"};
 
-bool finish_output(FILE* out)
+// Writes the whole text to standard output; the exit status says whether it got there.
+int print(const std::string& text)
 {
-    if (std::fflush(out) != 0 || std::ferror(out)) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fprintf(stderr, "tellura: the output could not be written\n");
-        return false;
+        return 1;
     }
-    return true;
+    return 0;
+}
+
+// Arguments can hold any character: an error names them without breaking
+// its one line.
+QString one_line(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else if (c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph)
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
 }
 
 } // namespace
@@ -93,34 +112,7 @@ QString usage()
 }
 
 namespace {
-ParseResult parse_arguments(const QStringList& arguments);
 
-// Arguments can hold any character: an error names them without breaking
-// its one line.
-QString one_line(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else if (c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph)
-            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        else
-            out += c;
-    }
-    return out;
-}
-} // namespace
-
-ParseResult parse(const QStringList& arguments)
-{
-    ParseResult result = parse_arguments(arguments);
-    result.error = one_line(result.error);
-    return result;
-}
-
-namespace {
 ParseResult parse_arguments(const QStringList& arguments)
 {
     ParseResult result;
@@ -158,7 +150,7 @@ ParseResult parse_arguments(const QStringList& arguments)
     }
     if (positional.isEmpty()) {
         if (!parser.optionNames().isEmpty()) {
-            result.error = QStringLiteral("options need a command: fronts, ray or render");
+            result.error = QStringLiteral("options need a command: fronts, ray, render or exact");
             return result;
         }
         result.options = o;
@@ -208,30 +200,26 @@ ParseResult parse_arguments(const QStringList& arguments)
             return result;
         }
 
-    QString error;
-    if (parser.isSet(coefficient)) {
-        const auto v = whole_in_range(QStringLiteral("coefficient"), parser.value(coefficient), -10, 30, error);
+    struct WholeOption {
+        const QCommandLineOption& option;
+        int lo, hi;
+        std::function<void(int)> store;
+    };
+    const WholeOption whole_options[] = {
+        {coefficient, -10, 30, [&](int v) { o.coefficient = v; }},
+        {scale, 1, 100, [&](int v) { o.scale = v; }},
+        {rescale, 1, 100, [&](int v) { o.rescale = v; }},
+    };
+    for (const WholeOption& w : whole_options) {
+        if (!parser.isSet(w.option))
+            continue;
+        QString error;
+        const auto v = whole_in_range(w.option.names().first(), parser.value(w.option), w.lo, w.hi, error);
         if (!v) {
             result.error = error;
             return result;
         }
-        o.coefficient = *v;
-    }
-    if (parser.isSet(scale)) {
-        const auto v = whole_in_range(QStringLiteral("scale"), parser.value(scale), 1, 100, error);
-        if (!v) {
-            result.error = error;
-            return result;
-        }
-        o.scale = *v;
-    }
-    if (parser.isSet(rescale)) {
-        const auto v = whole_in_range(QStringLiteral("rescale"), parser.value(rescale), 1, 100, error);
-        if (!v) {
-            result.error = error;
-            return result;
-        }
-        o.rescale = *v;
+        w.store(*v);
     }
     for (const QString& text : parser.values(angle)) {
         const auto v = read_decimal(text);
@@ -285,7 +273,7 @@ ParseResult parse_arguments(const QStringList& arguments)
 int print_exact(const Options& o)
 {
     const double k = seism1::Simulation::coefficient_from_scroll(o.coefficient);
-    const double x0 = -50, y0 = -250.5 / 5;
+    const double x0 = seism1::kSourceX, y0 = seism1::kSourceY;
     std::string out = "t,cx,cy,radius\n";
     for (int t = 1; t <= 50; ++t) {
         const seism1::Circle c = seism1::exact_front(t, k, x0, y0);
@@ -303,22 +291,26 @@ int print_exact(const Options& o)
         out += "yes," + shortest(r.ground_x) + ',' + shortest(r.ground_degrees) + ',' + shortest(r.travel_time) + '\n';
     else
         out += "no,,,\n";
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    return finish_output(stdout) ? 0 : 1;
+    return print(out);
 }
 
 } // namespace
+
+ParseResult parse(const QStringList& arguments)
+{
+    ParseResult result = parse_arguments(arguments);
+    result.error = one_line(result.error);
+    return result;
+}
 
 int execute(const Options& o)
 {
     switch (o.command) {
     case Command::Usage:
     case Command::Help:
-        std::fputs(usage().toUtf8().constData(), stdout);
-        return finish_output(stdout) ? 0 : 1;
+        return print(usage().toStdString());
     case Command::Version:
-        std::printf("tellura %s\n", TELLURA_VERSION);
-        return finish_output(stdout) ? 0 : 1;
+        return print(std::string("tellura ") + TELLURA_VERSION + "\n");
     default:
         break;
     }
@@ -357,16 +349,14 @@ int execute(const Options& o)
                 out += std::to_string(i) + ',' + std::to_string(t) + ',' + shortest(sim.front_x[i][t]) + ',' +
                        shortest(sim.front_y[i][t]) + '\n';
             }
-        std::fwrite(out.data(), 1, out.size(), stdout);
-        return finish_output(stdout) ? 0 : 1;
+        return print(out);
     }
     if (o.command == Command::Ray) {
         std::string out = "kind,x1,y1,x2,y2\n";
         for (const auto& e : sim.last_trace())
             out += std::string(kinds[static_cast<int>(e.kind)]) + ',' + shortest(e.x1) + ',' + shortest(e.y1) +
                    ',' + shortest(e.x2) + ',' + shortest(e.y2) + '\n';
-        std::fwrite(out.data(), 1, out.size(), stdout);
-        return finish_output(stdout) ? 0 : 1;
+        return print(out);
     }
 
     if (o.rescale) {

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QPushButton>
+#include <optional>
 
 namespace screens {
 

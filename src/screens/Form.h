@@ -6,6 +6,7 @@
 
 #include <QPointF>
 #include <QWidget>
+#include <initializer_list>
 
 namespace screens {
 

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QIcon>
 #include <QInputDialog>
 #include <QMessageBox>

@@ -86,8 +86,8 @@ void Simulation::run_simulation()
             front_x[i][t] = 0;
         }
     front_count = 28;
-    x0 = -50;
-    y0 = -250.5 / 5;
+    x0 = kSourceX;
+    y0 = kSourceY;
     ground = 0;
 
     mark_source();

@@ -23,6 +23,9 @@ inline constexpr int kRays = 73;  // rays 0 to 72
 inline constexpr int kSteps = 51; // time steps 0 to 50
 inline constexpr int kTraceCells = 5501;
 inline constexpr int kLastTraceStep = 5000;
+// Where every run puts the wave source: 250.5 layers of 0.2 below the ground.
+inline constexpr double kSourceX = -50;
+inline constexpr double kSourceY = -250.5 / 5;
 
 // What the simulation needs from the window that shows it.
 class Host {

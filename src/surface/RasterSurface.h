@@ -6,7 +6,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QString>
 #include <memory>
 
 namespace surface {
