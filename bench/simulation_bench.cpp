@@ -1,8 +1,8 @@
 // How long a run and a redraw take: the computation alone, a run drawing to
 // a full-HD picture, and a redraw at a new scale.
-#include "RasterSurface.h"
-#include "RecordingSurface.h"
-#include "seism1.h"
+#include "painting/RasterSurface.h"
+#include "surface/RecordingSurface.h"
+#include "simulation/seism1.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>

@@ -1,5 +1,5 @@
 // Typed angles: any bytes, read as the dialog reads them, in three locales.
-#include "AngleText.h"
+#include "readers/AngleText.h"
 
 #include <QLocale>
 #include <QString>
@@ -12,13 +12,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     static const QLocale locales[] = {QLocale::c(), QLocale(QLocale::German), QLocale(QLocale::English)};
     for (const QLocale& locale : locales) {
-        const auto degrees = screens::read_angle(text, locale);
+        const auto degrees = readers::read_angle(text, locale);
         if (degrees && !std::isfinite(*degrees))
             std::abort();
     }
-    if (const auto v = screens::read_decimal(text); v && !std::isfinite(*v))
+    if (const auto v = readers::read_decimal(text); v && !std::isfinite(*v))
         std::abort();
-    if (const auto w = screens::read_whole(text); w && (*w > 999999999 || *w < -999999999))
+    if (const auto w = readers::read_whole(text); w && (*w > 999999999 || *w < -999999999))
         std::abort();
     return 0;
 }

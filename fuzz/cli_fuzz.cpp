@@ -1,6 +1,6 @@
 // The command line: any bytes, split at NUL into arguments. Whatever parses
 // must lie within the documented ranges.
-#include "cli.h"
+#include "cli/cli.h"
 
 #include <QStringList>
 #include <cmath>

@@ -1,8 +1,8 @@
 // The closed forms of the exact overlay against a ray integrated in small
 // steps through the same linear medium.
-#include "RecordingSurface.h"
-#include "exact.h"
-#include "seism1.h"
+#include "surface/RecordingSurface.h"
+#include "simulation/exact.h"
+#include "simulation/seism1.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Fingerprints of the computed fronts and rays over a grid of scroll values
 // and angles. Any change in a single bit of any point fails here: speed-ups
 // must keep every value as it was.
-#include "RecordingSurface.h"
-#include "seism1.h"
+#include "surface/RecordingSurface.h"
+#include "simulation/seism1.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // angles, closing and reopening the simulation window, the intro button.
 // After every action the labels must match the scroll bars and the state must
 // match a fresh computation of the last run and trace.
-#include "Program.h"
-#include "RecordingSurface.h"
+#include "screens/Program.h"
+#include "surface/RecordingSurface.h"
 
 #include <QtTest>
 #include <cmath>

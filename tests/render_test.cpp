@@ -1,6 +1,6 @@
 // Pixels of a rendered picture, read back from the PNG that was written.
-#include "Picture.h"
-#include "seism1.h"
+#include "painting/Picture.h"
+#include "simulation/seism1.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // The two windows under the offscreen platform, driven through their
 // controls as a user would.
-#include "AngleText.h"
-#include "Program.h"
+#include "readers/AngleText.h"
+#include "screens/Program.h"
 
 #include <QDir>
 #include <QScreen>
@@ -261,10 +261,10 @@ private slots:
 
     void decimalSeparatorFollowsTheLocale()
     {
-        QCOMPARE(screens::read_angle("1,5", QLocale(QLocale::German)), std::optional<double>(1.5));
-        QCOMPARE(screens::read_angle("1.5", QLocale(QLocale::German)), std::optional<double>(1.5));
-        QCOMPARE(screens::read_angle("1,5", QLocale(QLocale::English)), std::nullopt);
-        QCOMPARE(screens::read_angle("1,500", QLocale(QLocale::English)), std::nullopt);
+        QCOMPARE(readers::read_angle("1,5", QLocale(QLocale::German)), std::optional<double>(1.5));
+        QCOMPARE(readers::read_angle("1.5", QLocale(QLocale::German)), std::optional<double>(1.5));
+        QCOMPARE(readers::read_angle("1,5", QLocale(QLocale::English)), std::nullopt);
+        QCOMPARE(readers::read_angle("1,500", QLocale(QLocale::English)), std::nullopt);
     }
 
     void endButtonEndsTheProgram()

@@ -1,5 +1,5 @@
-#include "RecordingSurface.h"
-#include "seism1.h"
+#include "surface/RecordingSurface.h"
+#include "simulation/seism1.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Program.h"
-#include "cli.h"
+#include "screens/Program.h"
+#include "cli/cli.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "Controls.h"
+#include "screens/Controls.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>

@@ -3,7 +3,7 @@
 // caption wraps within its design width.
 #pragma once
 
-#include "Form.h"
+#include "screens/Form.h"
 
 #include <QColor>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "Eisagogi.h"
+#include "screens/Eisagogi.h"
 
 namespace screens {
 

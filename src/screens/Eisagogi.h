@@ -2,8 +2,8 @@
 // ground, and the button that starts it.
 #pragma once
 
-#include "Controls.h"
-#include "Form.h"
+#include "screens/Controls.h"
+#include "screens/Form.h"
 
 #include <QLabel>
 #include <QPushButton>

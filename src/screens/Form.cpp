@@ -1,4 +1,4 @@
-#include "Form.h"
+#include "screens/Form.h"
 
 #include <QScreen>
 #include <QWindow>

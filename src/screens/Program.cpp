@@ -1,6 +1,6 @@
-#include "Program.h"
+#include "screens/Program.h"
 
-#include "AngleText.h"
+#include "readers/AngleText.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -125,7 +125,7 @@ std::optional<double> Program::ask_angle()
     const std::optional<QString> text = prompt_(parent);
     if (!text)
         return std::nullopt; // cancelled: nothing changes
-    const std::optional<double> degrees = read_angle(*text);
+    const std::optional<double> degrees = readers::read_angle(*text);
     if (!degrees) {
         warn_(parent, not_a_number_message(*text));
         return std::nullopt;

@@ -2,11 +2,11 @@
 // that a run loads on first use, and the simulation state that outlives it.
 #pragma once
 
-#include "Eisagogi.h"
-#include "RecordingSurface.h"
-#include "Seismoi.h"
-#include "exact.h"
-#include "seism1.h"
+#include "screens/Eisagogi.h"
+#include "surface/RecordingSurface.h"
+#include "screens/Seismoi.h"
+#include "simulation/exact.h"
+#include "simulation/seism1.h"
 
 #include <QPointer>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "Seismoi.h"
+#include "screens/Seismoi.h"
 
-#include "Controls.h"
+#include "screens/Controls.h"
 
 #include <QPainter>
 #include <QResizeEvent>

@@ -2,9 +2,9 @@
 // simulation.
 #pragma once
 
-#include "Form.h"
-#include "Picture.h"
-#include "seism1.h"
+#include "screens/Form.h"
+#include "painting/Picture.h"
+#include "simulation/seism1.h"
 
 #include <QCheckBox>
 #include <QLabel>

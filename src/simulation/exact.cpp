@@ -1,6 +1,6 @@
-#include "exact.h"
+#include "simulation/exact.h"
 
-#include "seism1.h"
+#include "simulation/seism1.h"
 
 #include <algorithm>
 #include <cmath>

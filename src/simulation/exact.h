@@ -4,7 +4,7 @@
 // wave front is a circle centred on the vertical through the source.
 #pragma once
 
-#include "Surface.h"
+#include "surface/Surface.h"
 
 #include <optional>
 

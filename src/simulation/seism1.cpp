@@ -1,4 +1,4 @@
-#include "seism1.h"
+#include "simulation/seism1.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 // the order written.
 #pragma once
 
-#include "Surface.h"
+#include "surface/Surface.h"
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // made, so tests can check what was drawn and how without pixels.
 #pragma once
 
-#include "Surface.h"
+#include "surface/Surface.h"
 
 #include <string>
 #include <vector>

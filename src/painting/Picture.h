@@ -3,8 +3,8 @@
 // written as PNG or, with the same drawing routine, as SVG.
 #pragma once
 
-#include "RasterSurface.h"
-#include "RecordingSurface.h"
+#include "painting/RasterSurface.h"
+#include "surface/RecordingSurface.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -1,10 +1,10 @@
-#include "cli.h"
+#include "cli/cli.h"
 
-#include "AngleText.h"
-#include "Picture.h"
-#include "RecordingSurface.h"
-#include "exact.h"
-#include "seism1.h"
+#include "readers/AngleText.h"
+#include "painting/Picture.h"
+#include "surface/RecordingSurface.h"
+#include "simulation/exact.h"
+#include "simulation/seism1.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -19,8 +19,8 @@
 
 namespace cli {
 
-using screens::read_decimal;
-using screens::read_whole;
+using readers::read_decimal;
+using readers::read_whole;
 
 namespace {
 

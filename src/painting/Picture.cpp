@@ -1,4 +1,4 @@
-#include "Picture.h"
+#include "painting/Picture.h"
 
 #include <QBuffer>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
-#include "AngleText.h"
+#include "readers/AngleText.h"
 
 #include <QRegularExpression>
 #include <charconv>
 #include <cmath>
 
-namespace screens {
+namespace readers {
 
 namespace {
 constexpr int kLongestNumber = 1000;
@@ -54,4 +54,4 @@ std::optional<double> read_angle(const QString& text, const QLocale& locale)
     return v;
 }
 
-} // namespace screens
+} // namespace readers

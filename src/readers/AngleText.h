@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-namespace screens {
+namespace readers {
 
 // A finite decimal number with a point, optionally signed, with an exponent;
 // nothing else, not even spaces.
@@ -18,4 +18,4 @@ std::optional<long long> read_whole(const QString& text);
 // decimal separator, never a group separator), surrounding spaces allowed.
 std::optional<double> read_angle(const QString& text, const QLocale& locale = QLocale());
 
-} // namespace screens
+} // namespace readers

@@ -2,7 +2,7 @@
 // are all painted here, through a QPainter on whatever device it holds.
 #pragma once
 
-#include "Surface.h"
+#include "surface/Surface.h"
 
 #include <QPainter>
 #include <QPointF>

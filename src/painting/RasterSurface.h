@@ -2,7 +2,7 @@
 // while nothing shows it. Works without a display.
 #pragma once
 
-#include "PainterSurface.h"
+#include "painting/PainterSurface.h"
 
 #include <QImage>
 #include <QPainter>

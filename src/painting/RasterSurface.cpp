@@ -1,4 +1,4 @@
-#include "RasterSurface.h"
+#include "painting/RasterSurface.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "PainterSurface.h"
+#include "painting/PainterSurface.h"
 
 #include <QFont>
 #include <QFontMetricsF>
