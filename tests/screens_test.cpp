@@ -307,7 +307,7 @@ private slots:
         QCOMPARE(p.warnings.size(), 2);
     }
 
-    void exactOverlayFollowsItsCheckBox()
+    void exactOverlayIsALayerThatFollowsItsCheckBox()
     {
         auto overlay_pixels = [](const QImage& image) {
             int n = 0;
@@ -316,27 +316,45 @@ private slots:
                     n += image.pixelColor(x, y) == QColor(230, 0, 230);
             return n;
         };
+        auto shown = [](Seismoi* w) { return w->pictura->grab().toImage(); };
+        QTemporaryDir dir;
         Scripted p;
+        std::optional<QString> path;
+        p.program.set_ask_path([&](QWidget*) { return path; });
         Seismoi* w = p.start();
         QVERIFY(!w->exact_fronts->isChecked());
         QVERIFY(!w->exact_readout->isVisible());
-        QCOMPARE(overlay_pixels(picture(w)), 0);
+        QCOMPARE(overlay_pixels(shown(w)), 0);
 
         w->exact_fronts->setChecked(true);
-        QVERIFY(overlay_pixels(picture(w)) > 500);
+        QVERIFY(overlay_pixels(shown(w)) > 500);
+        QCOMPARE(overlay_pixels(picture(w)), 0); // never part of the kept picture
         QVERIFY(w->exact_readout->isVisible());
         QVERIFY(w->exact_readout->text().contains("meets the ground at x = 41.22"));
+        path = dir.filePath("with.png");
+        p.program.save_picture();
+        QVERIFY(overlay_pixels(QImage(*path)) > 500);
 
-        // It survives a coefficient change and goes on drawing...
+        // It survives a coefficient change and follows a new ray...
         w->kymatosyn->setValue(10);
         QVERIFY(w->exact_fronts->isChecked());
         p.answer = "-30";
         QTest::mouseClick(w->xana, Qt::LeftButton);
         QVERIFY(w->exact_readout->text().startsWith(QStringLiteral("Exact ray at -30.00\u00B0")));
-        // ...until turned off: the next redraw has none of it.
+        // ...and goes at once when turned off, with the picture under it intact.
+        const QImage kept = picture(w);
         w->exact_fronts->setChecked(false);
-        w->apomakrinsi->setValue(25);
-        QCOMPARE(overlay_pixels(picture(w)), 0);
+        QCOMPARE(overlay_pixels(shown(w)), 0);
+        QCOMPARE(picture(w), kept);
+        path = dir.filePath("without.png");
+        p.program.save_picture();
+        QCOMPARE(overlay_pixels(QImage(*path)), 0);
+        path = dir.filePath("without.svg");
+        p.program.save_picture();
+        QFile svg(*path);
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QVERIFY(!svg.readAll().contains("#e600e6"));
+        QVERIFY(p.warnings.isEmpty());
 
         // A reloaded window starts with it off.
         w->exact_fronts->setChecked(true);
@@ -344,7 +362,7 @@ private slots:
         QTRY_VERIFY(p.program.seismoi() == nullptr);
         QTest::mouseClick(p.program.eisagogi()->Command1, Qt::LeftButton);
         QVERIFY(!p.program.seismoi()->exact_fronts->isChecked());
-        QCOMPARE(overlay_pixels(picture(p.program.seismoi())), 0);
+        QCOMPARE(overlay_pixels(shown(p.program.seismoi())), 0);
     }
 
     void dragChangesNothingUntilRelease()

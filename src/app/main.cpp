@@ -24,7 +24,6 @@ int run_windows(int argc, char** argv)
     default_handler = qInstallMessageHandler(quiet_handler);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tellura"));
-    QApplication::setApplicationDisplayName(screens::Program::kTitle);
     QApplication::setApplicationVersion(QStringLiteral(TELLURA_VERSION));
     screens::Program program;
     program.eisagogi()->show();

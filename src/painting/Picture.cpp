@@ -11,6 +11,8 @@ namespace {
 // About 20 MB of kept calls; a class session seldom reaches it.
 constexpr std::size_t kMostKeptCalls = 250000;
 
+// Draws through a painter that someone else holds: an SVG generator's, a
+// widget's or an image's.
 class SvgSurface : public PainterSurface {
 public:
     SvgSurface(QPainter* painter, int width, int height) { set_painter(painter, width, height); }
@@ -148,15 +150,45 @@ QByteArray Picture::svg() const
         if (base_)
             painter.drawImage(QRectF(0, 0, raster_.width(), raster_.height()), *base_);
         replay(recorder_.calls(), svg);
+        replay(overlay_.calls(), svg);
     }
     return buffer.data();
+}
+
+Surface& Picture::begin_overlay()
+{
+    overlay_ = RecordingSurface();
+    overlay_.Scale(raster_.ScaleLeft(), raster_.ScaleTop(), raster_.ScaleLeft() + raster_.ScaleWidth(),
+                   raster_.ScaleTop() + raster_.ScaleHeight());
+    return overlay_;
+}
+
+void Picture::paint_overlay(QPainter& painter) const
+{
+    if (!has_overlay())
+        return;
+    painter.save();
+    painter.setClipRect(QRect(0, 0, raster_.width(), raster_.height()));
+    SvgSurface layer(&painter, raster_.width(), raster_.height());
+    replay(overlay_.calls(), layer);
+    painter.restore();
+}
+
+QImage Picture::composed() const
+{
+    if (!has_overlay())
+        return raster_.image();
+    QImage image = raster_.image().copy();
+    QPainter painter(&image);
+    paint_overlay(painter);
+    return image;
 }
 
 bool Picture::save(const QString& path, QString* message) const
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("png"))
-        return save_image_atomically(raster_.image(), path, message);
+        return save_image_atomically(composed(), path, message);
     if (suffix == QLatin1String("svg"))
         return write_atomically(path, svg(), message);
     if (message)

@@ -40,6 +40,18 @@ public:
     // A new size keeps what is drawn.
     void resize(int width, int height, qreal device_pixel_ratio);
 
+    // A layer above the kept picture: shown and saved with it, never kept in
+    // it, so that hiding it takes nothing away from what was drawn. Starts
+    // empty, in the picture's current user coordinates.
+    Surface& begin_overlay();
+    void clear_overlay() { overlay_ = RecordingSurface(); }
+    bool has_overlay() const { return !overlay_.calls().empty(); }
+    // Paints the overlay with a painter whose device has the picture's
+    // logical size.
+    void paint_overlay(QPainter& painter) const;
+    // The picture as it is shown: the kept image with the overlay on top.
+    QImage composed() const;
+
     // The picture as an SVG document of the raster's logical size.
     QByteArray svg() const;
 
@@ -52,6 +64,7 @@ private:
     void kept();
     RasterSurface raster_;
     RecordingSurface recorder_;
+    RecordingSurface overlay_;
     // When the kept calls grow too many, the picture so far is kept as an
     // image instead, under the calls that follow.
     std::optional<QImage> base_;

@@ -131,4 +131,22 @@ QLabel* make_label(QWidget* parent, const QString& text, std::optional<QColor> b
     return label;
 }
 
+void fit_font_to_box(QLabel* label, const QStringList& texts)
+{
+    QFont font = label->font();
+    const QRect box(0, 0, label->width(), label->height());
+    for (double points = font.pointSizeF(); points >= 4; points -= 0.25) {
+        font.setPointSizeF(points);
+        const QFontMetrics metrics(font);
+        bool fits = true;
+        for (const QString& text : texts) {
+            const QRect needed = metrics.boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+            fits = fits && needed.width() <= box.width() && needed.height() <= box.height();
+        }
+        if (fits)
+            break;
+    }
+    label->setFont(font);
+}
+
 } // namespace screens

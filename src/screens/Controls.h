@@ -75,4 +75,8 @@ QFont default_label_font();
 // background when a colour is given.
 QLabel* make_label(QWidget* parent, const QString& text, std::optional<QColor> background = std::nullopt);
 
+// Makes the label's font small enough that the longest of the given texts,
+// wrapped at word boundaries, fits the label's box whole.
+void fit_font_to_box(QLabel* label, const QStringList& texts);
+
 } // namespace screens

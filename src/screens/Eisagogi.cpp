@@ -57,9 +57,11 @@ Eisagogi::Eisagogi(std::function<void()> start_simulation, QWidget* parent)
     Label1->setFont(design_font());
     place_twips(Label1, 120, 240, 7575, 3015);
 
-    stack_front_to_back({Command1, Label4, Label3, Line4, Line3, Line2, Label2, Shape1});
-    for (int i = 25; i >= 0; --i)
+    // The layer lines lie behind the sketch's arrow, labels and source, index
+    // 25 in front of the other lines; the explanation lies behind everything.
+    for (int i = 0; i < 26; ++i)
         Line1[i]->raise();
+    stack_front_to_back({Command1, Label4, Label3, Line4, Line3, Line2, Label2, Shape1});
     Label1->lower();
     // The button is the only control that takes the focus.
     for (QWidget* w : {static_cast<QWidget*>(Label4), static_cast<QWidget*>(Label3),

@@ -54,37 +54,8 @@ Program::~Program()
 void Program::run_simulation()
 {
     sim_.run_simulation();
-    after_drawing();
     if (seismoi_)
-        seismoi_->pictura->update();
-}
-
-void Program::after_drawing()
-{
-    if (!seismoi_ || !seismoi_->exact_fronts->isChecked())
-        return;
-    seism1::draw_exact_fronts(sim_, seismoi_->pictura->surface());
-    const double degrees = sim_.launch_angle[0] * 180 / sim_.pi;
-    seismoi_->exact_readout->setText(exact_readout_text(seism1::exact_ray(degrees, sim_.speed_coef, sim_.x0, sim_.y0)));
-}
-
-QString Program::exact_readout_text(const seism1::ExactRay& r)
-{
-    auto num = [](double v, int decimals) { return QString::number(v, 'f', decimals); };
-    QString text = QStringLiteral("Exact ray at %1\u00B0\np = cos a / c0 = %2\n").arg(num(r.degrees, 2), num(r.p, 5));
-    if (r.straight)
-        text += QStringLiteral("a straight line\n");
-    else if (r.circle.radius == 0)
-        text += QStringLiteral("a vertical line\n");
-    else
-        text += QStringLiteral("circle: centre (%1, %2)\nradius %3\n")
-                    .arg(num(r.circle.cx, 2), num(r.circle.cy, 2), num(r.circle.radius, 2));
-    if (r.reaches_ground)
-        text += QStringLiteral("meets the ground at x = %1\nat %2\u00B0 to it, after t = %3")
-                    .arg(num(r.ground_x, 2), num(r.ground_degrees, 1), num(r.travel_time, 3));
-    else
-        text += QStringLiteral("does not reach the ground");
-    return text;
+        seismoi_->run_finished();
 }
 
 void Program::lay_out_window()
@@ -96,16 +67,14 @@ void Program::lay_out_window()
         actions.run_simulation = [this] { run_simulation(); };
         actions.end_program = [this] { end_program_(); };
         actions.save_picture = [this] { save_picture(); };
-        actions.after_drawing = [this] { after_drawing(); };
         seismoi_ = new Seismoi(sim_, std::move(actions));
         QObject::connect(seismoi_, &QObject::destroyed, [this] { sim_.attach(nowhere_); });
     }
     seismoi_->lay_out_window();
-    seismoi_->pictura->sync_size();
-    sim_.attach(seismoi_->pictura->surface());
+    sim_.attach(seismoi_->picture());
 }
 
-int Program::scale_value() { return seismoi_ ? seismoi_->apomakrinsi->value() : 20; }
+int Program::scale_value() { return seismoi_ ? seismoi_->scale_value() : 20; }
 
 QString Program::not_a_number_message(const QString& text)
 {
@@ -141,7 +110,7 @@ void Program::save_picture()
     if (!path)
         return;
     QString message;
-    if (!seismoi_->pictura->surface().save(*path, &message))
+    if (!seismoi_->save_picture(*path, &message))
         warn_(seismoi_, QStringLiteral("The picture was not saved to %1: %2.").arg(*path, message));
 }
 

@@ -40,9 +40,6 @@ public:
     void set_end_program(std::function<void()> end) { end_program_ = std::move(end); }
 
     void run_simulation();
-    // Draws the exact overlay and its readouts when the user asked for them.
-    void after_drawing();
-    static QString exact_readout_text(const seism1::ExactRay& ray);
     void save_picture();
 
     // seism1::Host

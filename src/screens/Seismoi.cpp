@@ -23,6 +23,7 @@ void PictureBox::paintEvent(QPaintEvent* event)
     painter.drawImage(event->rect(), surface_.image(),
                       QRectF(event->rect().topLeft() * surface_.image().devicePixelRatio(),
                              event->rect().size() * surface_.image().devicePixelRatio()));
+    surface_.paint_overlay(painter);
 }
 
 void PictureBox::resizeEvent(QResizeEvent*) { sync_size(); }
@@ -84,6 +85,8 @@ Seismoi::Seismoi(seism1::Simulation& simulation, SeismoiActions actions)
 
     Label2 = make_label(this, QStringLiteral("Label2"), palette().color(QPalette::Button));
     place_twips(Label2, 6600, 4080, 975, 735);
+    // The widest coefficient the label ever shows must fit its box whole.
+    fit_font_to_box(Label2, {coefficient_text(-0.10f), coefficient_text(0.25f)});
     Label1 = make_label(this, QStringLiteral("Label1"), QColor(Qt::white));
     place_twips(Label1, 8280, 120, 1575, 495);
 
@@ -142,16 +145,13 @@ void Seismoi::apomakrinsi_Change()
 {
     Label1->setText(scale_text(kScalePrefixChange, apomakrinsi->value()));
     sim_.redraw_scaled();
-    if (actions_.after_drawing)
-        actions_.after_drawing();
-    pictura->update();
+    finish_drawing();
 }
 
 void Seismoi::xana_Click()
 {
-    if (sim_.ask_new_angle() && actions_.after_drawing)
-        actions_.after_drawing();
-    pictura->update();
+    sim_.ask_new_angle();
+    finish_drawing();
 }
 
 void Seismoi::Command1_Click()
@@ -174,6 +174,7 @@ void Seismoi::lay_out_window()
     set_top(pictura, 100);
     set_height(pictura, 100);
     set_width(pictura, 70);
+    pictura->sync_size();
     set_left(kymatosyn, 70.9f);
     set_top(kymatosyn, 62);
     set_left(Label2, 70.9f);
@@ -191,11 +192,44 @@ void Seismoi::lay_out_window()
 void Seismoi::exact_fronts_Toggled(bool on)
 {
     exact_readout->setVisible(on);
-    // Turning it on shows the overlay at once; turning it off leaves the
-    // picture until the next run or redraw.
-    if (on && actions_.after_drawing)
-        actions_.after_drawing();
+    finish_drawing();
+}
+
+void Seismoi::finish_drawing()
+{
+    surface::Picture& picture = pictura->surface();
+    if (exact_fronts->isChecked()) {
+        seism1::draw_exact_fronts(sim_, picture.begin_overlay());
+        const double degrees = sim_.launch_angle[0] * 180 / sim_.pi;
+        exact_readout->setText(exact_readout_text(seism1::exact_ray(degrees, sim_.speed_coef, sim_.x0, sim_.y0)));
+    } else {
+        picture.clear_overlay();
+    }
     pictura->update();
+}
+
+bool Seismoi::save_picture(const QString& path, QString* message) const
+{
+    return pictura->surface().save(path, message);
+}
+
+QString Seismoi::exact_readout_text(const seism1::ExactRay& r)
+{
+    auto num = [](double v, int decimals) { return QString::number(v, 'f', decimals); };
+    QString text = QStringLiteral("Exact ray at %1\u00B0\np = cos a / c0 = %2\n").arg(num(r.degrees, 2), num(r.p, 5));
+    if (r.straight)
+        text += QStringLiteral("a straight line\n");
+    else if (r.circle.radius == 0)
+        text += QStringLiteral("a vertical line\n");
+    else
+        text += QStringLiteral("circle: centre (%1, %2)\nradius %3\n")
+                    .arg(num(r.circle.cx, 2), num(r.circle.cy, 2), num(r.circle.radius, 2));
+    if (r.reaches_ground)
+        text += QStringLiteral("meets the ground at x = %1\nat %2\u00B0 to it, after t = %3")
+                    .arg(num(r.ground_x, 2), num(r.ground_degrees, 1), num(r.travel_time, 3));
+    else
+        text += QStringLiteral("does not reach the ground");
+    return text;
 }
 
 } // namespace screens

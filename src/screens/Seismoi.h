@@ -4,6 +4,7 @@
 
 #include "screens/Form.h"
 #include "painting/Picture.h"
+#include "simulation/exact.h"
 #include "simulation/seism1.h"
 
 #include <QCheckBox>
@@ -37,8 +38,6 @@ struct SeismoiActions {
     std::function<void()> run_simulation;
     std::function<void()> end_program;
     std::function<void()> save_picture;
-    // After every drawing of the simulation: the run, a redraw, a new ray.
-    std::function<void()> after_drawing;
 };
 
 class Seismoi : public Form {
@@ -72,7 +71,22 @@ public:
     void lay_out_window();
     void exact_fronts_Toggled(bool on);
 
+    // The position of the scale scroll bar, 1 to 100.
+    int scale_value() const { return apomakrinsi->value(); }
+    // The drawing area, for the simulation to draw on.
+    surface::Picture& picture() { return pictura->surface(); }
+    // A run that the program started has drawn on the picture.
+    void run_finished() { finish_drawing(); }
+    // Writes the picture as shown; on failure message says why.
+    bool save_picture(const QString& path, QString* message) const;
+
+    static QString exact_readout_text(const seism1::ExactRay& ray);
+
 private:
+    // Ends every drawing command: the exact overlay and its readout follow
+    // what was drawn, then the screen.
+    void finish_drawing();
+
     seism1::Simulation& sim_;
     SeismoiActions actions_;
 };
