@@ -8,9 +8,8 @@ work=$(mktemp -d)
 trap 'kill $app $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-for tool in Xvfb xdotool import convert compare; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (run the README's test command)"
-done
+. "$(dirname "$0")/require_tools.sh"
+require_tools Xvfb xdotool import convert compare
 
 display=
 for n in $(seq 90 140); do

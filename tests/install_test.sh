@@ -6,6 +6,8 @@ build="$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/require_tools.sh"
+require_tools cpack dpkg-deb
 
 cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" 2>&1 || { cat "$work/install.log"; fail "cmake --install failed"; }
 for f in bin/tellura share/applications/tellura.desktop share/icons/hicolor/scalable/apps/tellura.svg \

@@ -18,7 +18,7 @@ Eisagogi::Eisagogi(std::function<void()> start_simulation, QWidget* parent)
     setWindowTitle(QStringLiteral("waves due to a source located deep under the ground"));
     resize(twips_to_pixels(4680), twips_to_pixels(3135));
 
-    const QColor window_text = Qt::black; // system colour 8
+    const QColor window_text = Qt::black; // the colour of text on a window
     Command1 = new WrapButton(QStringLiteral("To see the answer  press the button"), this);
     Command1->setFont(design_font());
     place_twips(Command1, 7680, 120, 3495, 975);

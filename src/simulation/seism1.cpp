@@ -17,7 +17,8 @@ constexpr surface::Colour kRayUp = RGB(0, 100, 255);
 constexpr surface::Colour kStraightRay = RGB(255, 0, 0);
 constexpr surface::Colour kEraser = RGB(255, 255, 255);
 
-inline float f(double v) { return static_cast<float>(v); }
+// The drawing area takes its coordinates in single precision.
+inline float to_surface(double v) { return static_cast<float>(v); }
 } // namespace
 
 // ---------------------------------------------------------------- medium ----
@@ -75,7 +76,6 @@ void Simulation::run_simulation()
     // The run's own ray is launched horizontally.
     const int inclination = 0;
     const ViewEdges edges = view_edges();
-    host_.auto_redraw_on();
     fill_ground();
 
     dy = 0.2;
@@ -174,7 +174,7 @@ void Simulation::propagate(float h, double cut_top, double cut_bottom, double cu
 void Simulation::plot_front_point(int i, int t)
 {
     pictura_->DrawWidth(2);
-    pictura_->PSet(f(front_x[i][t]), f(front_y[i][t]), kFrontDot);
+    pictura_->PSet(to_surface(front_x[i][t]), to_surface(front_y[i][t]), kFrontDot);
     pictura_->DrawWidth(1);
 }
 
@@ -196,7 +196,7 @@ void Simulation::fill_ground()
 void Simulation::mark_source()
 {
     pictura_->DrawWidth(5);
-    pictura_->PSet(f(x0), f(y0), kSource);
+    pictura_->PSet(to_surface(x0), to_surface(y0), kSource);
     pictura_->DrawWidth(1);
 }
 
@@ -211,12 +211,12 @@ void Simulation::outline_fronts(bool labelled)
                 deepest = front_y[i][t];
             if (front_x[i][t] != 0 && front_x[i + 1][t] != 0 && front_y[i][t] != 0 &&
                 front_y[i + 1][t] != 0)
-                pictura_->Line(f(front_x[i][t]), f(front_y[i][t]), f(front_x[i + 1][t]),
-                              f(front_y[i + 1][t]));
+                pictura_->Line(to_surface(front_x[i][t]), to_surface(front_y[i][t]), to_surface(front_x[i + 1][t]),
+                              to_surface(front_y[i + 1][t]));
         }
         if (labelled) {
-            pictura_->CurrentX(f(front_x[0][t]));
-            pictura_->CurrentY(f(front_y[0][t]));
+            pictura_->CurrentX(to_surface(front_x[0][t]));
+            pictura_->CurrentY(to_surface(front_y[0][t]));
             pictura_->Print(" T = " + format_whole(t));
         }
     }
@@ -244,7 +244,7 @@ void Simulation::draw_direction(double angle)
     pictura_->DrawWidth(1);
     set_draw_style(surface::kDotted);
     const double a = angle * pi / 180.0;
-    pictura_->Line(f(x0), f(y0), f(x0 + 30.0 * std::cos(a)), f(y0 + 30.0 * std::sin(a)));
+    pictura_->Line(to_surface(x0), to_surface(y0), to_surface(x0 + 30.0 * std::cos(a)), to_surface(y0 + 30.0 * std::sin(a)));
     set_draw_style(surface::kSolid);
     pictura_->DrawWidth(1);
 }
@@ -301,7 +301,7 @@ void Simulation::emergence_tangent(double x, double y_e, const std::array<double
 {
     const double D = y_e - history[i - 4];
     set_draw_style(surface::kDotted);
-    const float x1 = f(x), y1 = f(y_e), x2 = f(x - 80.0), y2 = f(y_e - (20.0 * D) / dy);
+    const float x1 = to_surface(x), y1 = to_surface(y_e), x2 = to_surface(x - 80.0), y2 = to_surface(y_e - (20.0 * D) / dy);
     pictura_->Line(x1, y1, x2, y2);
     last_trace_.push_back({RayKind::Tangent, x1, y1, x2, y2});
     // Left dashed on purpose: whatever is outlined next without setting a
@@ -326,8 +326,8 @@ void Simulation::trace_ray(double source_x, double source_y, double angle)
             if (y > ground)
                 return;
             pictura_->DrawWidth(4);
-            pictura_->PSet(f(x), f(y), kStraightRay);
-            last_trace_.push_back({RayKind::Dot, f(x), f(y), f(x), f(y)});
+            pictura_->PSet(to_surface(x), to_surface(y), kStraightRay);
+            last_trace_.push_back({RayKind::Dot, to_surface(x), to_surface(y), to_surface(x), to_surface(y)});
             pictura_->DrawWidth(1);
             continue;
         }
@@ -335,13 +335,13 @@ void Simulation::trace_ray(double source_x, double source_y, double angle)
         const double a = launch_angle[0];
         const double takeoff_angle = a > 0 ? pi / 2 - a : a - pi / 2;
         if (a == pi / 2) {
-            pictura_->Line(f(source_x), f(y0), f(source_x), f(ground), kRayDown);
-            last_trace_.push_back({RayKind::Vertical, f(source_x), f(y0), f(source_x), f(ground)});
+            pictura_->Line(to_surface(source_x), to_surface(y0), to_surface(source_x), to_surface(ground), kRayDown);
+            last_trace_.push_back({RayKind::Vertical, to_surface(source_x), to_surface(y0), to_surface(source_x), to_surface(ground)});
             return;
         }
         if (a == -pi / 2) {
-            pictura_->Line(f(source_x), f(y0), f(source_x), -200.0f, kRayDown);
-            last_trace_.push_back({RayKind::Vertical, f(source_x), f(y0), f(source_x), -200.0f});
+            pictura_->Line(to_surface(source_x), to_surface(y0), to_surface(source_x), -200.0f, kRayDown);
+            last_trace_.push_back({RayKind::Vertical, to_surface(source_x), to_surface(y0), to_surface(source_x), -200.0f});
             return;
         }
         const double y_prev = i > 1 ? ray_path_y[i - 1] : source_y;
@@ -353,9 +353,9 @@ void Simulation::trace_ray(double source_x, double source_y, double angle)
         if (speed_smooth(yd) == 0)
             return;
         if (yd < 0 && yd >= deepest) {
-            const float y2 = f(ray_y_down(x_next, takeoff_angle, y_prev));
-            pictura_->Line(f(x), f(yd), f(x_next), y2, kRayDown);
-            last_trace_.push_back({RayKind::Down, f(x), f(yd), f(x_next), y2});
+            const float y2 = to_surface(ray_y_down(x_next, takeoff_angle, y_prev));
+            pictura_->Line(to_surface(x), to_surface(yd), to_surface(x_next), y2, kRayDown);
+            last_trace_.push_back({RayKind::Down, to_surface(x), to_surface(yd), to_surface(x_next), y2});
         }
         const double yu = ray_y_up(x, takeoff_angle, y_prev);
         if (i > 10 && a > 0 && yu >= 0) {
@@ -369,9 +369,9 @@ void Simulation::trace_ray(double source_x, double source_y, double angle)
         if (yu >= deepest) {
             down_branch_y_[i] = yd;
             up_branch_y_[i] = yu;
-            const float y2 = f(ray_y_up(x_next, takeoff_angle, y_prev));
-            pictura_->Line(f(x), f(yu), f(x_next), y2, kRayUp);
-            last_trace_.push_back({RayKind::Up, f(x), f(yu), f(x_next), y2});
+            const float y2 = to_surface(ray_y_up(x_next, takeoff_angle, y_prev));
+            pictura_->Line(to_surface(x), to_surface(yu), to_surface(x_next), y2, kRayUp);
+            last_trace_.push_back({RayKind::Up, to_surface(x), to_surface(yu), to_surface(x_next), y2});
         }
     }
 }

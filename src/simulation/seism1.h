@@ -35,8 +35,6 @@ public:
     virtual void lay_out_window() = 0;
     // The position of the scale scroll bar, 1 to 100.
     virtual int scale_value() = 0;
-    // The window keeps its own surface from here on.
-    virtual void auto_redraw_on() {}
     // Asks for a launch angle in degrees; nothing when the user gave none.
     virtual std::optional<double> ask_angle() { return std::nullopt; }
 };
