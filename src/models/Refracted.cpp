@@ -61,8 +61,11 @@ Layers::Layers(const Medium& medium, double thickness) : medium_(medium), d_(thi
     }
     floor_ = static_cast<std::int64_t>(y_.size()) - 1;
     v_.resize(y_.size() - 1);
-    for (std::size_t m = 0; m + 1 < y_.size(); ++m)
+    u_.resize(y_.size() - 1);
+    for (std::size_t m = 0; m + 1 < y_.size(); ++m) {
         v_[m] = kSurfaceSpeed - medium_.k * ((y_[m] + y_[m + 1]) / 2);
+        u_[m] = 1 / v_[m];
+    }
 }
 
 std::vector<Layers::Step> Layers::staircase(double max_depth) const
@@ -126,7 +129,7 @@ struct Walker {
     double t, x, y;
     std::int64_t layer;
     int dir;
-    double v, q, c; // the layer's speed, p*v and the cosine of the angle to the vertical
+    double v, u, q, c; // the layer's speed and slowness, p*v and the cosine of the angle to the vertical
     RayEnd end = RayEnd::Travelling;
     double deepest;
 
@@ -134,6 +137,7 @@ struct Walker {
     {
         layer = m;
         v = speed;
+        u = layers->layer_slowness(m);
         q = p * v;
         c = std::sqrt((1 - q) * (1 + q));
     }
@@ -169,8 +173,8 @@ struct Walker {
     {
         const std::int64_t exit = dir > 0 ? layer + 1 : layer;
         const double ny = layers->boundary_y(exit);
-        const double h = std::fabs(ny - y);
-        const Crossing k{h / (v * c), sx * (h * q / c), ny - y};
+        const double path = std::fabs(ny - y) / c;
+        const Crossing k{path * u, sx * (path * q), ny - y};
         t += k.dt;
         x += k.dx;
         y = ny;
@@ -202,11 +206,12 @@ struct Walker {
 Walker make_walker(const Layers& layers, const Launch& l)
 {
     const Medium& m = layers.medium();
-    Walker w{&layers, l.p, l.sx, 0, m.x0, m.y0, 0, 0, 0, 0, 0, RayEnd::Travelling, m.y0};
+    Walker w{&layers, l.p, l.sx, 0, m.x0, m.y0, 0, 0, 0, 0, 0, 0, RayEnd::Travelling, m.y0};
     if (!w.start(l.sy)) {
         // Only a level ray in a uniform medium: straight on at the one speed.
         w.dir = 0;
         w.v = m.source_speed();
+        w.u = 1 / w.v;
         w.q = 1;
         w.c = 0;
     }

@@ -63,6 +63,7 @@ public:
     double boundary_y(std::int64_t m) const { return y_[static_cast<std::size_t>(m)]; }
     // Defined for the layers above the floor, m < floor_boundary().
     double layer_speed(std::int64_t m) const { return v_[static_cast<std::size_t>(m)]; }
+    double layer_slowness(std::int64_t m) const { return u_[static_cast<std::size_t>(m)]; }
     // The boundary the source lies on.
     std::int64_t source_boundary() const { return source_; }
     // The first boundary at or below the floor of the model.
@@ -86,7 +87,7 @@ private:
     std::int64_t floor_ = 0;
     // Every boundary's height and every layer's speed down to the floor,
     // worked out once: a ray crossing a layer only looks them up.
-    std::vector<double> y_, v_;
+    std::vector<double> y_, v_, u_; // u_ = 1 / v_
 };
 
 // Why a ray stopped.
