@@ -1,5 +1,7 @@
 #include "cli/cli.h"
 
+#include "cli/ModelCommands.h"
+
 #include "readers/AngleText.h"
 #include "painting/Picture.h"
 #include "surface/RecordingSurface.h"
@@ -93,6 +95,8 @@ QString usage()
         "       tellura render --output FILE.png|FILE.svg [--coefficient N] [--scale S]\n"
         "                      [--angle DEG]... [--rescale S2] [--size WxH]\n"
         "       tellura exact  [--coefficient N] [--angle DEG]\n"
+        "       tellura traveltimes [--coefficient N] [--layer D] [--model exact|refracted|straight]\n"
+        "       tellura profile [--coefficient N] [--layer D] [--angle DEG]\n"
         "       tellura --help | --version\n"
         "\n"
         "  fronts   one run; prints ray,step,x,y for rays 0-72 and steps 0-50\n"
@@ -102,6 +106,11 @@ QString usage()
         "           (--exact draws the exact wave fronts over it)\n"
         "  exact    the exact solution: front circles t,cx,cy,radius for t = 1-50,\n"
         "           then the ray at --angle (default 0): where and when it meets the ground\n"
+        "  traveltimes  arrival time along the ground, x,t for x = -100 to 100: the exact\n"
+        "           solution, layers that refract (--layer thick, 0.01 to 10, default 0.2)\n"
+        "           or where the run's straight-ray fronts cross the ground\n"
+        "  profile  the layers' speeds beside the smooth law, then the ray at --angle\n"
+        "           (default 0): p, the speed 1/p and the depth where it turns\n"
         "\n"
         "  --coefficient N  speed-change coefficient scroll value, -10 to 30 (25)\n"
         "  --scale S        drawing scale value, 1 to 100 (20)\n"
@@ -170,7 +179,8 @@ ParseResult parse_arguments(const QStringList& arguments)
     else if (name == QLatin1String("exact"))
         o.command = Command::Exact;
     else {
-        result.error = QStringLiteral("unknown command %1; expected fronts, ray, render or exact").arg(quoted(name));
+        result.error = QStringLiteral("unknown command %1; expected fronts, ray, render, exact, traveltimes or profile")
+                           .arg(quoted(name));
         return result;
     }
 
@@ -298,7 +308,8 @@ int print_exact(const Options& o)
 
 ParseResult parse(const QStringList& arguments)
 {
-    ParseResult result = parse_arguments(arguments);
+    std::optional<ParseResult> models_result = parse_model_command(arguments);
+    ParseResult result = models_result ? *models_result : parse_arguments(arguments);
     result.error = one_line(result.error);
     return result;
 }
@@ -317,6 +328,8 @@ int execute(const Options& o)
 
     if (o.command == Command::Exact)
         return print_exact(o);
+    if (o.command == Command::TravelTimes || o.command == Command::Profile)
+        return print(model_command_output(o));
 
     seism1::WindowlessHost host(o.scale);
     std::unique_ptr<surface::Surface> pictura;

@@ -10,7 +10,10 @@
 
 namespace cli {
 
-enum class Command { Usage, Help, Version, Fronts, Ray, Render, Exact };
+enum class Command { Usage, Help, Version, Fronts, Ray, Render, Exact, TravelTimes, Profile };
+
+// The travel-time curve printed by `traveltimes`.
+enum class ModelChoice { Exact, Refracted, Straight };
 
 struct Options {
     Command command = Command::Usage;
@@ -21,6 +24,9 @@ struct Options {
     QString output;
     QSize size{1024, 768};
     bool exact = false; // draw the exact fronts over the picture
+    // traveltimes and profile
+    double layer = 0.2; // layer thickness of the refracted model
+    ModelChoice model = ModelChoice::Exact;
 };
 
 struct ParseResult {

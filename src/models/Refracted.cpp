@@ -1,0 +1,394 @@
+#include "models/Refracted.h"
+
+#include "simulation/exact.h"
+#include "simulation/seism1.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace models {
+
+Medium medium_from_scroll(int coefficient)
+{
+    Medium m;
+    m.k = static_cast<double>(seism1::Simulation::coefficient_from_scroll(coefficient));
+    m.x0 = seism1::kSourceX;
+    m.y0 = seism1::kSourceY;
+    return m;
+}
+
+bool thickness_allowed(double thickness)
+{
+    return thickness >= kMinThickness && thickness <= kMaxThickness;
+}
+
+Layers::Layers(const Medium& medium, double thickness) : medium_(medium), d_(thickness)
+{
+    // The grid boundary at or above the source, and the distances to the
+    // boundaries either side. A source within a hair of a boundary sits on it.
+    const auto j = static_cast<std::int64_t>(std::floor(-medium_.y0 / d_));
+    const double above = -static_cast<double>(j) * d_ - medium_.y0;
+    const double below = medium_.y0 + static_cast<double>(j + 1) * d_;
+    const double hair = 1e-9 * d_;
+    if (above <= hair)
+        source_ = j;
+    else if (below <= hair)
+        source_ = j + 1;
+    else {
+        split_ = j + 1;
+        source_ = j + 1;
+    }
+    double spacing = d_;
+    if (uniform()) {
+        // One layer above the source and one below it down to the floor.
+        split_ = 1;
+        source_ = 1;
+        spacing = -kFloorY;
+    }
+    auto height = [&](std::int64_t m) {
+        if (split_ < 0 || m < split_)
+            return -static_cast<double>(m) * spacing;
+        if (m == split_)
+            return medium_.y0;
+        return -static_cast<double>(m - 1) * spacing;
+    };
+    for (std::int64_t m = 0;; ++m) {
+        y_.push_back(height(m));
+        if (y_.back() <= kFloorY)
+            break;
+    }
+    floor_ = static_cast<std::int64_t>(y_.size()) - 1;
+    v_.resize(y_.size() - 1);
+    u_.resize(y_.size() - 1);
+    for (std::size_t m = 0; m + 1 < y_.size(); ++m) {
+        v_[m] = kSurfaceSpeed - medium_.k * ((y_[m] + y_[m + 1]) / 2);
+        u_[m] = 1 / v_[m];
+    }
+}
+
+std::vector<Layers::Step> Layers::staircase(double max_depth) const
+{
+    std::vector<Step> out;
+    if (uniform()) {
+        out.push_back({0, max_depth, kSurfaceSpeed});
+        return out;
+    }
+    for (std::int64_t m = 0; m < floor_; ++m) {
+        const double top = -boundary_y(m);
+        if (top >= max_depth)
+            break;
+        out.push_back({top, std::min(-boundary_y(m + 1), max_depth), layer_speed(m)});
+    }
+    return out;
+}
+
+Launch make_launch(const Medium& medium, double degrees)
+{
+    Launch l;
+    l.degrees = degrees;
+    double d = std::fmod(degrees, 360.0);
+    if (d <= -180)
+        d += 360;
+    else if (d > 180)
+        d -= 360;
+    // Whole quarter turns exactly, so that level and vertical rays are so.
+    if (d == 0) {
+        l.cos_a = 1;
+        l.sin_a = 0;
+    } else if (d == 90) {
+        l.cos_a = 0;
+        l.sin_a = 1;
+    } else if (d == -90) {
+        l.cos_a = 0;
+        l.sin_a = -1;
+    } else if (d == 180) {
+        l.cos_a = -1;
+        l.sin_a = 0;
+    } else {
+        const double a = d * std::numbers::pi / 180;
+        l.cos_a = std::cos(a);
+        l.sin_a = std::sin(a);
+    }
+    l.p = std::fabs(l.cos_a) / medium.source_speed();
+    l.sx = l.cos_a > 0 ? 1 : (l.cos_a < 0 ? -1 : 0);
+    l.sy = l.sin_a > 0 ? -1 : (l.sin_a < 0 ? 1 : 0);
+    return l;
+}
+
+namespace {
+
+// One ray on its way through the layers: at a boundary, about to cross
+// `layer` in direction `dir` (+1 down, -1 up; 0 for a level ray in a
+// uniform medium, which never meets a boundary).
+struct Walker {
+    const Layers* layers;
+    double p;
+    int sx;
+    double t, x, y;
+    std::int64_t layer;
+    int dir;
+    double v, u, q, c; // the layer's speed and slowness, p*v and the cosine of the angle to the vertical
+    RayEnd end = RayEnd::Travelling;
+    double deepest;
+
+    void enter(std::int64_t m, double speed)
+    {
+        layer = m;
+        v = speed;
+        u = layers->layer_slowness(m);
+        q = p * v;
+        c = std::sqrt((1 - q) * (1 + q));
+    }
+
+    // Sets the first layer, reflecting at the source when the ray cannot go
+    // the way it was sent. False when it can go neither way.
+    bool start(int sy)
+    {
+        const std::int64_t s = layers->source_boundary();
+        auto try_dir = [&](int d) {
+            const std::int64_t m = d > 0 ? s : s - 1;
+            if (m < 0)
+                return false;
+            const double speed = layers->layer_speed(m);
+            if (!(speed > 0) || p * speed >= 1)
+                return false;
+            dir = d;
+            enter(m, speed);
+            return true;
+        };
+        if (sy == 0) // level: towards the slower side, where the smooth ray bends
+            sy = layers->medium().k > 0 ? -1 : 1;
+        return try_dir(sy) || try_dir(-sy);
+    }
+
+    // Crosses the current layer. Returns the time and displacement of the
+    // crossing; afterwards the walker stands at the next boundary, refracted
+    // or reflected, or has ended.
+    struct Crossing {
+        double dt, dx, dy;
+    };
+    Crossing cross()
+    {
+        const std::int64_t exit = dir > 0 ? layer + 1 : layer;
+        const double ny = layers->boundary_y(exit);
+        const double path = std::fabs(ny - y) / c;
+        const Crossing k{path * u, sx * (path * q), ny - y};
+        t += k.dt;
+        x += k.dx;
+        y = ny;
+        if (dir > 0) {
+            deepest = std::min(deepest, y);
+            if (exit >= layers->floor_boundary()) {
+                end = RayEnd::Floor;
+                return k;
+            }
+        } else if (exit == 0) {
+            y = 0;
+            end = RayEnd::Ground;
+            return k;
+        }
+        const std::int64_t next = layer + dir;
+        const double speed = layers->layer_speed(next);
+        if (!(speed > 0)) {
+            end = RayEnd::ZeroSpeed;
+            return k;
+        }
+        if (p * speed >= 1) // no transmitted ray: total reflection
+            dir = -dir;
+        else
+            enter(next, speed);
+        return k;
+    }
+};
+
+Walker make_walker(const Layers& layers, const Launch& l)
+{
+    const Medium& m = layers.medium();
+    Walker w{&layers, l.p, l.sx, 0, m.x0, m.y0, 0, 0, 0, 0, 0, 0, RayEnd::Travelling, m.y0};
+    if (!w.start(l.sy)) {
+        // Only a level ray in a uniform medium: straight on at the one speed.
+        w.dir = 0;
+        w.v = m.source_speed();
+        w.u = 1 / w.v;
+        w.q = 1;
+        w.c = 0;
+    }
+    return w;
+}
+
+// A level ray in a uniform medium runs to the horizon in one go.
+Walker::Crossing level_run(Walker& w, double until)
+{
+    const double dt = std::max(0.0, until - w.t);
+    const Walker::Crossing k{dt, w.sx * w.v * dt, 0};
+    w.t += dt;
+    w.x += k.dx;
+    return k;
+}
+
+} // namespace
+
+Arrival trace_to_ground(const Layers& layers, double degrees)
+{
+    const Launch l = make_launch(layers.medium(), degrees);
+    Walker w = make_walker(layers, l);
+    Arrival a;
+    a.degrees = degrees;
+    a.p = l.sx * l.p;
+    if (w.dir == 0) {
+        a.end = RayEnd::Travelling;
+        a.x = std::numeric_limits<double>::infinity() * l.sx;
+        a.t = std::numeric_limits<double>::infinity();
+        a.y = w.y;
+        a.deepest_y = w.y;
+        return a;
+    }
+    while (w.end == RayEnd::Travelling)
+        w.cross();
+    a.end = w.end;
+    a.x = w.x;
+    a.y = w.y;
+    a.t = w.t;
+    a.deepest_y = w.deepest;
+    return a;
+}
+
+namespace {
+constexpr int kCheckpointEvery = 64;
+}
+
+RefractedModel::RefractedModel(const Medium& medium, double thickness)
+    : layers_(medium, thickness), checkpoints_(kFanRays), steps_(kFanRays), ends_(kFanRays)
+{
+    launches_.reserve(kFanRays);
+    for (int i = 0; i < kFanRays; ++i) {
+        const Launch l = make_launch(medium, -5.0 * i);
+        launches_.push_back(l);
+        Walker w = make_walker(layers_, l);
+        auto& cps = checkpoints_[i];
+        auto& steps = steps_[i];
+        steps.assign(kWholeSteps, FrontPoint{});
+        steps[0] = {w.x, w.y, RayEnd::Travelling};
+        int next_step = 1;
+        Arrival& e = ends_[i];
+        e.degrees = l.degrees;
+        e.p = l.sx * l.p;
+        cps.push_back({w.t, w.x, w.y, w.layer, w.dir});
+        std::int64_t n = 0;
+        while (w.end == RayEnd::Travelling && w.t < kHorizon) {
+            const double t0 = w.t, x0 = w.x, y0 = w.y;
+            const Walker::Crossing k = w.dir == 0 ? level_run(w, kHorizon) : w.cross();
+            ++n;
+            while (next_step < kWholeSteps && next_step <= w.t) {
+                const double f = k.dt > 0 ? (next_step - t0) / k.dt : 1;
+                steps[next_step] = {x0 + f * k.dx, y0 + f * k.dy, RayEnd::Travelling};
+                ++next_step;
+            }
+            if (n % kCheckpointEvery == 0 && w.end == RayEnd::Travelling)
+                cps.push_back({w.t, w.x, w.y, w.layer, w.dir});
+        }
+        crossings_ += n;
+        for (; next_step < kWholeSteps; ++next_step)
+            steps[next_step] = {w.x, w.y, w.end};
+        e.end = w.end;
+        e.x = w.x;
+        e.y = w.y;
+        e.t = w.t;
+        e.deepest_y = w.deepest;
+    }
+}
+
+FrontPoint RefractedModel::point(int ray, double t) const
+{
+    t = std::clamp(t, 0.0, kHorizon);
+    const Arrival& e = ends_[ray];
+    if (e.end != RayEnd::Travelling && t >= e.t)
+        return {e.x, e.y, e.end};
+    const auto& cps = checkpoints_[ray];
+    auto it = std::upper_bound(cps.begin(), cps.end(), t,
+                               [](double value, const Checkpoint& c) { return value < c.t; });
+    const Checkpoint& c = *std::prev(it);
+    Walker w = make_walker(layers_, launches_[ray]);
+    w.t = c.t;
+    w.x = c.x;
+    w.y = c.y;
+    if (w.dir != 0) {
+        w.dir = c.dir;
+        w.enter(c.layer, layers_.layer_speed(c.layer));
+    }
+    for (;;) {
+        const double t0 = w.t, x0 = w.x, y0 = w.y;
+        const Walker::Crossing k = w.dir == 0 ? level_run(w, kHorizon) : w.cross();
+        if (w.t >= t || w.end != RayEnd::Travelling) {
+            if (w.t < t) // ended before t: stays where it stopped
+                return {w.x, w.y, w.end};
+            const double f = k.dt > 0 ? (t - t0) / k.dt : 1;
+            return {x0 + f * k.dx, y0 + f * k.dy, RayEnd::Travelling};
+        }
+    }
+}
+
+FrontPoint straight_ray_point(const Medium& medium, double thickness, int ray, double t)
+{
+    const Launch l = make_launch(medium, -5.0 * ray);
+    const double d = thickness;
+    auto speed_in = [&](std::int64_t n) { return kSurfaceSpeed - medium.k * (static_cast<double>(n) * d); };
+    double x = medium.x0, y = medium.y0, time = 0;
+    auto n = static_cast<std::int64_t>(std::floor(y / d));
+    if (l.sin_a == 0) {
+        const double v = speed_in(n);
+        return {x + l.cos_a * v * t, y, RayEnd::Travelling};
+    }
+    for (;;) {
+        const double v = speed_in(n);
+        // The boundary the ray meets next, and the path to it.
+        const double ny = l.sin_a > 0 ? static_cast<double>(n + 1) * d : static_cast<double>(n) * d;
+        const double s = (ny - y) / l.sin_a;
+        const double dt = s / v;
+        if (!(v > 0))
+            return {x, y, RayEnd::ZeroSpeed};
+        if (time + dt >= t) {
+            const double f = (t - time) * v;
+            return {x + f * l.cos_a, y + f * l.sin_a, RayEnd::Travelling};
+        }
+        time += dt;
+        x += s * l.cos_a;
+        y = ny;
+        if (l.sin_a > 0) {
+            ++n;
+            if (n >= 0)
+                return {x, 0, RayEnd::Ground};
+        } else {
+            --n;
+            if (y <= kFloorY)
+                return {x, y, RayEnd::Floor};
+        }
+    }
+}
+
+double distance_from_exact_front(const Medium& medium, double t, double x, double y)
+{
+    const seism1::Circle c = seism1::exact_front(t, medium.k, medium.x0, medium.y0);
+    return std::fabs(std::hypot(x - c.cx, y - c.cy) - c.radius);
+}
+
+FrontError front_error(const Medium& medium, double t, const std::vector<FrontPoint>& points)
+{
+    FrontError e;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const FrontPoint& p = points[i];
+        if (p.state != RayEnd::Travelling || !(p.y < 0))
+            continue;
+        const double d = distance_from_exact_front(medium, t, p.x, p.y);
+        ++e.counted;
+        if (d > e.largest) {
+            e.largest = d;
+            e.ray = static_cast<int>(i);
+        }
+    }
+    return e;
+}
+
+} // namespace models

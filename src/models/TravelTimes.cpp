@@ -1,0 +1,300 @@
+#include "models/TravelTimes.h"
+
+#include "models/Numbers.h"
+#include "simulation/seism1.h"
+#include "surface/RecordingSurface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace models {
+
+namespace {
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+double distance_to(const Medium& m, double x) { return std::hypot(x - m.x0, m.y0); }
+
+// The exact time from the source to a point at distance r from it on the
+// ground: acosh(1 + k^2 r^2 / (2 c0 c1)) / |k| between two points of speeds
+// c0 and c1 in a linear law.
+double exact_time(const Medium& m, double x)
+{
+    const double r = distance_to(m, x);
+    if (m.k == 0)
+        return r / kSurfaceSpeed;
+    return std::acosh(1 + m.k * m.k * r * r / (2 * m.source_speed() * kSurfaceSpeed)) / std::fabs(m.k);
+}
+} // namespace
+
+LitGround lit_ground(const Medium& m)
+{
+    LitGround g;
+    if (!(m.k < 0))
+        return g;
+    const double c0 = m.source_speed();
+    const double half = std::sqrt(kSurfaceSpeed * kSurfaceSpeed - c0 * c0) / std::fabs(m.k);
+    g.shadow = true;
+    g.lo = m.x0 - half;
+    g.hi = m.x0 + half;
+    return g;
+}
+
+ExactArrival exact_arrival(const Medium& m, double x)
+{
+    ExactArrival a;
+    if (!lit_ground(m).lit(x))
+        return a;
+    a.reached = true;
+    a.t = exact_time(m, x);
+    const double dx = x - m.x0;
+    const double side = dx < 0 ? -1.0 : 1.0;
+    if (m.k == 0) {
+        const double r = distance_to(m, x);
+        a.p = dx / (r * kSurfaceSpeed);
+        a.elevation = std::atan2(-m.y0, std::fabs(dx)) * 180 / std::numbers::pi;
+        return a;
+    }
+    if (dx == 0) {
+        a.p = 0;
+        a.elevation = 90;
+        return a;
+    }
+    // The ray is the circle through the source and (x, 0) centred on the
+    // line where the speed would be zero; p = 1 / (|k| R). Worked on the
+    // right-hand side and mirrored.
+    const double yc = kSurfaceSpeed / m.k;
+    const double X = std::fabs(dx); // the arrival, source at 0
+    const double yr = m.y0 - yc;
+    const double xc = (X * X + yc * yc - yr * yr) / (2 * X);
+    const double R = std::hypot(X - xc, yc);
+    a.p = side / (std::fabs(m.k) * R);
+    // Leaving the source on the lower half of the circle (k > 0) the ray
+    // rises when the centre lies behind it; on the upper half the opposite.
+    const double rise = (m.k > 0 ? (0 - xc) : (xc - 0)) / R;
+    a.elevation = std::asin(std::clamp(rise, -1.0, 1.0)) * 180 / std::numbers::pi;
+    return a;
+}
+
+double exact_slope(const Medium& m, double x)
+{
+    const double dx = x - m.x0;
+    const double r = distance_to(m, x);
+    if (m.k == 0)
+        return dx / (r * kSurfaceSpeed);
+    const double A = m.k * m.k / (2 * m.source_speed() * kSurfaceSpeed);
+    const double u = 1 + A * r * r;
+    return 2 * A * dx / (std::fabs(m.k) * std::sqrt((u - 1) * (u + 1)));
+}
+
+std::vector<Arrival> refracted_fan(const Layers& layers, double max_distance, double spacing)
+{
+    const Medium& m = layers.medium();
+    std::vector<Arrival> out;
+    auto useful = [&](const Arrival& a) { return a.reaches_ground() && a.x - m.x0 <= max_distance; };
+    auto trace = [&](double degrees) { return trace_to_ground(layers, degrees); };
+    // Fills in rays between a and b (a already out) until neighbours arrive
+    // close enough, and finds where the rays stop being useful.
+    auto refine = [&](auto&& self, const Arrival& a, const Arrival& b, int depth) -> void {
+        const bool ua = useful(a), ub = useful(b);
+        const bool split = (ua && ub) ? (std::fabs(a.x - b.x) > spacing && depth < 8) : (ua != ub && depth < 20);
+        if (!split)
+            return;
+        const Arrival mid = trace((a.degrees + b.degrees) / 2);
+        self(self, a, mid, depth + 1);
+        out.push_back(mid);
+        self(self, mid, b, depth + 1);
+    };
+
+    // Rays sent upwards, and the level one: with a falling take-off angle
+    // they arrive farther out, one after the other.
+    Arrival prev = trace(90);
+    out.push_back(prev);
+    if (!useful(prev))
+        return out;
+    for (int step = 1; step <= 90; ++step) {
+        const Arrival next = trace(90.0 - step);
+        refine(refine, prev, next, 0);
+        out.push_back(next);
+        if (!useful(next))
+            return out;
+        prev = next;
+    }
+    if (!(m.k > 0))
+        return out; // rays sent downwards never come back up
+
+    // Rays sent downwards come back from the layer where they turn. The rays
+    // turning in one layer form a branch of their own: those that just
+    // manage to enter it run almost level for a long way and arrive late.
+    // One ray from the middle of each branch's range of p stands for it;
+    // thin layers are taken a few at a time, about every 0.2 of depth.
+    const std::int64_t s = layers.source_boundary();
+    const auto stride = static_cast<std::int64_t>(std::max(1.0, std::round(0.2 / layers.thickness())));
+    const double c0 = m.source_speed();
+    for (std::int64_t n = s; n + 1 < layers.floor_boundary(); n += stride) {
+        const double v_in = layers.layer_speed(n), v_below = layers.layer_speed(n + 1);
+        if (!(v_below > v_in))
+            continue;
+        const double p = (1 / v_in + 1 / v_below) / 2;
+        const double cos_a = std::min(1.0, p * c0);
+        const Arrival next = trace(-std::acos(cos_a) * 180 / std::numbers::pi);
+        out.push_back(next);
+        if (!useful(next))
+            break;
+    }
+    return out;
+}
+
+TravelTimeCurve exact_curve(const Medium& m, const GroundRange& range)
+{
+    TravelTimeCurve c;
+    c.model = Model::Exact;
+    const LitGround lit = lit_ground(m);
+    auto add = [&](double x) {
+        const ExactArrival a = exact_arrival(m, x);
+        if (a.reached)
+            c.points.push_back({x, a.t, a.p});
+    };
+    const auto n = static_cast<long>(std::floor((range.x_hi - range.x_lo) / range.step + 1e-9));
+    if (lit.shadow && lit.lo > range.x_lo && lit.lo < range.x_hi)
+        add(lit.lo); // the curve ends at the shadow's edge
+    for (long i = 0; i <= n; ++i) {
+        const double x = range.x_lo + static_cast<double>(i) * range.step;
+        if (lit.shadow && (x <= lit.lo || x >= lit.hi))
+            continue;
+        add(x);
+    }
+    if (lit.shadow && lit.hi > range.x_lo && lit.hi < range.x_hi)
+        add(lit.hi);
+    return c;
+}
+
+TravelTimeCurve refracted_curve(const Layers& layers, const GroundRange& range)
+{
+    TravelTimeCurve c;
+    c.model = Model::Refracted;
+    const double x0 = layers.medium().x0;
+    const double reach = std::max(std::fabs(range.x_hi - x0), std::fabs(range.x_lo - x0));
+    const std::vector<Arrival> fan = refracted_fan(layers, reach, std::max(range.step * 2, 0.5));
+
+    const auto n = static_cast<long>(std::floor((range.x_hi - range.x_lo) / range.step + 1e-9));
+    std::vector<double> xs;
+    for (long i = 0; i <= n; ++i)
+        xs.push_back(range.x_lo + static_cast<double>(i) * range.step);
+    // Where the exact rays leave a shadow the curve ends at its edge. In
+    // the layers a few rays that only just enter the top layer run along it
+    // and come up beyond the edge; they are left out with the shadow.
+    const LitGround lit = lit_ground(layers.medium());
+    if (lit.shadow) {
+        xs.erase(std::remove_if(xs.begin(), xs.end(), [&](double x) { return !lit.lit(x); }), xs.end());
+        for (double edge : {lit.lo, lit.hi})
+            if (edge > range.x_lo && edge < range.x_hi)
+                xs.push_back(edge);
+        std::sort(xs.begin(), xs.end());
+    }
+
+    // First arrivals: each pair of neighbouring rays spans a stretch of
+    // distances; within it time and p are interpolated, and the earliest
+    // of all the pairs that span a point wins.
+    std::vector<double> best_t(xs.size(), std::numeric_limits<double>::infinity());
+    std::vector<double> best_p(xs.size(), kNaN);
+    std::vector<std::size_t> order(xs.size());
+    for (std::size_t i = 0; i < xs.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return std::fabs(xs[a] - x0) < std::fabs(xs[b] - x0); });
+    std::vector<double> dist(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        dist[i] = std::fabs(xs[order[i]] - x0);
+    const double hair = 1e-9;
+    for (std::size_t j = 0; j + 1 < fan.size(); ++j) {
+        const Arrival& a = fan[j];
+        const Arrival& b = fan[j + 1];
+        if (!a.reaches_ground() || !b.reaches_ground())
+            continue;
+        const double da = a.x - x0, db = b.x - x0;
+        const double lo = std::min(da, db), hi = std::max(da, db);
+        auto it = std::lower_bound(dist.begin(), dist.end(), lo - hair);
+        for (; it != dist.end() && *it <= hi + hair; ++it) {
+            const double f = hi > lo ? std::clamp((*it - da) / (db - da), 0.0, 1.0) : 0.0;
+            const double t = a.t + f * (b.t - a.t);
+            const double p = a.p + f * (b.p - a.p);
+            const std::size_t k = order[static_cast<std::size_t>(it - dist.begin())];
+            if (t < best_t[k]) {
+                best_t[k] = t;
+                best_p[k] = xs[k] < x0 ? -p : p;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < xs.size(); ++i)
+        if (std::isfinite(best_t[i]))
+            c.points.push_back({xs[i], best_t[i], best_p[i]});
+    return c;
+}
+
+TravelTimeCurve straight_curve(const seism1::Simulation& sim, const GroundRange& range)
+{
+    TravelTimeCurve c;
+    c.model = Model::Straight;
+    for (int t = 1; t < seism1::kSteps; ++t)
+        for (int i = 0; i + 1 < seism1::kRays; ++i) {
+            const double xa = sim.front_x[i][t], ya = sim.front_y[i][t];
+            const double xb = sim.front_x[i + 1][t], yb = sim.front_y[i + 1][t];
+            // A cell pair left at 0 was not computed.
+            if ((xa == 0 && ya == 0) || (xb == 0 && yb == 0))
+                continue;
+            if ((ya < 0) == (yb < 0))
+                continue;
+            const double x = xa + (0 - ya) / (yb - ya) * (xb - xa);
+            if (x >= range.x_lo && x <= range.x_hi)
+                c.points.push_back({x, static_cast<double>(t), kNaN});
+        }
+    std::sort(c.points.begin(), c.points.end(), [](const CurvePoint& a, const CurvePoint& b) { return a.x < b.x; });
+    return c;
+}
+
+TravelTimeCurve straight_curve_of_run(int coefficient, const GroundRange& range)
+{
+    surface::RecordingSurface nothing(false);
+    seism1::WindowlessHost host;
+    seism1::Simulation sim(nothing, host);
+    sim.speed_coef = seism1::Simulation::coefficient_from_scroll(coefficient);
+    sim.run_simulation();
+    return straight_curve(sim, range);
+}
+
+CurveReading read_curve(const TravelTimeCurve& curve, double x)
+{
+    CurveReading r;
+    const auto& pts = curve.points;
+    if (pts.size() < 2 || x < pts.front().x || x > pts.back().x)
+        return r;
+    auto it = std::upper_bound(pts.begin(), pts.end(), x, [](double v, const CurvePoint& p) { return v < p.x; });
+    std::size_t i = it == pts.end() ? pts.size() - 2 : static_cast<std::size_t>(it - pts.begin()) - 1;
+    while (i > 0 && !(pts[i + 1].x > pts[i].x))
+        --i;
+    const CurvePoint& a = pts[i];
+    const CurvePoint& b = pts[i + 1];
+    if (!(b.x > a.x))
+        return r;
+    const double f = (x - a.x) / (b.x - a.x);
+    r.valid = true;
+    r.t = a.t + f * (b.t - a.t);
+    r.slope = (b.t - a.t) / (b.x - a.x);
+    r.p = a.p + f * (b.p - a.p);
+    return r;
+}
+
+double reduced_time(const Medium& m, double x, double t, double v) { return t - std::fabs(x - m.x0) / v; }
+
+std::string curve_csv(const TravelTimeCurve& curve)
+{
+    std::string out = "x,t\n";
+    out.reserve(curve.points.size() * 40 + 4);
+    for (const CurvePoint& p : curve.points)
+        out += shortest(p.x) + ',' + shortest(p.t) + '\n';
+    return out;
+}
+
+} // namespace models
