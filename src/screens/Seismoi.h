@@ -39,6 +39,8 @@ struct SeismoiActions {
     std::function<void()> save_picture;
     // After every drawing of the simulation: the run, a redraw, a new ray.
     std::function<void()> after_drawing;
+    // Opens the window where the fronts grow in time.
+    std::function<void()> explore;
 };
 
 class Seismoi : public Form {
@@ -63,6 +65,8 @@ public:
     // solution, off until the user turns it on.
     QCheckBox* exact_fronts;
     QLabel* exact_readout;
+    // Below them, the way into the time explorer.
+    QPushButton* explore_button;
 
     void Form_Load();
     void kymatosyn_Change();

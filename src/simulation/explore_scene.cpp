@@ -24,20 +24,24 @@ bool inside(const Box& b, double x, double y)
     return x >= b.left && x <= b.right && y >= b.bottom && y <= b.top;
 }
 
-// Each arc of the circle inside the box as a chain of chords a few pixels long.
+// Each arc of the circle inside the box as a chain of chords a few pixels
+// long. Dashed by arc length, so that the pattern runs on across chords.
 void draw_circle_in_box(surface::Surface& s, const Circle& c, const Box& box, double pixels_per_unit,
-                        surface::Colour colour)
+                        surface::Colour colour, bool dashed)
 {
     if (!(c.radius > 0) || !std::isfinite(c.radius) || !std::isfinite(c.cy))
         return;
+    constexpr double kDash = 10, kPeriod = 16; // pixels
     for (const auto& [from, to] : arcs_inside(c, box)) {
         const double pixels = c.radius * (to - from) * pixels_per_unit;
         const int n = std::clamp(static_cast<int>(std::ceil(pixels / 3)), 2, 4000);
+        const double chord = pixels / n;
         double px = c.cx + c.radius * std::cos(from), py = c.cy + c.radius * std::sin(from);
         for (int j = 1; j <= n; ++j) {
             const double phi = from + (to - from) * j / n;
             const double qx = c.cx + c.radius * std::cos(phi), qy = c.cy + c.radius * std::sin(phi);
-            s.Line(f(px), f(py), f(qx), f(qy), colour);
+            if (!dashed || std::fmod((j - 0.5) * chord, kPeriod) < kDash)
+                s.Line(f(px), f(py), f(qx), f(qy), colour);
             px = qx;
             py = qy;
         }
@@ -218,7 +222,7 @@ void ExploreModel::draw(surface::Surface& s, double t, const ExploreShown& shown
             s.Line(f(x0), f(y0), f(sim_.front_x[i][last]), f(sim_.front_y[i][last]), kExploreOldFront);
         const double spacing = 6 * unit;
         for (const TimedRay& r : fan_)
-            draw_path(s, r.path(t, spacing, 96), kExploreFanExact);
+            draw_path(s, r.path(t, spacing, 40), kExploreFanExact);
         s.DrawWidth(5);
         for (const TimedRay& r : fan_) {
             const RayTip tip = r.at(t);
@@ -237,10 +241,8 @@ void ExploreModel::draw(surface::Surface& s, double t, const ExploreShown& shown
         const Circle c = exact_front(t, sim_.speed_coef, x0, y0);
         const double pad = 4 * unit;
         s.DrawWidth(2);
-        s.DrawStyle(surface::kDashed);
         draw_circle_in_box(s, c, Box{left - pad, bottom - pad, right + pad, std::min(0.0, top + pad)},
-                           view.pixels_per_unit, kExactColour);
-        s.DrawStyle(surface::kSolid);
+                           view.pixels_per_unit, kExactColour, true);
         s.DrawWidth(1);
     }
     s.DrawWidth(6);
