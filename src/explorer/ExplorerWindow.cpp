@@ -459,7 +459,7 @@ void ExplorerWindow::retranslate()
     step_label_->setText(tr("S&tep between frames"));
     frame_step->setAccessibleName(tr("Time step between frames"));
     //: Button that writes the scene as numbered pictures.
-    save_frames_button->setText(tr("Save &frames\u2026"));
+    save_frames_button->setText(tr("Sa&ve frames\u2026"));
     save_frames_button->setAccessibleName(tr("Save frames"));
     save_frames_button->setToolTip(tr("Writes frame-000.png and on, for t = 0 to 50, into a new or empty folder"));
     //: Button that lists the keyboard shortcuts.
