@@ -205,8 +205,8 @@ private slots:
             ++asked;
             return std::nullopt;
         });
-        const QList<QWidget*> order{w->scene,          w->start_button, w->back_button,    w->play_button,
-                                    w->forward_button, w->end_button,   w->time_slider,    w->speed_box,
+        const QList<QWidget*> order{w->scene,          w->time_slider,  w->start_button,   w->back_button,
+                                    w->play_button,    w->forward_button, w->end_button,   w->speed_box,
                                     w->coefficient_slider, w->coefficient_spin, w->angle_spin, w->show_layered,
                                     w->show_exact,     w->show_fan,     w->show_ray,       w->frame_step,
                                     w->save_frames_button, w->help_button};
@@ -238,6 +238,14 @@ private slots:
         QCOMPARE(w->view().pixels_per_unit, w->model().fit(1.0, w->shown(), w->scene->width(), w->scene->height()).pixels_per_unit);
         QCOMPARE(w->time(), 1.0);
 
+        tab(w->time_slider);
+        w->set_time(50);
+        key(w->time_slider, Qt::Key_Left);
+        QCOMPARE(w->time(), 49.0);
+        key(w->time_slider, Qt::Key_Space);
+        QVERIFY(w->playing());
+        key(w->time_slider, Qt::Key_Space);
+        QVERIFY(!w->playing());
         tab(w->start_button);
         key(w->start_button, Qt::Key_Space);
         QCOMPARE(w->time(), 0.0);
@@ -258,13 +266,7 @@ private slots:
         tab(w->end_button);
         key(w->end_button, Qt::Key_Space);
         QCOMPARE(w->time(), 50.0);
-        tab(w->time_slider);
-        key(w->time_slider, Qt::Key_Left);
-        QCOMPARE(w->time(), 49.0);
-        key(w->time_slider, Qt::Key_Space);
-        QVERIFY(w->playing());
-        key(w->time_slider, Qt::Key_Space);
-        QVERIFY(!w->playing());
+        w->set_time(49);
         tab(w->speed_box);
         key(w->speed_box, Qt::Key_Up);
         QCOMPARE(w->speed(), 0.5);

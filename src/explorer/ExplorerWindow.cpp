@@ -217,11 +217,17 @@ ExplorerWindow::ExplorerWindow(int coefficient_scroll, double degrees, QWidget* 
     scene->on_pan = [this](QPointF by) { pan(by); };
     scene->installEventFilter(this);
 
-    start_button = new QPushButton(this);
-    back_button = new QPushButton(this);
-    play_button = new QPushButton(this);
-    forward_button = new QPushButton(this);
-    end_button = new QPushButton(this);
+    start_button = new QToolButton(this);
+    back_button = new QToolButton(this);
+    play_button = new QToolButton(this);
+    forward_button = new QToolButton(this);
+    end_button = new QToolButton(this);
+    for (QToolButton* b : {start_button, back_button, play_button, forward_button, end_button}) {
+        b->setFocusPolicy(Qt::StrongFocus);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setMinimumHeight(28);
+    }
+    play_button->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("\u2016 Pause")) + 24);
     time_slider = new QSlider(Qt::Horizontal, this);
     time_slider->setRange(0, static_cast<int>(kEnd) * kTimeTicks);
     time_slider->setSingleStep(kTimeTicks);
@@ -303,13 +309,15 @@ ExplorerWindow::ExplorerWindow(int coefficient_scroll, double degrees, QWidget* 
     auto* transport = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{start_button, back_button, play_button, forward_button, end_button})
         transport->addWidget(w);
-    transport->addWidget(time_slider, 1);
-    transport->addWidget(time_label_);
-    transport->addSpacing(8);
+    transport->addStretch(1);
     transport->addWidget(speed_label_);
     transport->addWidget(speed_box);
+    auto* timeline = new QHBoxLayout;
+    timeline->addWidget(time_slider, 1);
+    timeline->addWidget(time_label_);
     auto* left = new QVBoxLayout;
     left->addWidget(scene, 1);
+    left->addLayout(timeline);
     left->addLayout(transport);
 
     auto* medium = new QGridLayout(medium_box_);
@@ -338,19 +346,20 @@ ExplorerWindow::ExplorerWindow(int coefficient_scroll, double degrees, QWidget* 
     right->addLayout(help_row);
     auto* panel = new QWidget(this);
     panel->setLayout(right);
-    panel->setFixedWidth(300);
+    panel->setFixedWidth(280);
+    for (QLabel* l : {coefficient_label_, angle_label_})
+        l->setWordWrap(true);
     auto* main = new QHBoxLayout(this);
     main->addLayout(left, 1);
     main->addWidget(panel);
 
-    const QList<QWidget*> order{scene,          start_button,   back_button,       play_button,   forward_button,
-                                end_button,     time_slider,    speed_box,         coefficient_slider,
-                                coefficient_spin, angle_spin,   show_layered,      show_exact,    show_fan,
-                                show_ray,       frame_step,     save_frames_button, help_button};
+    const QList<QWidget*> order{scene,          time_slider,       start_button,     back_button,     play_button,
+                                forward_button, end_button,        speed_box,        coefficient_slider,
+                                coefficient_spin, angle_spin,      show_layered,     show_exact,      show_fan,
+                                show_ray,       frame_step,        save_frames_button, help_button};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
-    for (QPushButton* b : {start_button, back_button, play_button, forward_button, end_button, save_frames_button,
-                           help_button}) {
+    for (QPushButton* b : {save_frames_button, help_button}) {
         b->setFocusPolicy(Qt::StrongFocus);
         b->setAutoDefault(false);
     }
@@ -440,9 +449,10 @@ void ExplorerWindow::retranslate()
     coefficient_slider->setAccessibleName(tr("Coefficient for change of speed"));
     coefficient_spin->setAccessibleName(tr("Coefficient for change of speed, as a number"));
     coefficient_slider->setToolTip(tr("From -0.10 to 0.30: the speed is 14.5 minus this times the height"));
-    angle_label_->setText(tr("Launch &angle in degrees (up is positive)"));
+    angle_label_->setText(tr("Launch &angle in degrees"));
     angle_spin->setAccessibleName(tr("Launch angle in degrees"));
-    angle_spin->setToolTip(tr("From -180 to 180; type any decimal number"));
+    angle_spin->setToolTip(tr("From -180 to 180, up is positive; type any decimal number"));
+    angle_spin->setAccessibleDescription(tr("From -180 to 180 degrees from the horizontal, up is positive"));
 
     //: Group of the check boxes that choose what the scene shows.
     shown_box_->setTitle(tr("Show"));
@@ -704,7 +714,7 @@ void ExplorerWindow::update_readout()
     //: Readout: the wave speed at the tip.
     lines << tr("Speed there %1").arg(num(tip.speed, 2));
     //: Readout: angle of travel measured from straight down; 90° is level.
-    lines << tr("Angle to the vertical %1\u00B0 (0\u00B0 straight down, 180\u00B0 straight up)")
+    lines << tr("Angle to the vertical %1\u00B0 (from straight down)")
                  .arg(num(tip.theta * 180 / std::numbers::pi, 1));
     //: Readout: the ray parameter, the same all along the ray.
     lines << tr("p = sin(angle) / speed = %1").arg(num(ray.p(), 5));

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -134,12 +135,12 @@ public:
 
     // --- controls, in Tab order ---------------------------------------------
     SceneView* scene;
-    QPushButton* start_button;
-    QPushButton* back_button;
-    QPushButton* play_button;
-    QPushButton* forward_button;
-    QPushButton* end_button;
     QSlider* time_slider;
+    QToolButton* start_button;
+    QToolButton* back_button;
+    QToolButton* play_button;
+    QToolButton* forward_button;
+    QToolButton* end_button;
     QComboBox* speed_box;
     QSlider* coefficient_slider;
     QDoubleSpinBox* coefficient_spin;

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QShortcut>
+#include <algorithm>
 
 namespace screens {
 
@@ -199,7 +200,8 @@ void Seismoi::lay_out_window()
     // from 70.9 across to the right edge; the readout takes what is between.
     set_left(explore_button, 70.9f);
     set_width(explore_button, 100 - 70.9f);
-    explore_button->resize(std::max(40, explore_button->width() - gap), twips_to_pixels(600));
+    // On a wide screen it stays the size of the intro window's button.
+    explore_button->resize(std::clamp(explore_button->width() - gap, 40, twips_to_pixels(3495)), twips_to_pixels(600));
     const int readout_top = exact_fronts->y() + exact_fronts->height() + gap / 2;
     const int button_top = std::max(readout_top + gap, height() - gap - explore_button->height());
     explore_button->move(explore_button->x(), button_top);
