@@ -285,11 +285,6 @@ ExplorerWindow::ExplorerWindow(int coefficient_scroll, double degrees, QWidget* 
     message = new QLabel(this);
     message->setWordWrap(true);
     message->setTextFormat(Qt::PlainText);
-    {
-        QPalette p = message->palette();
-        p.setColor(QPalette::WindowText, QColor(170, 0, 0));
-        message->setPalette(p);
-    }
     message->hide();
 
     frames_box_ = new QGroupBox(this);
@@ -689,13 +684,23 @@ void ExplorerWindow::refuse_angle(const QString& typed)
         text = tr("\u201C%1\u201D is not an angle. Type an angle in degrees as a number, such as -30 or 12.5. "
                   "Nothing was changed.")
                    .arg(shown_text);
-    message->setText(text);
-    message->setAccessibleDescription(text);
-    message->show();
+    show_message(text, true);
     if (QAccessible::isActive()) {
         QAccessibleEvent event(message, QAccessible::Alert);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+void ExplorerWindow::show_message(const QString& text, bool error)
+{
+    // Refusals in dark red, news in the normal text colour.
+    QPalette p = palette();
+    if (error)
+        p.setColor(QPalette::WindowText, QColor(170, 0, 0));
+    message->setPalette(p);
+    message->setText(text);
+    message->setAccessibleDescription(text);
+    message->show();
 }
 
 // --------------------------------------------------------------- readout ----
@@ -907,13 +912,11 @@ void ExplorerWindow::save_frames()
     case FramesOutcome::Written:
         //: %1 is the folder.
         text = tr("%n frame(s) written to %1.", nullptr, outcome.written).arg(QDir::toNativeSeparators(*folder));
-        message->setText(text);
-        message->show();
+        show_message(text, false);
         break;
     case FramesOutcome::Cancelled:
         text = tr("Saving the frames was cancelled; none was kept.");
-        message->setText(text);
-        message->show();
+        show_message(text, false);
         break;
     case FramesOutcome::Failed:
         warn_(this, tr("The frames were not saved. %1").arg(outcome.message));

@@ -172,6 +172,7 @@ private:
     void coefficient_from_spin(double value);
     void angle_changed(double degrees);
     void refuse_angle(const QString& typed);
+    void show_message(const QString& text, bool error);
     void update_readout();
     void update_play_button();
     bool handle_time_key(QKeyEvent* key, bool in_scene);
