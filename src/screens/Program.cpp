@@ -47,8 +47,19 @@ Program::Program()
 
 Program::~Program()
 {
+    if (explorer_)
+        delete explorer_.data();
     if (seismoi_)
         delete seismoi_.data();
+}
+
+void Program::open_explorer(int coefficient_scroll, double degrees)
+{
+    if (!explorer_)
+        explorer_ = new explorer::ExplorerWindow(coefficient_scroll, degrees);
+    explorer_->show();
+    explorer_->raise();
+    explorer_->activateWindow();
 }
 
 void Program::run_simulation()
@@ -67,6 +78,10 @@ void Program::lay_out_window()
         actions.run_simulation = [this] { run_simulation(); };
         actions.end_program = [this] { end_program_(); };
         actions.save_picture = [this] { save_picture(); };
+        actions.explore = [this] {
+            // The current coefficient and the angle of the last ray.
+            open_explorer(seismoi_ ? seismoi_->kymatosyn->value() : 25, sim_.launch_angle[0] * 180 / sim_.pi);
+        };
         seismoi_ = new Seismoi(sim_, std::move(actions));
         QObject::connect(seismoi_, &QObject::destroyed, [this] { sim_.attach(nowhere_); });
     }

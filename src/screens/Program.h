@@ -2,6 +2,7 @@
 // that a run loads on first use, and the simulation state that outlives it.
 #pragma once
 
+#include "explorer/ExplorerWindow.h"
 #include "screens/Eisagogi.h"
 #include "surface/RecordingSurface.h"
 #include "screens/Seismoi.h"
@@ -41,6 +42,11 @@ public:
 
     void run_simulation();
     void save_picture();
+    // Opens the time explorer, or raises it when it is open, starting from a
+    // coefficient scroll value and a launch angle in degrees. It keeps its
+    // own simulation.
+    void open_explorer(int coefficient_scroll, double degrees);
+    explorer::ExplorerWindow* explorer() const { return explorer_; }
 
     // seism1::Host
     void lay_out_window() override;
@@ -54,6 +60,7 @@ private:
     seism1::Simulation sim_{nowhere_, *this};
     std::unique_ptr<Eisagogi> eisagogi_;
     QPointer<Seismoi> seismoi_;
+    QPointer<explorer::ExplorerWindow> explorer_;
     Prompt prompt_;
     Warn warn_;
     AskPath ask_path_;

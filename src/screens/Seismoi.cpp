@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QShortcut>
+#include <algorithm>
 
 namespace screens {
 
@@ -97,6 +98,10 @@ Seismoi::Seismoi(seism1::Simulation& simulation, SeismoiActions actions)
     exact_readout->setVisible(false);
     exact_readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
     exact_fronts->adjustSize();
+    explore_button = new WrapButton(QStringLiteral("EXPLORE IN TIME"), this);
+    explore_button->setFont(design_font());
+    explore_button->setAccessibleName(QStringLiteral("Explore in time"));
+    explore_button->setToolTip(QStringLiteral("Opens a window where the fronts grow in time (Ctrl+E)"));
 
     stack_front_to_back({kymatosyn, Command1, apomakrinsi, xana, pictura, Label2, Label1});
     for (QScrollBar* bar : {kymatosyn, apomakrinsi}) {
@@ -111,12 +116,20 @@ Seismoi::Seismoi(seism1::Simulation& simulation, SeismoiActions actions)
     setTabOrder(apomakrinsi, Command1);
     setTabOrder(Command1, kymatosyn);
     setTabOrder(kymatosyn, exact_fronts);
+    setTabOrder(exact_fronts, explore_button);
 
     connect(kymatosyn, &QScrollBar::valueChanged, this, &Seismoi::kymatosyn_Change);
     connect(apomakrinsi, &QScrollBar::valueChanged, this, &Seismoi::apomakrinsi_Change);
     connect(xana, &QPushButton::clicked, this, &Seismoi::xana_Click);
     connect(Command1, &QPushButton::clicked, this, &Seismoi::Command1_Click);
     connect(exact_fronts, &QCheckBox::toggled, this, &Seismoi::exact_fronts_Toggled);
+    if (actions_.explore) {
+        connect(explore_button, &QPushButton::clicked, this, [this] { actions_.explore(); });
+        auto* explore = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
+        connect(explore, &QShortcut::activated, this, [this] { actions_.explore(); });
+    } else {
+        explore_button->hide();
+    }
     if (actions_.save_picture) {
         auto* save = new QShortcut(QKeySequence::Save, this);
         connect(save, &QShortcut::activated, this, [this] { actions_.save_picture(); });
@@ -184,9 +197,17 @@ void Seismoi::lay_out_window()
     // The free part of the column, below the coefficient scroll bar.
     const int gap = twips_to_pixels(120);
     exact_fronts->move(kymatosyn->x(), kymatosyn->y() + kymatosyn->height() + gap);
-    exact_readout->setGeometry(kymatosyn->x(), exact_fronts->y() + exact_fronts->height() + gap / 2,
-                               std::max(40, width() - kymatosyn->x() - gap),
-                               std::max(40, height() - exact_fronts->y() - exact_fronts->height() - gap));
+    // The explore button sits at the foot of the column, in window units
+    // from 70.9 across to the right edge; the readout takes what is between.
+    set_left(explore_button, 70.9f);
+    set_width(explore_button, 100 - 70.9f);
+    // On a wide screen it stays the size of the intro window's button.
+    explore_button->resize(std::clamp(explore_button->width() - gap, 40, twips_to_pixels(3495)), twips_to_pixels(600));
+    const int readout_top = exact_fronts->y() + exact_fronts->height() + gap / 2;
+    const int button_top = std::max(readout_top + gap, height() - gap - explore_button->height());
+    explore_button->move(explore_button->x(), button_top);
+    exact_readout->setGeometry(kymatosyn->x(), readout_top, std::max(40, width() - kymatosyn->x() - gap),
+                               std::max(1, button_top - gap / 2 - readout_top));
 }
 
 void Seismoi::exact_fronts_Toggled(bool on)

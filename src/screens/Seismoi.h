@@ -38,6 +38,8 @@ struct SeismoiActions {
     std::function<void()> run_simulation;
     std::function<void()> end_program;
     std::function<void()> save_picture;
+    // Opens the window where the fronts grow in time.
+    std::function<void()> explore;
 };
 
 class Seismoi : public Form {
@@ -62,6 +64,8 @@ public:
     // solution, off until the user turns it on.
     QCheckBox* exact_fronts;
     QLabel* exact_readout;
+    // Below them, the way into the time explorer.
+    QPushButton* explore_button;
 
     void Form_Load();
     void kymatosyn_Change();

@@ -1,0 +1,268 @@
+#include "simulation/explore_scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace seism1 {
+
+namespace {
+constexpr double kTwoPi = 2 * std::numbers::pi;
+
+inline float f(double v) { return static_cast<float>(v); }
+
+void extend(Box& b, double x, double y)
+{
+    b.left = std::min(b.left, x);
+    b.right = std::max(b.right, x);
+    b.bottom = std::min(b.bottom, y);
+    b.top = std::max(b.top, y);
+}
+
+bool inside(const Box& b, double x, double y)
+{
+    return x >= b.left && x <= b.right && y >= b.bottom && y <= b.top;
+}
+
+// Each arc of the circle inside the box as a chain of chords a few pixels
+// long. Dashed by arc length, so that the pattern runs on across chords.
+void draw_circle_in_box(surface::Surface& s, const Circle& c, const Box& box, double pixels_per_unit,
+                        surface::Colour colour, bool dashed)
+{
+    if (!(c.radius > 0) || !std::isfinite(c.radius) || !std::isfinite(c.cy))
+        return;
+    constexpr double kDash = 10, kPeriod = 16; // pixels
+    for (const auto& [from, to] : arcs_inside(c, box)) {
+        const double pixels = c.radius * (to - from) * pixels_per_unit;
+        const int n = std::clamp(static_cast<int>(std::ceil(pixels / 3)), 2, 4000);
+        const double chord = pixels / n;
+        double px = c.cx + c.radius * std::cos(from), py = c.cy + c.radius * std::sin(from);
+        for (int j = 1; j <= n; ++j) {
+            const double phi = from + (to - from) * j / n;
+            const double qx = c.cx + c.radius * std::cos(phi), qy = c.cy + c.radius * std::sin(phi);
+            if (!dashed || std::fmod((j - 0.5) * chord, kPeriod) < kDash)
+                s.Line(f(px), f(py), f(qx), f(qy), colour);
+            px = qx;
+            py = qy;
+        }
+    }
+}
+
+void draw_path(surface::Surface& s, const std::vector<RayPoint>& path, surface::Colour colour)
+{
+    for (std::size_t j = 1; j < path.size(); ++j)
+        s.Line(f(path[j - 1].x), f(path[j - 1].y), f(path[j].x), f(path[j].y), colour);
+}
+
+// The layered run's last front drawn at time t, or -1 before the first.
+int whole_step(double t) { return std::clamp(static_cast<int>(std::floor(t)), 0, kSteps - 1); }
+} // namespace
+
+std::vector<std::pair<double, double>> arcs_inside(const Circle& c, const Box& box)
+{
+    std::vector<double> cuts{0.0, kTwoPi};
+    auto add = [&](double phi) {
+        phi = std::fmod(phi, kTwoPi);
+        if (phi < 0)
+            phi += kTwoPi;
+        cuts.push_back(phi);
+    };
+    for (double x : {box.left, box.right}) {
+        const double q = (x - c.cx) / c.radius;
+        if (std::fabs(q) <= 1) {
+            add(std::acos(q));
+            add(-std::acos(q));
+        }
+    }
+    for (double y : {box.bottom, box.top}) {
+        const double q = (y - c.cy) / c.radius;
+        if (std::fabs(q) <= 1) {
+            add(std::asin(q));
+            add(std::numbers::pi - std::asin(q));
+        }
+    }
+    std::sort(cuts.begin(), cuts.end());
+    std::vector<std::pair<double, double>> arcs;
+    for (std::size_t j = 1; j < cuts.size(); ++j) {
+        const double a = cuts[j - 1], b = cuts[j];
+        if (!(b > a))
+            continue;
+        const double mid = (a + b) / 2;
+        if (!inside(box, c.cx + c.radius * std::cos(mid), c.cy + c.radius * std::sin(mid)))
+            continue;
+        if (!arcs.empty() && arcs.back().second == a)
+            arcs.back().second = b;
+        else
+            arcs.emplace_back(a, b);
+    }
+    // An arc through angle 0 comes out in two pieces: join them.
+    if (arcs.size() > 1 && arcs.front().first == 0 && arcs.back().second == kTwoPi) {
+        arcs.front().first = arcs.back().first - kTwoPi;
+        arcs.pop_back();
+    }
+    return arcs;
+}
+
+ExploreModel::ExploreModel() : ray_(0, 0.25, kSourceX, kSourceY) { set(25, 0); }
+
+void ExploreModel::set(int coefficient_scroll, double degrees)
+{
+    coefficient_scroll_ = coefficient_scroll;
+    sim_.speed_coef = Simulation::coefficient_from_scroll(coefficient_scroll);
+    sim_.run_simulation();
+    count_plotted();
+    fan_.clear();
+    fan_.reserve(kFanRays);
+    for (int i = 0; i < kFanRays; ++i)
+        fan_.emplace_back(-5.0 * i, sim_.speed_coef, sim_.x0, sim_.y0);
+    set_angle(degrees);
+}
+
+void ExploreModel::set_angle(double degrees)
+{
+    degrees_ = degrees;
+    ray_ = TimedRay(degrees, sim_.speed_coef, sim_.x0, sim_.y0);
+}
+
+void ExploreModel::count_plotted()
+{
+    // The run's cut-off box at its scale, formed as the run forms it.
+    const int s = host_.scale;
+    const float left = static_cast<float>(s * -100) / 20.0f, right = static_cast<float>(s * 100) / 20.0f;
+    const float top = static_cast<float>(s * 50) / 20.0f, bottom = static_cast<float>(s * -150) / 20.0f;
+    cut_ = {8.0f * left, 8.0f * bottom, 8.0f * right, 8.0f * top};
+    plotted_.fill(0);
+    for (int t = 1; t < kSteps; ++t) {
+        int n = 0;
+        while (n < kRays) {
+            const double x = sim_.front_x[n][t], y = sim_.front_y[n][t];
+            if (y > cut_.top || y < cut_.bottom || x > cut_.right || x < cut_.left)
+                break;
+            ++n;
+        }
+        plotted_[t] = n;
+    }
+}
+
+ExploreView ExploreModel::fit(double t, const ExploreShown& shown, int width, int height) const
+{
+    // Never closer than the first view of the simulation window.
+    Box b{-100, -150, 100, 50};
+    extend(b, sim_.x0, sim_.y0);
+    const int last = whole_step(t);
+    if (shown.layered || shown.fan)
+        for (int step = 1; step <= last; ++step)
+            for (int i = 0; i < plotted_[step]; ++i)
+                extend(b, sim_.front_x[i][step], sim_.front_y[i][step]);
+    if (shown.ray)
+        for (const RayPoint& q : ray_.path(t, 1.0, 512))
+            extend(b, q.x, q.y);
+    if (shown.fan)
+        for (const TimedRay& r : fan_) {
+            const RayTip tip = r.at(t);
+            extend(b, tip.x, tip.y);
+        }
+    if (shown.exact && t > 0) {
+        const Circle c = exact_front(t, sim_.speed_coef, sim_.x0, sim_.y0);
+        if (std::isfinite(c.radius) && std::isfinite(c.cy)) {
+            extend(b, c.cx - c.radius, std::max(c.cy - c.radius, cut_.bottom));
+            extend(b, c.cx + c.radius, std::min(0.0, c.cy + c.radius));
+        }
+    }
+    // Never wider than the region the run computes.
+    b.left = std::max(b.left, cut_.left);
+    b.right = std::min(b.right, cut_.right);
+    b.bottom = std::max(b.bottom, cut_.bottom);
+    b.top = std::min(b.top, cut_.top);
+    ExploreView v;
+    v.centre_x = (b.left + b.right) / 2;
+    v.centre_y = (b.bottom + b.top) / 2;
+    const double margin = 0.94;
+    v.pixels_per_unit = margin * std::min(std::max(1, width) / (b.right - b.left),
+                                          std::max(1, height) / (b.top - b.bottom));
+    return v;
+}
+
+void ExploreModel::draw(surface::Surface& s, double t, const ExploreShown& shown, const ExploreView& view,
+                        int width, int height, const std::string& caption) const
+{
+    t = std::clamp(t, 0.0, kEnd);
+    const double unit = 1.0 / view.pixels_per_unit; // drawing units per pixel
+    const double left = view.centre_x - width / 2.0 * unit, right = view.centre_x + width / 2.0 * unit;
+    const double top = view.centre_y + height / 2.0 * unit, bottom = view.centre_y - height / 2.0 * unit;
+    s.Scale(f(left), f(top), f(right), f(bottom));
+    s.DrawStyle(surface::kSolid);
+    s.DrawWidth(1);
+    s.Cls();
+    if (top > 0)
+        s.LineFilledBox(f(left), f(top), f(right), f(std::max(0.0, bottom)), kExploreSky);
+    if (bottom < 0)
+        s.LineFilledBox(f(left), f(std::min(0.0, top)), f(right), f(bottom), kExploreGround);
+    s.Line(f(left), 0.0f, f(right), 0.0f, kExploreGroundLine);
+
+    const int last = whole_step(t);
+    const double x0 = sim_.x0, y0 = sim_.y0;
+    if (shown.layered) {
+        // Older fronts faint, joined where both neighbours were plotted.
+        for (int step = 1; step <= last; ++step) {
+            const bool latest = step == last;
+            s.DrawWidth(latest ? 2 : 1);
+            const int n = plotted_[step];
+            for (int i = 0; i + 1 < n; ++i)
+                s.Line(f(sim_.front_x[i][step]), f(sim_.front_y[i][step]), f(sim_.front_x[i + 1][step]),
+                       f(sim_.front_y[i + 1][step]), latest ? kExploreFront : kExploreOldFront);
+        }
+        s.DrawWidth(1);
+    }
+    if (shown.fan && last >= 1) {
+        // The run's rays are straight: from the source to their point of
+        // the latest whole step.
+        const int n = plotted_[last];
+        for (int i = 0; i < n; ++i)
+            s.Line(f(x0), f(y0), f(sim_.front_x[i][last]), f(sim_.front_y[i][last]), kExploreOldFront);
+        const double spacing = 6 * unit;
+        for (const TimedRay& r : fan_)
+            draw_path(s, r.path(t, spacing, 40), kExploreFanExact);
+        s.DrawWidth(5);
+        for (const TimedRay& r : fan_) {
+            const RayTip tip = r.at(t);
+            s.PSet(f(tip.x), f(tip.y), kExactColour);
+        }
+        s.DrawWidth(1);
+    }
+    if (shown.layered || shown.fan) {
+        s.DrawWidth(shown.fan ? 5 : 4);
+        const int n = plotted_[last];
+        for (int i = 0; i < n && last >= 1; ++i)
+            s.PSet(f(sim_.front_x[i][last]), f(sim_.front_y[i][last]), kExploreFrontDot);
+        s.DrawWidth(1);
+    }
+    if (shown.exact && t > 0) {
+        const Circle c = exact_front(t, sim_.speed_coef, x0, y0);
+        const double pad = 4 * unit;
+        s.DrawWidth(2);
+        draw_circle_in_box(s, c, Box{left - pad, bottom - pad, right + pad, std::min(0.0, top + pad)},
+                           view.pixels_per_unit, kExactColour, true);
+        s.DrawWidth(1);
+    }
+    s.DrawWidth(6);
+    s.PSet(f(x0), f(y0), kExploreSource);
+    if (shown.ray) {
+        s.DrawWidth(3);
+        draw_path(s, ray_.path(t, 2 * unit), kExploreRay);
+        const RayTip tip = ray_.at(t);
+        s.DrawWidth(11);
+        s.PSet(f(tip.x), f(tip.y), kExploreRay);
+        s.DrawWidth(7);
+        s.PSet(f(tip.x), f(tip.y), kExploreTip);
+    }
+    s.DrawWidth(1);
+    if (!caption.empty()) {
+        s.FontSize(12);
+        s.CurrentX(f(left + 8 * unit));
+        s.CurrentY(f(top - 6 * unit));
+        s.Print(caption);
+    }
+}
+
+} // namespace seism1

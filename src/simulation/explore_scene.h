@@ -1,0 +1,101 @@
+// The scene of the time explorer: the layered fronts of a run growing step by
+// step, the exact front at a continuous time t, and a ray riding them. Drawn
+// through the drawing-surface interface only, so that the screen, the frame
+// files and anything else that implements it get the same picture.
+#pragma once
+
+#include "simulation/exact.h"
+#include "simulation/ray_time.h"
+#include "simulation/seism1.h"
+#include "surface/RecordingSurface.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace seism1 {
+
+// What the scene shows besides the ground, the sky and the source.
+struct ExploreShown {
+    bool layered = true; // the layered fronts of the run
+    bool exact = true;   // the exact front at t
+    bool fan = false;    // the 73 rays of the run and their exact counterparts
+    bool ray = true;     // the launched ray
+    friend bool operator==(const ExploreShown&, const ExploreShown&) = default;
+};
+
+// The part of the plane on show: one unit is as long across as down.
+struct ExploreView {
+    double centre_x = 0, centre_y = -50;
+    double pixels_per_unit = 1;
+};
+
+struct Box {
+    double left, bottom, right, top;
+};
+
+class ExploreModel {
+public:
+    static constexpr double kEnd = 50; // the last time step of a run
+    static constexpr int kFanRays = kRays;
+
+    ExploreModel();
+    ExploreModel(const ExploreModel&) = delete;
+    ExploreModel& operator=(const ExploreModel&) = delete;
+
+    // The coefficient as the scroll bar's value (-10 to 30) and the launch
+    // angle in degrees; recomputes the run and the rays.
+    void set(int coefficient_scroll, double degrees);
+    void set_angle(double degrees);
+    int coefficient_scroll() const { return coefficient_scroll_; }
+    float speed_coef() const { return sim_.speed_coef; }
+    double degrees() const { return degrees_; }
+
+    const Simulation& run() const { return sim_; }
+    const TimedRay& ray() const { return ray_; }
+    const std::vector<TimedRay>& fan() const { return fan_; }
+    // Whether the run plotted ray i's point of front t (it stayed inside the
+    // run's cut-off box, as did every ray before it at that step).
+    bool plotted(int i, int t) const { return t >= 1 && i < plotted_[t]; }
+
+    // The view that shows everything drawn at time t in a picture of
+    // width x height pixels, never closer than the simulation window's first
+    // view and never wider than the region the run computes.
+    ExploreView fit(double t, const ExploreShown& shown, int width, int height) const;
+
+    // The whole scene at time t on a picture of width x height pixels.
+    // caption is printed in the top-left corner when not empty.
+    void draw(surface::Surface& pictura, double t, const ExploreShown& shown, const ExploreView& view, int width,
+              int height, const std::string& caption = {}) const;
+
+private:
+    void count_plotted();
+
+    surface::RecordingSurface nowhere_{false};
+    WindowlessHost host_{20};
+    Simulation sim_{nowhere_, host_};
+    int coefficient_scroll_ = 25;
+    double degrees_ = 0;
+    TimedRay ray_;
+    std::vector<TimedRay> fan_;
+    std::array<int, kSteps> plotted_{};
+    Box cut_{};
+};
+
+// The arcs of a circle that lie inside a box, as angle intervals
+// [from, to] (radians, counter-clockwise, to > from).
+std::vector<std::pair<double, double>> arcs_inside(const Circle& circle, const Box& box);
+
+// Colours of the scene.
+inline constexpr surface::Colour kExploreSky = surface::RGB(226, 239, 252);
+inline constexpr surface::Colour kExploreGround = surface::RGB(204, 228, 192);
+inline constexpr surface::Colour kExploreGroundLine = surface::RGB(96, 140, 80);
+inline constexpr surface::Colour kExploreOldFront = surface::RGB(128, 184, 118);
+inline constexpr surface::Colour kExploreFront = surface::RGB(0, 120, 0);
+inline constexpr surface::Colour kExploreFrontDot = surface::RGB(0, 190, 0);
+inline constexpr surface::Colour kExploreRay = surface::RGB(0, 70, 200);
+inline constexpr surface::Colour kExploreTip = surface::RGB(230, 60, 0);
+inline constexpr surface::Colour kExploreSource = surface::RGB(255, 0, 0);
+inline constexpr surface::Colour kExploreFanExact = surface::RGB(236, 160, 236);
+
+} // namespace seism1

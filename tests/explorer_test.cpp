@@ -1,0 +1,510 @@
+// The time explorer under the offscreen platform, driven from the keyboard
+// as a student would, and its frames command as a user runs it.
+#include "explorer/ExplorerWindow.h"
+#include "explorer/Frames.h"
+#include "screens/Program.h"
+#include "simulation/exact.h"
+#include "surface/RecordingSurface.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cmath>
+
+using explorer::ExplorerWindow;
+
+namespace {
+
+// The tip as the scene draws it: the last dot in the tip's colour.
+std::optional<QPointF> drawn_tip(const ExplorerWindow& w)
+{
+    surface::RecordingSurface rec;
+    w.model().draw(rec, w.time(), w.shown(), w.view(), w.scene->width(), w.scene->height());
+    std::optional<QPointF> tip;
+    for (const surface::Call& c : rec.calls())
+        if (c.op == surface::Op::PSet && c.colour == seism1::kExploreTip)
+            tip = QPointF(c.x1, c.y1);
+    return tip;
+}
+
+ExplorerWindow* open(int coefficient, double degrees)
+{
+    auto* w = new ExplorerWindow(coefficient, degrees);
+    w->set_warn([](QWidget*, const QString& text) { qWarning("unexpected warning: %s", qPrintable(text)); });
+    w->show();
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w))
+        qWarning("window not active");
+    w->scene->setFocus();
+    return w;
+}
+
+void key(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier, int times = 1)
+{
+    for (int i = 0; i < times; ++i)
+        QTest::keyClick(w, k, m);
+}
+
+} // namespace
+
+class ExplorerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void steppedTipLiesOnTheExactFrontAndTheRayCircle_data()
+    {
+        QTest::addColumn<int>("coefficient");
+        QTest::addColumn<double>("degrees");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("level, 0.25, t=3") << 25 << 0.0 << 3;
+        QTest::newRow("down 30, 0.25, t=7") << 25 << -30.0 << 7;
+        QTest::newRow("up 20, 0.10, t=2") << 10 << 20.0 << 2;
+        QTest::newRow("down 40, -0.10, t=9") << -10 << -40.0 << 9;
+        QTest::newRow("back 150, 0.30, t=1") << 30 << 150.0 << 1;
+    }
+    void steppedTipLiesOnTheExactFrontAndTheRayCircle()
+    {
+        QFETCH(int, coefficient);
+        QFETCH(double, degrees);
+        QFETCH(int, steps);
+        std::unique_ptr<ExplorerWindow> w(open(coefficient, degrees));
+        key(w->scene, Qt::Key_Right, Qt::NoModifier, steps);
+        QCOMPARE(w->time(), double(steps));
+        const float k = seism1::Simulation::coefficient_from_scroll(coefficient);
+        QCOMPARE(w->model().speed_coef(), k);
+        const seism1::RayTip tip = w->tip();
+        QVERIFY(!tip.emerged);
+        const seism1::Circle front = seism1::exact_front(steps, k, seism1::kSourceX, seism1::kSourceY);
+        QVERIFY2(std::fabs(std::hypot(tip.x - front.cx, tip.y - front.cy) - front.radius) < 1e-6,
+                 qPrintable(QString::number(std::hypot(tip.x - front.cx, tip.y - front.cy) - front.radius)));
+        const seism1::ExactRay ray = seism1::exact_ray(degrees, k, seism1::kSourceX, seism1::kSourceY);
+        QVERIFY(std::fabs(std::hypot(tip.x - ray.circle.cx, tip.y - ray.circle.cy) - ray.circle.radius) < 1e-6);
+        // What the scene draws is that point.
+        const std::optional<QPointF> drawn = drawn_tip(*w);
+        QVERIFY(drawn);
+        QCOMPARE(drawn->x(), double(float(tip.x)));
+        QCOMPARE(drawn->y(), double(float(tip.y)));
+        QVERIFY(w->readout->text().contains(QStringLiteral("t = %1.00").arg(steps)));
+    }
+
+    void emergenceMatchesTheExactReadout_data()
+    {
+        QTest::addColumn<int>("coefficient");
+        QTest::addColumn<double>("degrees");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("level 0.25") << 25 << 0.0 << "x = 41.22 at t = 4.938";
+        QTest::newRow("up 30 0.25") << 25 << 30.0 << "";
+        QTest::newRow("down 30 0.25") << 25 << -30.0 << "";
+        QTest::newRow("up 45 -0.05") << -5 << 45.0 << "";
+    }
+    void emergenceMatchesTheExactReadout()
+    {
+        QFETCH(int, coefficient);
+        QFETCH(double, degrees);
+        QFETCH(QString, shown);
+        std::unique_ptr<ExplorerWindow> w(open(coefficient, degrees));
+        const float k = seism1::Simulation::coefficient_from_scroll(coefficient);
+        const seism1::ExactRay ray = seism1::exact_ray(degrees, k, seism1::kSourceX, seism1::kSourceY);
+        QVERIFY(ray.reaches_ground);
+        QVERIFY(w->readout->text().contains("Not at the ground yet"));
+        key(w->scene, Qt::Key_End);
+        QCOMPARE(w->time(), 50.0);
+        QVERIFY(w->tip().emerged);
+        QVERIFY(std::fabs(w->model().ray().emergence_time() - ray.travel_time) < 1e-9);
+        QVERIFY(std::fabs(w->tip().x - ray.ground_x) < 1e-9 * std::max(1.0, std::fabs(ray.ground_x)));
+        const QString expected = QStringLiteral("Reached the ground at x = %1 at t = %2")
+                                     .arg(QLocale::c().toString(ray.ground_x, 'f', 2),
+                                          QLocale::c().toString(ray.travel_time, 'f', 3));
+        QVERIFY2(w->readout->text().contains(expected), qPrintable(w->readout->text()));
+        if (!shown.isEmpty())
+            QVERIFY(expected.endsWith(shown));
+    }
+
+    void speedZoomAndLayersKeepTheTime()
+    {
+        std::unique_ptr<ExplorerWindow> w(open(25, 0));
+        w->set_time(7.3);
+        w->speed_box->setFocus();
+        key(w->speed_box, Qt::Key_Down);
+        QCOMPARE(w->speed(), 2.0);
+        QCOMPARE(w->time(), 7.3);
+        QVERIFY(!w->playing());
+
+        w->play();
+        QTest::qWait(120);
+        QVERIFY(w->playing());
+        const double t = w->time();
+        QVERIFY(t > 7.3);
+        w->speed_box->setCurrentIndex(0);
+        QCOMPARE(w->speed(), 0.25);
+        QCOMPARE(w->time(), t);
+        QVERIFY(w->playing());
+        w->zoom(2.0);
+        w->show_fan->setChecked(true);
+        QCOMPARE(w->time(), t);
+        QVERIFY(w->playing());
+        // A new coefficient or angle recomputes and keeps time and playback.
+        w->coefficient_slider->setValue(12);
+        w->angle_spin->setValue(-45);
+        QCOMPARE(w->time(), t);
+        QVERIFY(w->playing());
+        QCOMPARE(w->model().speed_coef(), 0.12f);
+        QCOMPARE(w->model().degrees(), -45.0);
+        w->pause();
+    }
+
+    void pausedMeansNothingRuns()
+    {
+        std::unique_ptr<ExplorerWindow> w(open(25, 0));
+        key(w->scene, Qt::Key_Space);
+        QVERIFY(w->playing());
+        QTRY_VERIFY(w->time() > 0.05);
+        QTRY_VERIFY(w->scene->draws() > 2);
+        key(w->scene, Qt::Key_Space);
+        QVERIFY(!w->playing());
+        QTest::qWait(50);
+        const double t = w->time();
+        const int draws = w->scene->draws();
+        QTest::qWait(400);
+        QCOMPARE(w->time(), t);
+        QCOMPARE(w->scene->draws(), draws);
+        // Playback stops by itself at the end.
+        w->set_time(49.9);
+        w->speed_box->setCurrentIndex(4);
+        w->play();
+        QTRY_VERIFY(!w->playing());
+        QCOMPARE(w->time(), 50.0);
+    }
+
+    void stepsLandOnWholeUnits()
+    {
+        std::unique_ptr<ExplorerWindow> w(open(25, 0));
+        w->set_time(3.4);
+        key(w->time_slider, Qt::Key_Right);
+        QCOMPARE(w->time(), 4.0);
+        w->set_time(3.4);
+        key(w->time_slider, Qt::Key_Left);
+        QCOMPARE(w->time(), 3.0);
+        key(w->time_slider, Qt::Key_Left, Qt::NoModifier, 5);
+        QCOMPARE(w->time(), 0.0);
+        key(w->time_slider, Qt::Key_End);
+        QCOMPARE(w->time(), 50.0);
+        key(w->time_slider, Qt::Key_Right);
+        QCOMPARE(w->time(), 50.0);
+        key(w->time_slider, Qt::Key_Home);
+        QCOMPARE(w->time(), 0.0);
+    }
+
+    void keyboardWalksThroughEveryControl()
+    {
+        std::unique_ptr<ExplorerWindow> w(open(25, 0));
+        int asked = 0;
+        w->set_ask_folder([&](QWidget*) -> std::optional<QString> {
+            ++asked;
+            return std::nullopt;
+        });
+        const QList<QWidget*> order{w->scene,          w->time_slider,  w->start_button,   w->back_button,
+                                    w->play_button,    w->forward_button, w->end_button,   w->speed_box,
+                                    w->coefficient_slider, w->coefficient_spin, w->angle_spin, w->show_layered,
+                                    w->show_exact,     w->show_fan,     w->show_ray,       w->frame_step,
+                                    w->save_frames_button, w->help_button};
+        for (QWidget* c : order)
+            QVERIFY2(!c->accessibleName().isEmpty(), c->metaObject()->className());
+        QVERIFY(!w->scene->accessibleDescription().isEmpty());
+        QVERIFY(!w->readout->accessibleDescription().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), w->scene);
+        auto focused = [&] {
+            QWidget* f = QApplication::focusWidget();
+            // A spin box's text field stands for the spin box.
+            return f && f->parentWidget() && qobject_cast<QAbstractSpinBox*>(f->parentWidget()) ? f->parentWidget() : f;
+        };
+        auto tab = [&](QWidget* expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(focused(), expected);
+        };
+
+        // Scene: time, zoom, fit.
+        key(w->scene, Qt::Key_Right);
+        QCOMPARE(w->time(), 1.0);
+        const double zoom = w->view().pixels_per_unit;
+        key(w->scene, Qt::Key_Plus);
+        QVERIFY(w->view().pixels_per_unit > zoom);
+        const double cy = w->view().centre_y;
+        key(w->scene, Qt::Key_Up);
+        QVERIFY(w->view().centre_y > cy);
+        key(w->scene, Qt::Key_0);
+        QCOMPARE(w->view().pixels_per_unit, w->model().fit(1.0, w->shown(), w->scene->width(), w->scene->height()).pixels_per_unit);
+        QCOMPARE(w->time(), 1.0);
+
+        tab(w->time_slider);
+        w->set_time(50);
+        key(w->time_slider, Qt::Key_Left);
+        QCOMPARE(w->time(), 49.0);
+        key(w->time_slider, Qt::Key_Space);
+        QVERIFY(w->playing());
+        key(w->time_slider, Qt::Key_Space);
+        QVERIFY(!w->playing());
+        tab(w->start_button);
+        key(w->start_button, Qt::Key_Space);
+        QCOMPARE(w->time(), 0.0);
+        tab(w->back_button);
+        tab(w->play_button);
+        key(w->play_button, Qt::Key_Space);
+        QVERIFY(w->playing());
+        key(w->play_button, Qt::Key_Space);
+        QVERIFY(!w->playing());
+        tab(w->forward_button);
+        w->set_time(2.5);
+        key(w->forward_button, Qt::Key_Space);
+        QCOMPARE(w->time(), 3.0);
+        w->back_button->setFocus();
+        key(w->back_button, Qt::Key_Space);
+        QCOMPARE(w->time(), 2.0);
+        w->forward_button->setFocus();
+        tab(w->end_button);
+        key(w->end_button, Qt::Key_Space);
+        QCOMPARE(w->time(), 50.0);
+        w->set_time(49);
+        tab(w->speed_box);
+        key(w->speed_box, Qt::Key_Up);
+        QCOMPARE(w->speed(), 0.5);
+        tab(w->coefficient_slider);
+        key(w->coefficient_slider, Qt::Key_Right);
+        QCOMPARE(w->model().speed_coef(), seism1::Simulation::coefficient_from_scroll(26));
+        QCOMPARE(w->coefficient_spin->text(), QStringLiteral("0.26"));
+        tab(w->coefficient_spin);
+        key(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(w->coefficient_slider->value(), 27);
+        QCOMPARE(w->model().speed_coef(), 0.27f);
+        tab(w->angle_spin);
+        QLineEdit* edit = w->angle_spin->findChild<QLineEdit*>();
+        edit->selectAll();
+        QTest::keyClicks(edit, "12.5");
+        key(edit, Qt::Key_Return);
+        QCOMPARE(w->model().degrees(), 12.5);
+        QVERIFY(w->message->isHidden());
+        edit->selectAll();
+        QTest::keyClicks(edit, "abc");
+        key(edit, Qt::Key_Return);
+        QCOMPARE(w->model().degrees(), 12.5);
+        QVERIFY(w->message->isVisible());
+        QVERIFY(w->message->text().contains(QStringLiteral("\u201Cabc\u201D is not an angle")));
+        edit->selectAll();
+        QTest::keyClicks(edit, "200");
+        key(edit, Qt::Key_Return);
+        QCOMPARE(w->model().degrees(), 12.5);
+        QVERIFY(w->message->text().contains(QStringLiteral("outside -180 to 180")));
+        key(edit, Qt::Key_Up);
+        QCOMPARE(w->model().degrees(), 13.0);
+        QCOMPARE(w->time(), 49.0);
+        for (QCheckBox* box : {w->show_layered, w->show_exact, w->show_fan, w->show_ray}) {
+            tab(box);
+            const bool was = box->isChecked();
+            key(box, Qt::Key_Space);
+            QCOMPARE(box->isChecked(), !was);
+        }
+        tab(w->frame_step);
+        key(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(w->frame_step->value(), 1.1);
+        tab(w->save_frames_button);
+        key(w->save_frames_button, Qt::Key_Space);
+        QCOMPARE(asked, 1);
+        tab(w->help_button);
+        key(w->help_button, Qt::Key_Space);
+        QVERIFY(w->help_dialog() && w->help_dialog()->isVisible());
+        QTest::keyClick(w->help_dialog(), Qt::Key_Escape);
+        QVERIFY(!w->help_dialog()->isVisible());
+        tab(w->scene); // and round again
+        // F1 from anywhere in the window.
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QTest::keyClick(w.get(), Qt::Key_F1);
+        QVERIFY(w->help_dialog()->isVisible());
+        QVERIFY(w->help_dialog()->findChild<QLabel*>()->text().contains("Space"));
+        w->help_dialog()->close();
+    }
+
+    void savedFramesGoOnlyIntoANewOrEmptyFolder()
+    {
+        QTemporaryDir dir;
+        std::unique_ptr<ExplorerWindow> w(open(25, 20));
+        QStringList warnings;
+        std::optional<QString> folder;
+        w->set_warn([&](QWidget*, const QString& text) { warnings << text; });
+        w->set_ask_folder([&](QWidget*) { return folder; });
+        QFile other(dir.filePath("notes.txt"));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.close();
+        folder = dir.path();
+        w->save_frames();
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY(warnings.first().contains("already holds files"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"notes.txt"});
+
+        folder = dir.filePath("frames");
+        w->frame_step->setValue(10);
+        w->set_time(12);
+        w->save_frames();
+        QCOMPARE(warnings.size(), 1);
+        QCOMPARE(QDir(*folder).entryList(QDir::Files),
+                 QStringList({"frame-000.png", "frame-001.png", "frame-002.png", "frame-003.png", "frame-004.png",
+                              "frame-005.png"}));
+        QCOMPARE(QImage(dir.filePath("frames/frame-000.png")).size(), w->scene->size());
+        QCOMPARE(w->time(), 12.0);
+    }
+
+    void framesCommandMatchesTheSceneAtTimeZero()
+    {
+        QTemporaryDir dir;
+        const QString out = dir.filePath("frames");
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        p.setProcessEnvironment(env);
+        p.start(TELLURA_BINARY, {"frames", "--output-dir", out, "--coefficient", "10", "--angle", "20", "--size",
+                                 "320x240"});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(p.readAllStandardError(), QByteArray()); // not a terminal: no progress
+        const QStringList files = QDir(out).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(files.size(), 51);
+        QCOMPARE(files.first(), "frame-000.png");
+        QCOMPARE(files.last(), "frame-050.png");
+
+        seism1::ExploreModel model;
+        model.set(10, 20);
+        surface::RasterSurface picture(320, 240);
+        const seism1::ExploreShown shown;
+        model.draw(picture, 0, shown, model.fit(0, shown, 320, 240), 320, 240,
+                   explorer::time_caption(0).toStdString());
+        const QImage first(QDir(out).filePath("frame-000.png"));
+        QCOMPARE(first.convertToFormat(QImage::Format_RGB32), picture.image().convertToFormat(QImage::Format_RGB32));
+        const QImage last(QDir(out).filePath("frame-050.png"));
+        QVERIFY(last != first);
+    }
+
+    void framesCommandRefusesBadOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("no folder") << QStringList{"frames"} << "--output-dir";
+        QTest::newRow("coefficient") << QStringList{"frames", "--output-dir", "@", "--coefficient", "31"} << "--coefficient";
+        QTest::newRow("angle") << QStringList{"frames", "--output-dir", "@", "--angle", "x"} << "--angle";
+        QTest::newRow("step") << QStringList{"frames", "--output-dir", "@", "--step", "0"} << "--step";
+        QTest::newRow("size") << QStringList{"frames", "--output-dir", "@", "--size", "10x10"} << "--size";
+        QTest::newRow("unknown") << QStringList{"frames", "--output-dir", "@", "--scale", "3"} << "--scale";
+        QTest::newRow("twice") << QStringList{"frames", "--output-dir", "@", "--step", "1", "--step", "2"} << "more than once";
+        QTest::newRow("explore option") << QStringList{"explore", "--step", "1"} << "--step";
+        QTest::newRow("full folder") << QStringList{"frames", "--output-dir", "FULL"} << "already holds files";
+    }
+    void framesCommandRefusesBadOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, says);
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir("full");
+        QFile keep(dir.filePath("full/keep"));
+        QVERIFY(keep.open(QIODevice::WriteOnly));
+        keep.close();
+        for (QString& a : arguments) {
+            if (a == "@")
+                a = dir.filePath("out");
+            if (a == "FULL")
+                a = dir.filePath("full");
+        }
+        QProcess p;
+        p.start(TELLURA_BINARY, arguments);
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 2);
+        const QByteArray err = p.readAllStandardError();
+        QCOMPARE(err.count('\n'), 1);
+        QVERIFY2(err.contains(says.toUtf8()), err.constData());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"full"});
+        QCOMPARE(QDir(dir.filePath("full")).entryList(QDir::Files), QStringList{"keep"});
+    }
+
+    void simulationWindowIsUntouchedByTheExplorer()
+    {
+        screens::Program program;
+        program.set_prompt([](QWidget*) { return std::optional<QString>("-30"); });
+        program.eisagogi()->show();
+        QTest::mouseClick(program.eisagogi()->Command1, Qt::LeftButton);
+        screens::Seismoi* s = program.seismoi();
+        QVERIFY(s);
+        s->kymatosyn->setValue(20);
+        QTest::mouseClick(s->xana, Qt::LeftButton);
+        seism1::Simulation& sim = program.simulation();
+        const auto fronts_x = sim.front_x;
+        const auto fronts_y = sim.front_y;
+        const auto angle = sim.launch_angle;
+        const auto path = sim.ray_path_y;
+        const float coef = sim.speed_coef;
+        const double deepest = sim.deepest;
+        std::vector<seism1::RayElement> trace = sim.last_trace();
+        const QImage picture = s->pictura->surface().raster().snapshot();
+        const int kym = s->kymatosyn->value(), apo = s->apomakrinsi->value();
+
+        // The button sits below the readout and covers no other control.
+        QVERIFY(s->explore_button->isVisible());
+        QVERIFY(s->explore_button->y() >= s->exact_fronts->geometry().bottom());
+        for (QWidget* other : s->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (other != s->explore_button && other != s->pictura && other->isVisible())
+                QVERIFY2(!other->geometry().intersects(s->explore_button->geometry()), other->metaObject()->className());
+        QVERIFY(s->geometry().contains(s->explore_button->geometry().translated(s->geometry().topLeft())));
+        QVERIFY(s->explore_button->x() >= s->pictura->geometry().right());
+
+        s->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s));
+        QTest::keyClick(s, Qt::Key_E, Qt::ControlModifier);
+        ExplorerWindow* w = program.explorer();
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->model().coefficient_scroll(), 20);
+        QCOMPARE(w->model().speed_coef(), 0.20f);
+        QCOMPARE(w->model().degrees(), -30.0);
+        QTest::mouseClick(s->explore_button, Qt::LeftButton); // raises the same window
+        QCOMPARE(program.explorer(), w);
+
+        // Everything the explorer offers, then close it.
+        w->coefficient_slider->setValue(-10);
+        w->angle_spin->setValue(75);
+        w->show_fan->setChecked(true);
+        w->play();
+        QTest::qWait(100);
+        w->step(+1);
+        w->zoom(3);
+        w->set_time(50);
+        w->scene->render_now();
+        w->close();
+        QTRY_VERIFY(program.explorer() == nullptr);
+
+        QCOMPARE(sim.front_x, fronts_x);
+        QCOMPARE(sim.front_y, fronts_y);
+        QCOMPARE(sim.launch_angle, angle);
+        QCOMPARE(sim.ray_path_y, path);
+        QCOMPARE(sim.speed_coef, coef);
+        QCOMPARE(sim.deepest, deepest);
+        QCOMPARE(sim.last_trace().size(), trace.size());
+        QVERIFY(std::equal(trace.begin(), trace.end(), sim.last_trace().begin(), [](const auto& a, const auto& b) {
+            return a.kind == b.kind && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
+        }));
+        QCOMPARE(s->pictura->surface().raster().snapshot(), picture);
+        QCOMPARE(s->kymatosyn->value(), kym);
+        QCOMPARE(s->apomakrinsi->value(), apo);
+        QCOMPARE(program.seismoi(), s);
+        QVERIFY(s->isVisible());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ExplorerTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "explorer_test.moc"
