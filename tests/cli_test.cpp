@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -109,13 +110,23 @@ TEST(CommandLine, HelpAndVersion)
     EXPECT_TRUE(version.out.startsWith("tellura "));
 }
 
-class BadInput : public ::testing::TestWithParam<std::vector<const char*>> {};
+struct BadCase {
+    const char* name; // the test's name in ctest
+    std::vector<const char*> arguments;
+};
+
+void PrintTo(const BadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class BadInput : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BadInput, IsRefusedWithOneLineAndNothingWritten)
 {
     QTemporaryDir dir;
     QStringList arguments;
-    for (const char* a : GetParam())
+    for (const char* a : GetParam().arguments)
         arguments << QString::fromUtf8(a).replace("@DIR", dir.path());
     const Result r = run(arguments, dir.path());
     EXPECT_EQ(r.status, 2) << arguments.join(' ').toStdString();
@@ -125,36 +136,66 @@ TEST_P(BadInput, IsRefusedWithOneLineAndNothingWritten)
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, BadInput,
-    ::testing::Values(std::vector<const char*>{"fronts", "--bogus"},
-                      std::vector<const char*>{"fronts", "--coefficient", "31"},
-                      std::vector<const char*>{"fronts", "--coefficient", "-11"},
-                      std::vector<const char*>{"fronts", "--coefficient", "2.5"},
-                      std::vector<const char*>{"fronts", "--coefficient", ""},
-                      std::vector<const char*>{"fronts", "--coefficient"},
-                      std::vector<const char*>{"fronts", "--scale", "0"},
-                      std::vector<const char*>{"fronts", "--scale", "99999999999999999999"},
-                      std::vector<const char*>{"fronts", "--angle", "30"},
-                      std::vector<const char*>{"ray", "--angle", "nan"},
-                      std::vector<const char*>{"ray", "--angle", "inf"},
-                      std::vector<const char*>{"ray", "--angle", "1e400"},
-                      std::vector<const char*>{"ray", "--angle", "0x10"},
-                      std::vector<const char*>{"ray", "--angle", "12abc"},
-                      std::vector<const char*>{"ray", "--angle", "\xff\xfe"},
-                      std::vector<const char*>{"dance"},
-                      std::vector<const char*>{"exact", "--scale", "20"},
-                      std::vector<const char*>{"exact", "--angle", "1", "--angle", "2"},
-                      std::vector<const char*>{"ray", "--exact"},
-                      // Found by fuzzing: a newline in an argument broke the one-line message.
-                      std::vector<const char*>{"ray", "c-", "-3\n", "0"},
-                      std::vector<const char*>{"fronts", "--scale", "1\n2"},
-                      std::vector<const char*>{"render"},
-                      std::vector<const char*>{"render", "--output", "@DIR/a.jpg"},
-                      std::vector<const char*>{"render", "--output", "@DIR/no/such/folder/a.png"},
-                      std::vector<const char*>{"render", "--output", "/proc/tellura-cannot-write-here.png"},
-                      std::vector<const char*>{"render", "--output", "/proc/tellura-cannot-write-here.svg"},
-                      std::vector<const char*>{"render", "--output", "@DIR"},
-                      std::vector<const char*>{"render", "--output", "@DIR/a.png", "--size", "10x10"},
-                      std::vector<const char*>{"render", "--output", "@DIR/a.png", "--rescale", "101"},
-                      std::vector<const char*>{"render", "--output", "@DIR/a.png", "--angle", "x"}));
+const BadCase kBadCases[] = {
+    {"UnknownOption", {"fronts", "--bogus"}},
+    {"CoefficientAboveRange", {"fronts", "--coefficient", "31"}},
+    {"CoefficientBelowRange", {"fronts", "--coefficient", "-11"}},
+    {"CoefficientNotWhole", {"fronts", "--coefficient", "2.5"}},
+    {"CoefficientEmpty", {"fronts", "--coefficient", ""}},
+    {"CoefficientMissingValue", {"fronts", "--coefficient"}},
+    {"ScaleZero", {"fronts", "--scale", "0"}},
+    {"ScaleHuge", {"fronts", "--scale", "99999999999999999999"}},
+    {"AngleNotAnOptionOfFronts", {"fronts", "--angle", "30"}},
+    {"AngleNaN", {"ray", "--angle", "nan"}},
+    {"AngleInfinity", {"ray", "--angle", "inf"}},
+    {"AngleOverflowsDouble", {"ray", "--angle", "1e400"}},
+    {"AngleHex", {"ray", "--angle", "0x10"}},
+    {"AngleTrailingLetters", {"ray", "--angle", "12abc"}},
+    {"AngleInvalidBytes", {"ray", "--angle", "\xff\xfe"}},
+    {"UnknownCommand", {"dance"}},
+    {"ScaleNotAnOptionOfExact", {"exact", "--scale", "20"}},
+    {"ExactAngleTwice", {"exact", "--angle", "1", "--angle", "2"}},
+    {"ExactNotAnOptionOfRay", {"ray", "--exact"}},
+    // Found by fuzzing: a newline in an argument broke the one-line message.
+    {"NewlineInStrayArgument", {"ray", "c-", "-3\n", "0"}},
+    {"NewlineInScale", {"fronts", "--scale", "1\n2"}},
+    {"RenderWithoutOutput", {"render"}},
+    {"OutputNotPngOrSvg", {"render", "--output", "@DIR/a.jpg"}},
+    {"OutputFolderMissing", {"render", "--output", "@DIR/no/such/folder/a.png"}},
+    {"OutputPngUnwritable", {"render", "--output", "/proc/tellura-cannot-write-here.png"}},
+    {"OutputSvgUnwritable", {"render", "--output", "/proc/tellura-cannot-write-here.svg"}},
+    {"OutputIsAFolder", {"render", "--output", "@DIR"}},
+    {"SizeTooSmall", {"render", "--output", "@DIR/a.png", "--size", "10x10"}},
+    {"RescaleAboveRange", {"render", "--output", "@DIR/a.png", "--rescale", "101"}},
+    {"RenderAngleNotANumber", {"render", "--output", "@DIR/a.png", "--angle", "x"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, BadInput, ::testing::ValuesIn(kBadCases),
+                         [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+
+// The help is made from the parser's own tables: every option a command's
+// synopsis shows is accepted by that command, and every other one is refused.
+TEST(CommandLine, HelpShowsExactlyTheOptionsEachCommandTakes)
+{
+    const QString help = QString::fromUtf8(run({"--help"}).out);
+    const QMap<QString, QString> valid{{"coefficient", "10"}, {"scale", "30"},  {"angle", "15"},
+                                       {"rescale", "40"},     {"size", "64x48"}, {"exact", {}}};
+    for (const QString command : {"fronts", "ray", "render", "exact"}) {
+        const qsizetype from = help.indexOf("tellura " + command + ' ');
+        ASSERT_GE(from, 0) << command.toStdString();
+        const qsizetype to = help.indexOf("tellura ", from + 8);
+        const QString synopsis = help.mid(from, to - from);
+        for (auto it = valid.begin(); it != valid.end(); ++it) {
+            QTemporaryDir dir;
+            QStringList arguments{command, "--" + it.key()};
+            if (!it.value().isEmpty())
+                arguments << it.value();
+            if (command == "render")
+                arguments << "--output" << dir.filePath("a.png");
+            const bool shown = synopsis.contains("[--" + it.key());
+            const Result r = run(arguments);
+            EXPECT_EQ(r.status == 0, shown) << arguments.join(' ').toStdString() << ": " << r.err.toStdString();
+            EXPECT_EQ(r.err.contains("is not an option of"), !shown) << arguments.join(' ').toStdString();
+        }
+    }
+}

@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <memory>
-#include <string_view>
 
 namespace {
 // The offscreen platform complains about a missing runtime folder that a
@@ -19,13 +18,18 @@ void quiet_handler(QtMsgType type, const QMessageLogContext& context, const QStr
     default_handler(type, context, message);
 }
 
+void name_application()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("tellura"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TELLURA_VERSION));
+}
+
 int run_windows(int argc, char** argv)
 {
     default_handler = qInstallMessageHandler(quiet_handler);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("tellura"));
+    name_application();
     QApplication::setApplicationDisplayName(screens::Program::kTitle);
-    QApplication::setApplicationVersion(QStringLiteral(TELLURA_VERSION));
     screens::Program program;
     program.eisagogi()->show();
     return QApplication::exec();
@@ -34,32 +38,30 @@ int run_windows(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    if (argc <= 1)
-        return run_windows(argc, argv);
-
-    // Only a picture needs fonts, and with them a GUI application; it never
-    // needs a display.
-    bool wants_render = false;
+    QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        if (std::string_view(argv[i]) == "render")
-            wants_render = true;
-    std::unique_ptr<QCoreApplication> app;
-    if (wants_render) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        default_handler = qInstallMessageHandler(quiet_handler);
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    } else {
-        app = std::make_unique<QCoreApplication>(argc, argv);
-    }
-    QCoreApplication::setApplicationName(QStringLiteral("tellura"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TELLURA_VERSION));
-
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
+        arguments << QString::fromLocal8Bit(argv[i]);
     const cli::ParseResult parsed = cli::parse(arguments);
     if (!parsed.options) {
         std::fprintf(stderr, "tellura: %s (see tellura --help)\n", parsed.error.toUtf8().constData());
         return 2;
     }
+
+    std::unique_ptr<QCoreApplication> app;
+    switch (cli::runtime(parsed.options->command)) {
+    case cli::Runtime::Windows:
+        return run_windows(argc, argv);
+    case cli::Runtime::Pictures:
+        // Only a picture needs fonts, and with them a GUI application; it
+        // never needs a display.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        default_handler = qInstallMessageHandler(quiet_handler);
+        app = std::make_unique<QGuiApplication>(argc, argv);
+        break;
+    case cli::Runtime::Console:
+        app = std::make_unique<QCoreApplication>(argc, argv);
+        break;
+    }
+    name_application();
     return cli::execute(*parsed.options);
 }

@@ -10,10 +10,18 @@
 
 namespace cli {
 
-enum class Command { Usage, Help, Version, Fronts, Ray, Render, Exact };
+// Windows: no command at all, the program opens its windows.
+enum class Command { Windows, Help, Version, Fronts, Ray, Render, Exact };
+
+// What a command needs from the toolkit before it runs.
+enum class Runtime {
+    Console,  // nothing but Qt Core
+    Pictures, // fonts and painting, on the offscreen platform: no display needed
+    Windows,  // a display: the program's main runs it, not execute()
+};
 
 struct Options {
-    Command command = Command::Usage;
+    Command command = Command::Windows;
     int coefficient = 25;
     int scale = 20;
     std::vector<double> angles;
@@ -32,7 +40,10 @@ struct ParseResult {
 // beyond checking that the output folder exists.
 ParseResult parse(const QStringList& arguments);
 
+// The help text, made from the same tables the parser reads.
 QString usage();
+
+Runtime runtime(Command command);
 
 // Runs a parsed command; returns the process exit status.
 int execute(const Options& options);
