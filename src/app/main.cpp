@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -24,10 +25,44 @@ void name_application()
     QCoreApplication::setApplicationVersion(QStringLiteral(TELLURA_VERSION));
 }
 
+constexpr const char* kNoDisplay =
+    "no display to open the windows on; tellura render makes pictures without one (see tellura --help)";
+
+// While the toolkit looks for a display, its platform messages wait: if it
+// finds none they would only repeat in five lines, and an abort, what one
+// line says.
+QList<std::pair<QtMsgType, QString>> held_messages;
+void starting_handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        cli::report(QString::fromLatin1(kNoDisplay));
+        std::_Exit(2);
+    }
+    if (context.category && QByteArray(context.category).startsWith("qt.qpa")) {
+        held_messages.append({type, message});
+        return;
+    }
+    quiet_handler(type, context, message);
+}
+
+bool display_named()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
 int run_windows(int argc, char** argv)
 {
-    default_handler = qInstallMessageHandler(quiet_handler);
+    if (!display_named()) {
+        cli::report(QString::fromLatin1(kNoDisplay));
+        return 2;
+    }
+    default_handler = qInstallMessageHandler(starting_handler);
     QApplication app(argc, argv);
+    qInstallMessageHandler(quiet_handler);
+    for (const auto& [type, message] : held_messages)
+        quiet_handler(type, QMessageLogContext(), message);
+    held_messages.clear();
     name_application();
     QApplication::setApplicationDisplayName(screens::Program::kTitle);
     screens::Program program;
@@ -38,12 +73,12 @@ int run_windows(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    QStringList arguments;
+    QByteArrayList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << QByteArray(argv[i]);
     const cli::ParseResult parsed = cli::parse(arguments);
     if (!parsed.options) {
-        std::fprintf(stderr, "tellura: %s (see tellura --help)\n", parsed.error.toUtf8().constData());
+        cli::report(parsed.error + QStringLiteral(" (see tellura --help)"));
         return 2;
     }
 

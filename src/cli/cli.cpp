@@ -8,8 +8,9 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QTextBoundaryFinder>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -18,7 +19,7 @@
 
 namespace cli {
 
-using readers::read_decimal;
+using readers::read_degrees;
 using readers::read_whole;
 
 namespace {
@@ -30,11 +31,19 @@ template <typename T> std::string shortest(T value)
     return std::string(buf, res.ptr);
 }
 
+// At most 40 UTF-16 units of the text, cut only where one character ends and
+// the next begins, so that no surrogate pair or combining mark is split.
 QString quoted(const QString& text)
 {
+    constexpr qsizetype kShown = 40;
     QString shown = text;
-    if (shown.size() > 40)
-        shown = shown.left(40) + QStringLiteral("…");
+    if (shown.size() > kShown) {
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+        characters.setPosition(kShown);
+        if (!characters.isAtBoundary())
+            characters.toPreviousBoundary();
+        shown = text.left(std::max<qsizetype>(characters.position(), 0)) + QStringLiteral("…");
+    }
     return QLatin1Char('\'') + shown + QLatin1Char('\'');
 }
 
@@ -49,22 +58,46 @@ int print(const std::string& text)
     return 0;
 }
 
-// Arguments can hold any character: an error names them without breaking
-// its one line.
+// Characters that would let an argument break an error's one line, drive the
+// terminal, or turn the surrounding text around.
+bool must_escape(char16_t c)
+{
+    return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x061c || c == 0x200e || c == 0x200f ||
+           (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069) || c == 0x2028 || c == 0x2029 ||
+           QChar::isSurrogate(c);
+}
+
+// Arguments can hold any character: an error names them on its one line,
+// and as text that reads the same in any terminal.
 QString one_line(const QString& text)
 {
     QString out;
     out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else if (c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph)
-            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            out += text[i];
+            out += text[++i];
+        } else if (c >= 0xdc80 && c <= 0xdcff) // a byte that was not UTF-8, kept by decode()
+            out += QStringLiteral("\\x%1").arg(c - 0xdc00, 2, 16, QLatin1Char('0'));
+        else if (c < 0x20)
+            out += QStringLiteral("\\x%1").arg(c, 2, 16, QLatin1Char('0'));
+        else if (must_escape(c))
+            out += QStringLiteral("\\u%1").arg(c, 4, 16, QLatin1Char('0'));
         else
-            out += c;
+            out += QChar(c);
     }
     return out;
 }
+
+} // namespace
+
+void report(const QString& error)
+{
+    std::fprintf(stderr, "tellura: %s\n", one_line(error).toUtf8().constData());
+}
+
+namespace {
 
 // ---- Options -------------------------------------------------------------
 // Each option reads its text into Options or says in one line why it cannot.
@@ -110,10 +143,10 @@ bool read_rescale(const QString& text, Options& o, QString& error)
 
 bool read_angle(const QString& text, Options& o, QString& error)
 {
-    const auto v = read_decimal(text);
+    const auto v = read_degrees(text);
     if (!v) {
-        error = QStringLiteral("--angle: %1 is not allowed; expected a finite decimal number "
-                               "of degrees such as -30 or 12.5")
+        error = QStringLiteral("--angle: %1 is not allowed; expected a decimal number of degrees "
+                               "such as -30 or 12.5, at most 5.7e307 either way")
                     .arg(quoted(text));
         return false;
     }
@@ -123,17 +156,21 @@ bool read_angle(const QString& text, Options& o, QString& error)
 
 bool read_size(const QString& text, Options& o, QString& error)
 {
-    static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,5})x([0-9]{1,5})$"));
-    const auto m = pattern.match(text);
-    const int w = m.hasMatch() ? m.captured(1).toInt() : 0;
-    const int h = m.hasMatch() ? m.captured(2).toInt() : 0;
+    // Two whole numbers read by the rule of every number, without signs.
+    const QStringList parts = text.split(QLatin1Char('x'));
+    auto side = [&](int i) -> long long {
+        if (parts.size() != 2 || parts[i].isEmpty() || !parts[i][0].isDigit())
+            return 0;
+        return read_whole(parts[i]).value_or(0);
+    };
+    const long long w = side(0), h = side(1);
     if (w < 16 || w > 8192 || h < 16 || h > 8192) {
         error = QStringLiteral("--size: %1 is not allowed; expected WxH with each from 16 to 8192, "
                                "such as 1024x768")
                     .arg(quoted(text));
         return false;
     }
-    o.size = QSize(w, h);
+    o.size = QSize(static_cast<int>(w), static_cast<int>(h));
     return true;
 }
 
@@ -178,7 +215,7 @@ struct OptionSpec {
 const OptionSpec kCoefficient{"coefficient", "N", "speed-change coefficient scroll value, -10 to 30 (25)",
                               read_coefficient};
 const OptionSpec kScale{"scale", "S", "drawing scale value, 1 to 100 (20)", read_scale};
-const OptionSpec kAngle{"angle", "DEG", "launch angle in degrees, a finite decimal number", read_angle};
+const OptionSpec kAngle{"angle", "DEG", "launch angle in degrees, a decimal number", read_angle};
 const OptionSpec kRescale{"rescale", "S2", "redraw at scale S2 (1 to 100) without recomputing", read_rescale};
 const OptionSpec kSize{"size", "WxH", "picture size in pixels, 16 to 8192 each (1024x768)", read_size};
 const OptionSpec kOutput{"output", "FILE.png|FILE.svg", "the picture to write: .png or .svg", read_output};
@@ -553,8 +590,7 @@ int run_render(const Options& o)
     }
     QString message;
     if (!picture.save(o.output, &message)) {
-        std::fprintf(stderr, "tellura: --output: %s could not be written: %s\n",
-                     quoted(o.output).toUtf8().constData(), message.toUtf8().constData());
+        report(QStringLiteral("--output: %1 could not be written: %2").arg(quoted(o.output), message));
         return 2;
     }
     return 0;
@@ -585,6 +621,71 @@ int run_exact(const Options& o)
 }
 
 } // namespace
+
+namespace {
+
+// UTF-8 to text; each byte that is not part of a well-formed sequence becomes
+// the lone surrogate U+DC80 + (byte - 0x80), so that nothing is lost and the
+// error can show the byte as it was.
+QString decode(const QByteArray& raw, bool& clean)
+{
+    QString text;
+    clean = true;
+    const auto byte = [&](qsizetype i) { return i < raw.size() ? static_cast<unsigned char>(raw[i]) : 0u; };
+    for (qsizetype i = 0; i < raw.size();) {
+        const unsigned b = byte(i);
+        int length = 0;
+        unsigned lo = 0x80, hi = 0xbf; // the second byte's range
+        if (b < 0x80)
+            length = 1;
+        else if (b >= 0xc2 && b <= 0xdf)
+            length = 2;
+        else if (b >= 0xe0 && b <= 0xef) {
+            length = 3;
+            lo = b == 0xe0 ? 0xa0 : 0x80;
+            hi = b == 0xed ? 0x9f : 0xbf;
+        } else if (b >= 0xf0 && b <= 0xf4) {
+            length = 4;
+            lo = b == 0xf0 ? 0x90 : 0x80;
+            hi = b == 0xf4 ? 0x8f : 0xbf;
+        }
+        bool ok = length > 0 && i + length <= raw.size();
+        for (int j = 1; ok && j < length; ++j) {
+            const unsigned c = byte(i + j);
+            ok = j == 1 ? c >= lo && c <= hi : c >= 0x80 && c <= 0xbf;
+        }
+        if (ok) {
+            text += QString::fromUtf8(raw.constData() + i, length);
+            i += length;
+        } else {
+            text += QChar(static_cast<char16_t>(0xdc00 + b));
+            clean = false;
+            ++i;
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+ParseResult parse(const QByteArrayList& arguments)
+{
+    QStringList text;
+    for (const QByteArray& raw : arguments) {
+        bool clean = true;
+        text << decode(raw, clean);
+        // Only text can name a file exactly: a name decoded with losses would
+        // reach some other file.
+        if (!clean || QFile::encodeName(text.back()) != raw) {
+            ParseResult result;
+            result.error = one_line(QStringLiteral("the argument %1 is not UTF-8 text; give every argument, "
+                                                   "file names included, in UTF-8")
+                                        .arg(quoted(text.back())));
+            return result;
+        }
+    }
+    return parse(text);
+}
 
 ParseResult parse(const QStringList& arguments)
 {

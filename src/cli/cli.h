@@ -2,6 +2,7 @@
 // pictures. Needs no display.
 #pragma once
 
+#include <QByteArrayList>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,14 @@ struct ParseResult {
 // Reads the arguments after the program name. Never touches the file system
 // beyond checking that the output folder exists.
 ParseResult parse(const QStringList& arguments);
+
+// The same from the bytes the system passed: every argument must be UTF-8,
+// so that a file name reaches the file system exactly as given.
+ParseResult parse(const QByteArrayList& arguments);
+
+// Writes an error to standard error as one line, "tellura: " first, with
+// control and direction characters escaped.
+void report(const QString& error);
 
 // The help text, made from the same tables the parser reads.
 QString usage();
