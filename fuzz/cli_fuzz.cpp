@@ -1,8 +1,10 @@
-// The command line: any bytes, split at NUL into arguments. Whatever parses
-// must lie within the documented ranges.
+// The command line: any bytes, split at NUL into arguments, read as the
+// program reads its own. Whatever parses must lie within the documented
+// ranges, and a file name must be exactly the bytes given.
 #include "cli/cli.h"
 
-#include <QStringList>
+#include <QByteArrayList>
+#include <QFile>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -10,13 +12,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    QStringList arguments;
+    QByteArrayList arguments;
     const char* p = reinterpret_cast<const char*>(data);
     const char* end = p + size;
     while (p <= end && arguments.size() < 64) {
         const char* nul = static_cast<const char*>(std::memchr(p, 0, static_cast<std::size_t>(end - p)));
         const char* stop = nul ? nul : end;
-        arguments << QString::fromLocal8Bit(p, static_cast<qsizetype>(stop - p));
+        arguments << QByteArray(p, static_cast<qsizetype>(stop - p));
         p = stop + 1;
     }
     const cli::ParseResult r = cli::parse(arguments);
@@ -31,8 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (o.rescale && (*o.rescale < 1 || *o.rescale > 100))
         std::abort();
     for (double a : o.angles)
-        if (!std::isfinite(a))
+        if (!std::isfinite(a) || !std::isfinite(a * 3.141592653589793))
             std::abort();
+    if (!o.output.isEmpty() && !arguments.contains(QFile::encodeName(o.output)) &&
+        !arguments.contains("--output=" + QFile::encodeName(o.output)))
+        std::abort();
     if (o.size.width() < 16 || o.size.width() > 8192 || o.size.height() < 16 || o.size.height() > 8192)
         std::abort();
     return 0;

@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-dejavu-extra
-    xvfb xdotool imagemagick desktop-file-utils
+    xvfb xdotool imagemagick desktop-file-utils lintian groff-base
     clang libclang-rt-14-dev
 )
 missing=()

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -14,7 +15,8 @@ struct Result {
     QByteArray out, err;
 };
 
-Result run(const QStringList& arguments, const QString& workdir = {})
+Result run_program(const QString& program, const QStringList& arguments, const QString& workdir,
+                   const QMap<QString, QString>& environment)
 {
     QProcess p;
     if (!workdir.isEmpty())
@@ -24,11 +26,25 @@ Result run(const QStringList& arguments, const QString& workdir = {})
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    for (auto it = environment.begin(); it != environment.end(); ++it)
+        env.insert(it.key(), it.value());
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(TELLURA_BINARY), arguments);
+    p.start(program, arguments);
     EXPECT_TRUE(p.waitForFinished(60000));
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
             p.readAllStandardError()};
+}
+
+Result run(const QStringList& arguments, const QString& workdir = {}, const QMap<QString, QString>& environment = {})
+{
+    return run_program(QStringLiteral(TELLURA_BINARY), arguments, workdir, environment);
+}
+
+// For arguments that are not text: a shell line that runs the program as "$0".
+Result run_shell(const QString& line, const QString& workdir, const QMap<QString, QString>& environment = {})
+{
+    return run_program(QStringLiteral("/bin/sh"), {"-c", line, QStringLiteral(TELLURA_BINARY)}, workdir,
+                       environment);
 }
 
 } // namespace
@@ -109,13 +125,23 @@ TEST(CommandLine, HelpAndVersion)
     EXPECT_TRUE(version.out.startsWith("tellura "));
 }
 
-class BadInput : public ::testing::TestWithParam<std::vector<const char*>> {};
+struct BadCase {
+    const char* name; // the test's name in ctest
+    std::vector<const char*> arguments;
+};
+
+void PrintTo(const BadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class BadInput : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BadInput, IsRefusedWithOneLineAndNothingWritten)
 {
     QTemporaryDir dir;
     QStringList arguments;
-    for (const char* a : GetParam())
+    for (const char* a : GetParam().arguments)
         arguments << QString::fromUtf8(a).replace("@DIR", dir.path());
     const Result r = run(arguments, dir.path());
     EXPECT_EQ(r.status, 2) << arguments.join(' ').toStdString();
@@ -125,36 +151,257 @@ TEST_P(BadInput, IsRefusedWithOneLineAndNothingWritten)
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, BadInput,
-    ::testing::Values(std::vector<const char*>{"fronts", "--bogus"},
-                      std::vector<const char*>{"fronts", "--coefficient", "31"},
-                      std::vector<const char*>{"fronts", "--coefficient", "-11"},
-                      std::vector<const char*>{"fronts", "--coefficient", "2.5"},
-                      std::vector<const char*>{"fronts", "--coefficient", ""},
-                      std::vector<const char*>{"fronts", "--coefficient"},
-                      std::vector<const char*>{"fronts", "--scale", "0"},
-                      std::vector<const char*>{"fronts", "--scale", "99999999999999999999"},
-                      std::vector<const char*>{"fronts", "--angle", "30"},
-                      std::vector<const char*>{"ray", "--angle", "nan"},
-                      std::vector<const char*>{"ray", "--angle", "inf"},
-                      std::vector<const char*>{"ray", "--angle", "1e400"},
-                      std::vector<const char*>{"ray", "--angle", "0x10"},
-                      std::vector<const char*>{"ray", "--angle", "12abc"},
-                      std::vector<const char*>{"ray", "--angle", "\xff\xfe"},
-                      std::vector<const char*>{"dance"},
-                      std::vector<const char*>{"exact", "--scale", "20"},
-                      std::vector<const char*>{"exact", "--angle", "1", "--angle", "2"},
-                      std::vector<const char*>{"ray", "--exact"},
-                      // Found by fuzzing: a newline in an argument broke the one-line message.
-                      std::vector<const char*>{"ray", "c-", "-3\n", "0"},
-                      std::vector<const char*>{"fronts", "--scale", "1\n2"},
-                      std::vector<const char*>{"render"},
-                      std::vector<const char*>{"render", "--output", "@DIR/a.jpg"},
-                      std::vector<const char*>{"render", "--output", "@DIR/no/such/folder/a.png"},
-                      std::vector<const char*>{"render", "--output", "/proc/tellura-cannot-write-here.png"},
-                      std::vector<const char*>{"render", "--output", "/proc/tellura-cannot-write-here.svg"},
-                      std::vector<const char*>{"render", "--output", "@DIR"},
-                      std::vector<const char*>{"render", "--output", "@DIR/a.png", "--size", "10x10"},
-                      std::vector<const char*>{"render", "--output", "@DIR/a.png", "--rescale", "101"},
-                      std::vector<const char*>{"render", "--output", "@DIR/a.png", "--angle", "x"}));
+const BadCase kBadCases[] = {
+    {"UnknownOption", {"fronts", "--bogus"}},
+    {"CoefficientAboveRange", {"fronts", "--coefficient", "31"}},
+    {"CoefficientBelowRange", {"fronts", "--coefficient", "-11"}},
+    {"CoefficientNotWhole", {"fronts", "--coefficient", "2.5"}},
+    {"CoefficientEmpty", {"fronts", "--coefficient", ""}},
+    {"CoefficientMissingValue", {"fronts", "--coefficient"}},
+    {"ScaleZero", {"fronts", "--scale", "0"}},
+    {"ScaleHuge", {"fronts", "--scale", "99999999999999999999"}},
+    {"AngleNotAnOptionOfFronts", {"fronts", "--angle", "30"}},
+    {"AngleNaN", {"ray", "--angle", "nan"}},
+    {"AngleInfinity", {"ray", "--angle", "inf"}},
+    {"AngleOverflowsDouble", {"ray", "--angle", "1e400"}},
+    {"AngleHex", {"ray", "--angle", "0x10"}},
+    {"AngleTrailingLetters", {"ray", "--angle", "12abc"}},
+    {"AngleInvalidBytes", {"ray", "--angle", "\xff\xfe"}},
+    {"UnknownCommand", {"dance"}},
+    {"ScaleNotAnOptionOfExact", {"exact", "--scale", "20"}},
+    {"ExactAngleTwice", {"exact", "--angle", "1", "--angle", "2"}},
+    {"ExactNotAnOptionOfRay", {"ray", "--exact"}},
+    // Found by fuzzing: a newline in an argument broke the one-line message.
+    {"NewlineInStrayArgument", {"ray", "c-", "-3\n", "0"}},
+    {"NewlineInScale", {"fronts", "--scale", "1\n2"}},
+    {"RenderWithoutOutput", {"render"}},
+    {"OutputNotPngOrSvg", {"render", "--output", "@DIR/a.jpg"}},
+    {"OutputFolderMissing", {"render", "--output", "@DIR/no/such/folder/a.png"}},
+    {"OutputPngUnwritable", {"render", "--output", "/proc/tellura-cannot-write-here.png"}},
+    {"OutputSvgUnwritable", {"render", "--output", "/proc/tellura-cannot-write-here.svg"}},
+    {"OutputIsAFolder", {"render", "--output", "@DIR"}},
+    {"SizeTooSmall", {"render", "--output", "@DIR/a.png", "--size", "10x10"}},
+    {"RescaleAboveRange", {"render", "--output", "@DIR/a.png", "--rescale", "101"}},
+    {"RenderAngleNotANumber", {"render", "--output", "@DIR/a.png", "--angle", "x"}},
+    // Angles whose radians are not finite.
+    {"AngleRadiansOverflow", {"ray", "--angle", "1e308"}},
+    {"AngleRadiansOverflowNegative", {"ray", "--coefficient", "0", "--angle", "-5.8e307"}},
+    {"ExactAngleRadiansOverflow", {"exact", "--angle", "1e308"}},
+    {"RenderAngleRadiansOverflow", {"render", "--output", "@DIR/a.png", "--angle", "6e307"}},
+    // One rule for every number: nothing after it, not even a newline.
+    {"CoefficientTrailingNewline", {"fronts", "--coefficient", "25\n"}},
+    {"ScaleTrailingNewline", {"fronts", "--scale", "20\n"}},
+    {"RescaleTrailingNewline", {"render", "--output", "@DIR/a.png", "--rescale", "30\n"}},
+    {"SizeTrailingNewline", {"render", "--output", "@DIR/a.png", "--size", "64x48\n"}},
+    {"AngleTrailingNewline", {"ray", "--angle", "12\n"}},
+    {"CoefficientLeadingSpace", {"fronts", "--coefficient", " 25"}},
+    {"SizeSigned", {"render", "--output", "@DIR/a.png", "--size", "+64x48"}},
+    {"SizeTwoSeparators", {"render", "--output", "@DIR/a.png", "--size", "64x48x2"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, BadInput, ::testing::ValuesIn(kBadCases),
+                         [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+
+// The help is made from the parser's own tables: every option a command's
+// synopsis shows is accepted by that command, and every other one is refused.
+TEST(CommandLine, HelpShowsExactlyTheOptionsEachCommandTakes)
+{
+    const QString help = QString::fromUtf8(run({"--help"}).out);
+    const QMap<QString, QString> valid{{"coefficient", "10"}, {"scale", "30"},  {"angle", "15"},
+                                       {"rescale", "40"},     {"size", "64x48"}, {"exact", {}}};
+    for (const QString command : {"fronts", "ray", "render", "exact"}) {
+        const qsizetype from = help.indexOf("tellura " + command + ' ');
+        ASSERT_GE(from, 0) << command.toStdString();
+        const qsizetype to = help.indexOf("tellura ", from + 8);
+        const QString synopsis = help.mid(from, to - from);
+        for (auto it = valid.begin(); it != valid.end(); ++it) {
+            QTemporaryDir dir;
+            QStringList arguments{command, "--" + it.key()};
+            if (!it.value().isEmpty())
+                arguments << it.value();
+            if (command == "render")
+                arguments << "--output" << dir.filePath("a.png");
+            const bool shown = synopsis.contains("[--" + it.key());
+            const Result r = run(arguments);
+            EXPECT_EQ(r.status == 0, shown) << arguments.join(' ').toStdString() << ": " << r.err.toStdString();
+            EXPECT_EQ(r.err.contains("is not an option of"), !shown) << arguments.join(' ').toStdString();
+        }
+    }
+}
+
+// Leading zeros mean the same whatever their count, in every number option.
+struct GoodCase {
+    const char* name;
+    std::vector<const char*> arguments;
+    const char* expected_line; // a line the output must hold
+};
+
+void PrintTo(const GoodCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LeadingZeros : public ::testing::TestWithParam<GoodCase> {};
+
+TEST_P(LeadingZeros, ReadAsTheNumberWithoutThem)
+{
+    QStringList arguments;
+    for (const char* a : GetParam().arguments)
+        arguments << QString::fromUtf8(a);
+    const Result r = run(arguments);
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.split('\n').contains(GetParam().expected_line)) << r.out.left(400).toStdString();
+}
+
+const GoodCase kLeadingZeroCases[] = {
+    {"CoefficientOneZero", {"exact", "--coefficient", "010"}, "1,-50,-51.0763132059956,19.542533004620918"},
+    {"CoefficientTenZeros", {"exact", "--coefficient", "0000000000010"}, "1,-50,-51.0763132059956,19.542533004620918"},
+    {"CoefficientNegativeManyZeros", {"exact", "--coefficient", "-0000000000000000000010"},
+     "1,-50,-49.625104448151816,9.505824502575738"},
+    {"ScaleManyZeros", {"ray", "--scale", "000000000000000000020", "--angle", "30"},
+     "tangent,-1.8,0,-81.8,-134.84096"},
+    {"AngleManyZeros", {"ray", "--angle", "0000000000000000000000000000030"}, "tangent,-1.8,0,-81.8,-134.84096"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, LeadingZeros, ::testing::ValuesIn(kLeadingZeroCases),
+                         [](const ::testing::TestParamInfo<GoodCase>& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, LeadingZerosInSize)
+{
+    QTemporaryDir dir;
+    for (const QString size : {"64x48", "0064x00048", "0000000000064x0000000000048"}) {
+        const QString path = dir.filePath("z.png");
+        QFile::remove(path);
+        const Result r = run({"render", "--output", path, "--size", size});
+        ASSERT_EQ(r.status, 0) << size.toStdString() << ": " << r.err.toStdString();
+        EXPECT_EQ(QImage(path).size(), QSize(64, 48)) << size.toStdString();
+    }
+}
+
+// The largest angles whose radians are still finite keep working.
+TEST(CommandLine, LargestFiniteAnglesAreAccepted)
+{
+    for (const QString angle : {"5.7e307", "-5.7e307"}) {
+        const Result r = run({"exact", "--angle", angle});
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_FALSE(r.out.contains("nan")) << r.out.right(200).toStdString();
+    }
+}
+
+// A file name that is not UTF-8 reaches the file system as given or not at
+// all; it never lands on some other name.
+TEST(CommandLine, FileNameThatIsNotUtf8IsNeverRenamed)
+{
+    QTemporaryDir dir;
+    const QByteArray replaced = "x\xEF\xBF\xBD.png"; // what a lossy decoding would write
+    {
+        QFile f(dir.filePath(QString::fromUtf8(replaced)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("keep me");
+    }
+    for (const char* locale : {"C", "C.UTF-8"}) {
+        const Result r = run_shell(R"sh(exec "$0" render --output "$(printf 'x\377.png')")sh", dir.path(),
+                                   {{"LC_ALL", locale}});
+        const QStringList names = QDir(dir.path()).entryList(QDir::Files);
+        if (r.status == 0) {
+            // Written: then under exactly the bytes given.
+            EXPECT_EQ(names.size(), 2) << locale;
+        } else {
+            EXPECT_EQ(r.status, 2) << locale;
+            EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+            EXPECT_TRUE(r.err.contains("x\\xff.png")) << r.err.toStdString();
+            EXPECT_EQ(names.size(), 1) << locale;
+        }
+        QFile kept(dir.filePath(QString::fromUtf8(replaced)));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << locale;
+        EXPECT_EQ(kept.readAll(), "keep me") << locale;
+    }
+}
+
+TEST(CommandLine, FileNameInUtf8IsWrittenAsGiven)
+{
+    QTemporaryDir dir;
+    const Result r = run({"render", "--size", "32x32", "--output", dir.filePath("Bild ä€😀.png")}, {},
+                         {{"LC_ALL", "C.UTF-8"}});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Bild ä€😀.png"});
+}
+
+// Without a display the windows cannot open: one line says so and names the
+// command that works without one.
+TEST(CommandLine, WindowsWithoutADisplay)
+{
+    for (const QString display : {"", ":4711"}) {
+        QMap<QString, QString> env;
+        if (!display.isEmpty())
+            env.insert("DISPLAY", display);
+        const Result r = run({}, {}, env);
+        EXPECT_EQ(r.status, 2) << display.toStdString();
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+        EXPECT_TRUE(r.err.startsWith("tellura: ")) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("tellura render")) << r.err.toStdString();
+    }
+}
+
+// Whatever an argument holds, the error shows it on one line, with controls,
+// C1 controls and direction overrides escaped, and cut only between characters.
+struct ShownCase {
+    const char* name;
+    QString argument;     // given to --angle
+    QString must_show;    // in the error
+    QString must_not_show;
+};
+
+void PrintTo(const ShownCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ErrorShows : public ::testing::TestWithParam<ShownCase> {};
+
+TEST_P(ErrorShows, ArgumentSafely)
+{
+    const ShownCase& c = GetParam();
+    const Result r = run({"ray", "--angle", c.argument});
+    ASSERT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+    const QString err = QString::fromUtf8(r.err);
+    EXPECT_EQ(err.toUtf8(), r.err) << "the error is not valid UTF-8";
+    EXPECT_FALSE(err.contains(QChar(0xFFFD))) << r.err.toStdString();
+    EXPECT_TRUE(err.contains(c.must_show)) << r.err.toStdString();
+    if (!c.must_not_show.isEmpty()) {
+        EXPECT_FALSE(err.contains(c.must_not_show)) << r.err.toStdString();
+    }
+    for (const QChar ch : err) {
+        const char16_t u = ch.unicode();
+        EXPECT_FALSE(u < 0x20 && u != '\n') << r.err.toStdString();
+        EXPECT_FALSE(u >= 0x7f && u <= 0x9f) << r.err.toStdString();
+        EXPECT_FALSE((u >= 0x202a && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069)) << r.err.toStdString();
+    }
+}
+
+const ShownCase kShownCases[] = {
+    {"Escape", QStringLiteral("1\x1b[31m"), QStringLiteral("\\x1b[31m"), {}},
+    {"NextLine", QStringLiteral("1\u0085"), QStringLiteral("\\u0085"), {}},
+    {"C1Control", QStringLiteral("\u009b31m"), QStringLiteral("\\u009b31m"), {}},
+    {"RightToLeftOverride", QStringLiteral("\u202e03"), QStringLiteral("\\u202e03"), {}},
+    {"LeftToRightEmbedding", QStringLiteral("\u202a03"), QStringLiteral("\\u202a03"), {}},
+    {"RightToLeftIsolate", QStringLiteral("\u2067" "03\u2069"), QStringLiteral("\\u206703\\u2069"), {}},
+    {"SurrogatePairAtTheCut", QString(39, 'a') + QStringLiteral("😀b"),
+     QString(39, 'a') + QStringLiteral("\u2026"), {}},
+    {"CombiningMarkAtTheCut", QString(39, 'a') + QStringLiteral("e\u0301b"),
+     QString(39, 'a') + QStringLiteral("\u2026"), QStringLiteral("e\u2026")},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, ErrorShows, ::testing::ValuesIn(kShownCases),
+                         [](const ::testing::TestParamInfo<ShownCase>& info) { return std::string(info.param.name); });
+
+// A write error names the file with the same care.
+TEST(CommandLine, WriteErrorShowsTheNameSafely)
+{
+    const Result r = run({"render", "--output", QStringLiteral("/proc/\u202e\x1b\u0085gnp.png")});
+    ASSERT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("/proc/\\u202e\\x1b\\u0085gnp.png")) << r.err.toStdString();
+}

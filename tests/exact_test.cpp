@@ -180,3 +180,75 @@ TEST(Exact, OverlayIsDrawnBelowTheGroundAndLeavesTheStyle)
     EXPECT_GT(lines, 1000);
     EXPECT_EQ(pictura.draw_style(), surface::kDashed);
 }
+
+// Launches ever closer to straight up or down: the readouts run smoothly into
+// those of the vertical ray, x0 for the point of emergence and
+// ln(c0 / 14.5) / k for the time to the ground.
+struct NearVertical {
+    double k;
+    double from_vertical; // degrees short of 90
+};
+
+class ExactNearVertical : public ::testing::TestWithParam<NearVertical> {};
+
+TEST_P(ExactNearVertical, UpwardRayEmergesBesideTheSource)
+{
+    const double k = GetParam().k, e = GetParam().from_vertical;
+    const double c0 = 14.5 - k * kY0;
+    const double vertical_time = k == 0 ? -kY0 / 14.5 : std::log(c0 / 14.5) / k;
+    const double off = e * std::numbers::pi / 180; // the launch's tilt from the vertical, in radians
+    for (const double degrees : {90 - e, 90 + e}) {
+        const auto ray = exact_ray(degrees, k, kX0, kY0);
+        ASSERT_TRUE(ray.reaches_ground) << "k " << k << " angle " << degrees;
+        // The horizontal distance is at most the straight line's at the steepest slope met.
+        const double bound = 2 * -kY0 * std::tan(off) * std::max(1.0, c0 / 14.5) * std::max(1.0, 14.5 / c0);
+        EXPECT_LE(std::fabs(ray.ground_x - kX0), bound + 1e-12) << "k " << k << " angle " << degrees;
+        EXPECT_EQ(ray.ground_x > kX0, degrees < 90) << "k " << k << " angle " << degrees;
+        EXPECT_NEAR(ray.travel_time, vertical_time, 1e-9 + vertical_time * off) << "k " << k << " angle " << degrees;
+        EXPECT_NEAR(ray.ground_degrees, 90, 2 * e) << "k " << k << " angle " << degrees;
+    }
+}
+
+TEST_P(ExactNearVertical, DownwardRayTurnsBackOnlyWhenTheSpeedGrowsWithDepth)
+{
+    const double k = GetParam().k, e = GetParam().from_vertical;
+    const auto ray = exact_ray(-90 + e, k, kX0, kY0);
+    EXPECT_EQ(ray.reaches_ground, k > 0) << "k " << k << " angle " << -90 + e;
+    if (k > 0) {
+        // It turns where the speed reaches c0 / cos(tilt), deeper the steeper it starts, and comes back as far
+        // again beyond: at least the depth of that turning point away from the source.
+        const double c0 = 14.5 - k * kY0;
+        const double turn_depth = (c0 / std::sin(e * std::numbers::pi / 180) - 14.5) / k;
+        EXPECT_GE(ray.ground_x - kX0, turn_depth) << "k " << k << " angle " << -90 + e;
+        EXPECT_TRUE(std::isfinite(ray.travel_time));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExactNearVertical,
+    ::testing::ValuesIn(std::vector<NearVertical>{
+        {0.25, 1}, {0.25, 1e-3}, {0.25, 1e-6}, {0.25, 1e-9}, {0.25, 1e-10}, {0.25, 1e-11}, {0.25, 1e-12},
+        {0.25, 1e-13}, {-0.1, 1}, {-0.1, 1e-6}, {-0.1, 1e-10}, {-0.1, 1e-11}, {-0.1, 1e-12}, {0.3, 1e-11},
+        {0.1, 1e-11}, {0, 1e-11}}),
+    [](const ::testing::TestParamInfo<NearVertical>& info) {
+        std::string name = "k" + std::to_string(static_cast<int>(std::lround(info.param.k * 100))) + "_1e" +
+                           std::to_string(static_cast<int>(std::lround(std::log10(info.param.from_vertical)))) +
+                           "DegreesFromVertical";
+        for (char& c : name)
+            if (c == '-')
+                c = 'm';
+        return name;
+    });
+
+TEST(Exact, StraightUpAndDownAreTheVerticalClosedForm)
+{
+    for (double k : {0.25, -0.1}) {
+        const double c0 = 14.5 - k * kY0;
+        const auto up = exact_ray(90, k, kX0, kY0);
+        ASSERT_TRUE(up.reaches_ground);
+        EXPECT_EQ(up.ground_x, kX0);
+        EXPECT_NEAR(up.travel_time, std::log(c0 / 14.5) / k, 1e-12);
+        EXPECT_FALSE(exact_ray(-90, k, kX0, kY0).reaches_ground);
+        EXPECT_EQ(exact_ray(450, k, kX0, kY0).ground_x, kX0); // whole turns change nothing
+    }
+}

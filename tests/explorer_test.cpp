@@ -1,7 +1,7 @@
 // The time explorer under the offscreen platform, driven from the keyboard
 // as a student would, and its frames command as a user runs it.
 #include "explorer/ExplorerWindow.h"
-#include "explorer/Frames.h"
+#include "frames/Frames.h"
 #include "screens/Program.h"
 #include "simulation/exact.h"
 #include "surface/RecordingSurface.h"
@@ -379,7 +379,7 @@ private slots:
         surface::RasterSurface picture(320, 240);
         const seism1::ExploreShown shown;
         model.draw(picture, 0, shown, model.fit(0, shown, 320, 240), 320, 240,
-                   explorer::time_caption(0).toStdString());
+                   frames::time_caption(0).toStdString());
         const QImage first(QDir(out).filePath("frame-000.png"));
         QCOMPARE(first.convertToFormat(QImage::Format_RGB32), picture.image().convertToFormat(QImage::Format_RGB32));
         const QImage last(QDir(out).filePath("frame-050.png"));

@@ -1,14 +1,12 @@
 #include "screens/Program.h"
 #include "cli/cli.h"
-#include "explorer/Command.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
-#include <optional>
-#include <string_view>
 
 namespace {
 // The offscreen platform complains about a missing runtime folder that a
@@ -21,79 +19,87 @@ void quiet_handler(QtMsgType type, const QMessageLogContext& context, const QStr
     default_handler(type, context, message);
 }
 
-// explore: straight into the time explorer, with nothing else shown.
-int run_windows(int argc, char** argv, const std::optional<explorer::CommandOptions>& explore = std::nullopt)
+void name_application()
 {
-    default_handler = qInstallMessageHandler(quiet_handler);
+    QCoreApplication::setApplicationName(QStringLiteral("tellura"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TELLURA_VERSION));
+}
+
+constexpr const char* kNoDisplay =
+    "no display to open the windows on; tellura render makes pictures without one (see tellura --help)";
+
+// While the toolkit looks for a display, its platform messages wait: if it
+// finds none they would only repeat in five lines, and an abort, what one
+// line says.
+QList<std::pair<QtMsgType, QString>> held_messages;
+void starting_handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        cli::report(QString::fromLatin1(kNoDisplay));
+        std::_Exit(2);
+    }
+    if (context.category && QByteArray(context.category).startsWith("qt.qpa")) {
+        held_messages.append({type, message});
+        return;
+    }
+    quiet_handler(type, context, message);
+}
+
+bool display_named()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+// With explore, straight into the time explorer, with nothing else shown.
+int run_windows(int argc, char** argv, const cli::Options& options)
+{
+    if (!display_named()) {
+        cli::report(QString::fromLatin1(kNoDisplay));
+        return 2;
+    }
+    default_handler = qInstallMessageHandler(starting_handler);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("tellura"));
-    QApplication::setApplicationVersion(QStringLiteral(TELLURA_VERSION));
+    qInstallMessageHandler(quiet_handler);
+    for (const auto& [type, message] : held_messages)
+        quiet_handler(type, QMessageLogContext(), message);
+    held_messages.clear();
+    name_application();
     screens::Program program;
-    if (explore)
-        program.open_explorer(explore->coefficient, explore->degrees);
+    if (options.command == cli::Command::Explore)
+        program.open_explorer(options.coefficient, options.angles.empty() ? 0.0 : options.angles.back());
     else
         program.eisagogi()->show();
     return QApplication::exec();
-}
-
-// The explorer's commands: explore opens its window, frames writes pictures
-// without a display.
-int run_explorer_command(int argc, char** argv)
-{
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const explorer::CommandParse parsed = explorer::parse_command(arguments);
-    if (!parsed.options) {
-        std::fprintf(stderr, "tellura: %s (see tellura %s --help)\n", parsed.error.toUtf8().constData(), argv[1]);
-        return 2;
-    }
-    switch (parsed.options->kind) {
-    case explorer::CommandOptions::Help:
-        std::fputs(explorer::command_usage().toUtf8().constData(), stdout);
-        return 0;
-    case explorer::CommandOptions::Explore:
-        return run_windows(argc, argv, parsed.options);
-    case explorer::CommandOptions::Frames:
-        break;
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    default_handler = qInstallMessageHandler(quiet_handler);
-    QGuiApplication app(argc, argv);
-    return explorer::run_frames(*parsed.options);
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc <= 1)
-        return run_windows(argc, argv);
-    if (explorer::is_command(QString::fromLocal8Bit(argv[1])))
-        return run_explorer_command(argc, argv);
-
-    // Only a picture needs fonts, and with them a GUI application; it never
-    // needs a display.
-    bool wants_render = false;
+    QByteArrayList arguments;
     for (int i = 1; i < argc; ++i)
-        if (std::string_view(argv[i]) == "render")
-            wants_render = true;
+        arguments << QByteArray(argv[i]);
+    const cli::ParseResult parsed = cli::parse(arguments);
+    if (!parsed.options) {
+        cli::report(parsed.error + QStringLiteral(" (see tellura --help)"));
+        return 2;
+    }
+
     std::unique_ptr<QCoreApplication> app;
-    if (wants_render) {
+    switch (cli::runtime(parsed.options->command)) {
+    case cli::Runtime::Windows:
+        return run_windows(argc, argv, *parsed.options);
+    case cli::Runtime::Pictures:
+        // Only a picture needs fonts, and with them a GUI application; it
+        // never needs a display.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         default_handler = qInstallMessageHandler(quiet_handler);
         app = std::make_unique<QGuiApplication>(argc, argv);
-    } else {
+        break;
+    case cli::Runtime::Console:
         app = std::make_unique<QCoreApplication>(argc, argv);
+        break;
     }
-    QCoreApplication::setApplicationName(QStringLiteral("tellura"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TELLURA_VERSION));
-
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
-    const cli::ParseResult parsed = cli::parse(arguments);
-    if (!parsed.options) {
-        std::fprintf(stderr, "tellura: %s (see tellura --help)\n", parsed.error.toUtf8().constData());
-        return 2;
-    }
+    name_application();
     return cli::execute(*parsed.options);
 }

@@ -1,27 +1,29 @@
 #include "cli/cli.h"
 
-#include "cli/ModelCommands.h"
-
 #include "readers/AngleText.h"
 #include "painting/Picture.h"
 #include "surface/RecordingSurface.h"
 #include "simulation/exact.h"
 #include "simulation/seism1.h"
+#include "frames/Frames.h"
+#include "models/Commands.h"
+#include "models/Refracted.h"
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QTextBoundaryFinder>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace cli {
 
-using readers::read_decimal;
+using readers::read_degrees;
 using readers::read_whole;
 
 namespace {
@@ -33,28 +35,21 @@ template <typename T> std::string shortest(T value)
     return std::string(buf, res.ptr);
 }
 
+// At most 40 UTF-16 units of the text, cut only where one character ends and
+// the next begins, so that no surrogate pair or combining mark is split.
 QString quoted(const QString& text)
 {
+    constexpr qsizetype kShown = 40;
     QString shown = text;
-    if (shown.size() > 40)
-        shown = shown.left(40) + QStringLiteral("…");
+    if (shown.size() > kShown) {
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+        characters.setPosition(kShown);
+        if (!characters.isAtBoundary())
+            characters.toPreviousBoundary();
+        shown = text.left(std::max<qsizetype>(characters.position(), 0)) + QStringLiteral("…");
+    }
     return QLatin1Char('\'') + shown + QLatin1Char('\'');
 }
-
-std::optional<int> whole_in_range(const QString& name, const QString& text, int lo, int hi, QString& error)
-{
-    const auto value = read_whole(text);
-    if (!value || *value < lo || *value > hi) {
-        error = QStringLiteral("--%1: %2 is not allowed; expected a whole number from %3 to %4")
-                    .arg(name, quoted(text))
-                    .arg(lo)
-                    .arg(hi);
-        return std::nullopt;
-    }
-    return static_cast<int>(*value);
-}
-
-const char* kinds[] = {"down", "up", "dot", "vertical", "tangent"};
 
 // Writes the whole text to standard output; the exit status says whether it got there.
 int print(const std::string& text)
@@ -67,82 +62,504 @@ int print(const std::string& text)
     return 0;
 }
 
-// Arguments can hold any character: an error names them without breaking
-// its one line.
+// Characters that would let an argument break an error's one line, drive the
+// terminal, or turn the surrounding text around.
+bool must_escape(char16_t c)
+{
+    return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x061c || c == 0x200e || c == 0x200f ||
+           (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069) || c == 0x2028 || c == 0x2029 ||
+           QChar::isSurrogate(c);
+}
+
+// Arguments can hold any character: an error names them on its one line,
+// and as text that reads the same in any terminal.
 QString one_line(const QString& text)
 {
     QString out;
     out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else if (c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph)
-            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            out += text[i];
+            out += text[++i];
+        } else if (c >= 0xdc80 && c <= 0xdcff) // a byte that was not UTF-8, kept by decode()
+            out += QStringLiteral("\\x%1").arg(c - 0xdc00, 2, 16, QLatin1Char('0'));
+        else if (c < 0x20)
+            out += QStringLiteral("\\x%1").arg(c, 2, 16, QLatin1Char('0'));
+        else if (must_escape(c))
+            out += QStringLiteral("\\u%1").arg(c, 4, 16, QLatin1Char('0'));
         else
-            out += c;
+            out += QChar(c);
     }
     return out;
 }
 
 } // namespace
 
-QString usage()
+void report(const QString& error)
 {
-    return QStringLiteral(
-        "Usage: tellura                     open the windows\n"
-        "       tellura fronts [--coefficient N] [--scale S]\n"
-        "       tellura ray    [--coefficient N] [--scale S] [--angle DEG]...\n"
-        "       tellura render --output FILE.png|FILE.svg [--coefficient N] [--scale S]\n"
-        "                      [--angle DEG]... [--rescale S2] [--size WxH]\n"
-        "       tellura exact  [--coefficient N] [--angle DEG]\n"
-        "       tellura traveltimes [--coefficient N] [--layer D] [--model exact|refracted|straight]\n"
-        "       tellura profile [--coefficient N] [--layer D] [--angle DEG]\n"
-        "       tellura explore [--coefficient N] [--angle DEG]\n"
-        "       tellura frames --output-dir DIR [--coefficient N] [--angle DEG]\n"
-        "                      [--step T] [--size WxH]\n"
-        "       tellura --help | --version\n"
-        "\n"
-        "  fronts   one run; prints ray,step,x,y for rays 0-72 and steps 0-50\n"
-        "  ray      one run, then each --angle in turn; prints what the last\n"
-        "           trace drew as kind,x1,y1,x2,y2 (down, up, dot, vertical, tangent)\n"
-        "  render   one run, each --angle in turn, then --rescale; writes the picture\n"
-        "           (--exact draws the exact wave fronts over it)\n"
-        "  exact    the exact solution: front circles t,cx,cy,radius for t = 1-50,\n"
-        "           then the ray at --angle (default 0): where and when it meets the ground\n"
-        "  traveltimes  arrival time along the ground, x,t for x = -100 to 100: the exact\n"
-        "           solution, layers that refract (--layer thick, 0.01 to 10, default 0.2)\n"
-        "           or where the run's straight-ray fronts cross the ground\n"
-        "  profile  the layers' speeds beside the smooth law, then the ray at --angle\n"
-        "           (default 0): p, the speed 1/p and the depth where it turns\n"
-        "  explore  opens the window where the fronts grow in time (see tellura explore --help)\n"
-        "  frames   writes that window's scene as frame-000.png ... into a new or empty\n"
-        "           --output-dir, for t = 0 to 50 every --step (see tellura frames --help)\n"
-        "\n"
-        "  --coefficient N  speed-change coefficient scroll value, -10 to 30 (25)\n"
-        "  --scale S        drawing scale value, 1 to 100 (20)\n"
-        "  --angle DEG      launch angle in degrees, a finite decimal number\n"
-        "  --rescale S2     redraw at scale S2 (1 to 100) without recomputing\n"
-        "  --size WxH       picture size in pixels, 16 to 8192 each (1024x768)\n"
-        "  --output FILE    the picture to write: .png or .svg\n");
+    std::fprintf(stderr, "tellura: %s\n", one_line(error).toUtf8().constData());
 }
 
 namespace {
+
+// ---- Options -------------------------------------------------------------
+// Each option reads its text into Options or says in one line why it cannot.
+
+using Reader = bool (*)(const QString& text, Options& o, QString& error);
+
+std::optional<int> whole_in_range(const char* name, const QString& text, int lo, int hi, QString& error)
+{
+    const auto value = read_whole(text);
+    if (!value || *value < lo || *value > hi) {
+        error = QStringLiteral("--%1: %2 is not allowed; expected a whole number from %3 to %4")
+                    .arg(QLatin1String(name), quoted(text))
+                    .arg(lo)
+                    .arg(hi);
+        return std::nullopt;
+    }
+    return static_cast<int>(*value);
+}
+
+bool read_coefficient(const QString& text, Options& o, QString& error)
+{
+    const auto v = whole_in_range("coefficient", text, -10, 30, error);
+    if (v)
+        o.coefficient = *v;
+    return v.has_value();
+}
+
+bool read_scale(const QString& text, Options& o, QString& error)
+{
+    const auto v = whole_in_range("scale", text, 1, 100, error);
+    if (v)
+        o.scale = *v;
+    return v.has_value();
+}
+
+bool read_rescale(const QString& text, Options& o, QString& error)
+{
+    const auto v = whole_in_range("rescale", text, 1, 100, error);
+    if (v)
+        o.rescale = *v;
+    return v.has_value();
+}
+
+bool read_angle(const QString& text, Options& o, QString& error)
+{
+    const auto v = read_degrees(text);
+    if (!v) {
+        error = QStringLiteral("--angle: %1 is not allowed; expected a decimal number of degrees "
+                               "such as -30 or 12.5, at most 5.7e307 either way")
+                    .arg(quoted(text));
+        return false;
+    }
+    o.angles.push_back(*v);
+    return true;
+}
+
+bool read_size(const QString& text, Options& o, QString& error)
+{
+    // Two whole numbers read by the rule of every number, without signs.
+    const QStringList parts = text.split(QLatin1Char('x'));
+    auto side = [&](int i) -> long long {
+        if (parts.size() != 2 || parts[i].isEmpty() || !parts[i][0].isDigit())
+            return 0;
+        return read_whole(parts[i]).value_or(0);
+    };
+    const long long w = side(0), h = side(1);
+    if (w < 16 || w > 8192 || h < 16 || h > 8192) {
+        error = QStringLiteral("--size: %1 is not allowed; expected WxH with each from 16 to 8192, "
+                               "such as 1024x768")
+                    .arg(quoted(text));
+        return false;
+    }
+    o.size = QSize(static_cast<int>(w), static_cast<int>(h));
+    o.size_given = true;
+    return true;
+}
+
+bool read_output(const QString& text, Options& o, QString& error)
+{
+    if (text.isEmpty()) {
+        error = QStringLiteral("--output needs a file name ending in .png or .svg");
+        return false;
+    }
+    const QFileInfo info(text);
+    const QString suffix = info.suffix().toLower();
+    if (suffix != QLatin1String("png") && suffix != QLatin1String("svg")) {
+        error = QStringLiteral("--output: %1 is not allowed; expected a file name ending in .png or .svg")
+                    .arg(quoted(text));
+        return false;
+    }
+    if (!info.absoluteDir().exists()) {
+        error = QStringLiteral("--output: the folder of %1 does not exist").arg(quoted(text));
+        return false;
+    }
+    if (info.isDir()) {
+        error = QStringLiteral("--output: %1 is a folder").arg(quoted(text));
+        return false;
+    }
+    o.output = text;
+    return true;
+}
+
+bool read_layer(const QString& text, Options& o, QString& error)
+{
+    const auto v = readers::read_decimal(text);
+    if (!v || !models::thickness_allowed(*v)) {
+        error = QStringLiteral("--layer: %1 is not allowed; expected a layer thickness from 0.01 to 10").arg(quoted(text));
+        return false;
+    }
+    o.layer = *v;
+    o.layer_given = true;
+    return true;
+}
+
+bool read_model(const QString& text, Options& o, QString& error)
+{
+    if (text == QLatin1String("exact"))
+        o.model = ModelChoice::Exact;
+    else if (text == QLatin1String("refracted"))
+        o.model = ModelChoice::Refracted;
+    else if (text == QLatin1String("straight"))
+        o.model = ModelChoice::Straight;
+    else {
+        error = QStringLiteral("--model: %1 is not allowed; expected exact, refracted or straight").arg(quoted(text));
+        return false;
+    }
+    return true;
+}
+
+bool read_output_dir(const QString& text, Options& o, QString& error)
+{
+    if (text.isEmpty()) {
+        error = QStringLiteral("--output-dir needs a folder, new or empty");
+        return false;
+    }
+    o.output_dir = text;
+    return true;
+}
+
+bool read_step(const QString& text, Options& o, QString& error)
+{
+    const auto v = readers::read_decimal(text);
+    if (!v || *v < frames::kMinFrameStep || *v > frames::kMaxFrameStep) {
+        error = QStringLiteral("--step: %1 is not allowed; expected a decimal number from 0.01 to 50").arg(quoted(text));
+        return false;
+    }
+    o.step = *v;
+    return true;
+}
+
+bool read_exact(const QString&, Options& o, QString&)
+{
+    o.exact = true;
+    return true;
+}
+
+struct OptionSpec {
+    const char* name;
+    const char* value_name; // nullptr for a switch that takes no value
+    const char* help;
+    Reader read;
+};
+
+const OptionSpec kCoefficient{"coefficient", "N", "speed-change coefficient scroll value, -10 to 30 (25)",
+                              read_coefficient};
+const OptionSpec kScale{"scale", "S", "drawing scale value, 1 to 100 (20)", read_scale};
+const OptionSpec kAngle{"angle", "DEG", "launch angle in degrees, a decimal number", read_angle};
+const OptionSpec kRescale{"rescale", "S2", "redraw at scale S2 (1 to 100) without recomputing", read_rescale};
+const OptionSpec kSize{"size", "WxH", "picture size in pixels, 16 to 8192 each (1024x768)", read_size};
+const OptionSpec kOutput{"output", "FILE.png|FILE.svg", "the picture to write: .png or .svg", read_output};
+const OptionSpec kExact{"exact", nullptr, "draw the exact wave fronts over the picture", read_exact};
+const OptionSpec kLayer{"layer", "D", "layer thickness of the refracted layers, 0.01 to 10 (0.2)", read_layer};
+const OptionSpec kModel{"model", "exact|refracted|straight", "which travel-time curve (exact)", read_model};
+const OptionSpec kOutputDir{"output-dir", "DIR", "the folder for the frames: new or empty", read_output_dir};
+const OptionSpec kStep{"step", "T", "time between frames, 0.01 to 50 (1)", read_step};
+
+const OptionSpec* const kAllOptions[] = {&kCoefficient, &kScale, &kAngle, &kRescale, &kSize, &kOutput,
+                                         &kExact, &kLayer, &kModel, &kOutputDir, &kStep};
+
+// ---- Commands ------------------------------------------------------------
+
+enum class Count { Optional, Repeated, Required };
+
+struct OptionUse {
+    const OptionSpec* option;
+    Count count = Count::Optional;
+};
+
+struct PositionalSpec {
+    const char* name;
+    const char* help;
+    Reader read;
+};
+
+int run_fronts(const Options& o);
+int run_ray(const Options& o);
+int run_render(const Options& o);
+int run_exact(const Options& o);
+int run_model(const Options& o);
+int run_frames(const Options& o);
+bool check_traveltimes(const Options& o, QString& error);
+bool check_explorer(const Options& o, QString& error);
+
+struct CommandSpec {
+    Command command;
+    const char* name;
+    const char* help; // lines after the first are indented under it
+    Runtime runtime;
+    std::vector<OptionUse> options;
+    std::vector<PositionalSpec> positionals;
+    int (*run)(const Options&);
+    // What the options allow only together, checked once all are read.
+    bool (*check)(const Options&, QString& error) = nullptr;
+};
+
+const std::vector<CommandSpec>& commands()
+{
+    static const std::vector<CommandSpec> table{
+        {Command::Fronts, "fronts", "one run; prints ray,step,x,y for rays 0-72 and steps 0-50", Runtime::Console,
+         {{&kCoefficient}, {&kScale}}, {}, run_fronts},
+        {Command::Ray, "ray",
+         "one run, then each --angle in turn; prints what the last\n"
+         "trace drew as kind,x1,y1,x2,y2 (down, up, dot, vertical, tangent)",
+         Runtime::Console, {{&kCoefficient}, {&kScale}, {&kAngle, Count::Repeated}}, {}, run_ray},
+        {Command::Render, "render",
+         "one run, each --angle in turn, then --rescale; writes the picture\n"
+         "(--exact draws the exact wave fronts over it)",
+         Runtime::Pictures,
+         {{&kOutput, Count::Required}, {&kCoefficient}, {&kScale}, {&kAngle, Count::Repeated}, {&kRescale},
+          {&kSize}, {&kExact}},
+         {}, run_render},
+        {Command::Exact, "exact",
+         "the exact solution: front circles t,cx,cy,radius for t = 1-50,\n"
+         "then the ray at --angle (default 0): where and when it meets the ground",
+         Runtime::Console, {{&kCoefficient}, {&kAngle}}, {}, run_exact},
+        {Command::TravelTimes, "traveltimes",
+         "arrival time along the ground, x,t for x = -100 to 100: the exact\n"
+         "solution, layers that refract (--layer thick) or where the run's\n"
+         "straight-ray fronts cross the ground",
+         Runtime::Console, {{&kCoefficient}, {&kLayer}, {&kModel}}, {}, run_model, check_traveltimes},
+        {Command::Profile, "profile",
+         "the layers' speeds beside the smooth law, then the ray at --angle\n"
+         "(default 0): p, the speed 1/p and the depth where it turns",
+         Runtime::Console, {{&kCoefficient}, {&kLayer}, {&kAngle}}, {}, run_model},
+        {Command::Explore, "explore", "opens the window where the fronts grow in time (--angle -180 to 180)",
+         Runtime::Windows, {{&kCoefficient}, {&kAngle}}, {}, nullptr, check_explorer},
+        {Command::Frames, "frames",
+         "writes that window's scene as frame-000.png ... into a new or empty\n"
+         "--output-dir, for t = 0 to 50 every --step (default size 1280x720)",
+         Runtime::Pictures, {{&kOutputDir, Count::Required}, {&kCoefficient}, {&kAngle}, {&kStep}, {&kSize}}, {},
+         run_frames, check_explorer},
+    };
+    return table;
+}
+
+const CommandSpec* find_command(const QString& name)
+{
+    for (const CommandSpec& c : commands())
+        if (name == QLatin1String(c.name))
+            return &c;
+    return nullptr;
+}
+
+const CommandSpec* find_command(Command command)
+{
+    for (const CommandSpec& c : commands())
+        if (c.command == command)
+            return &c;
+    return nullptr;
+}
+
+QString command_names()
+{
+    QStringList names;
+    for (const CommandSpec& c : commands())
+        names << QLatin1String(c.name);
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
+QString option_synopsis(const OptionSpec& option)
+{
+    QString text = QStringLiteral("--") + QLatin1String(option.name);
+    if (option.value_name)
+        text += QLatin1Char(' ') + QLatin1String(option.value_name);
+    return text;
+}
+
+// "tellura NAME" followed by what it takes, wrapped under the command's name.
+QString synopsis(const CommandSpec& c)
+{
+    QStringList words;
+    for (const PositionalSpec& p : c.positionals)
+        words << QLatin1String(p.name);
+    for (const OptionUse& use : c.options) {
+        const QString option = option_synopsis(*use.option);
+        switch (use.count) {
+        case Count::Required:
+            words << option;
+            break;
+        case Count::Optional:
+            words << QLatin1Char('[') + option + QLatin1Char(']');
+            break;
+        case Count::Repeated:
+            words << QLatin1Char('[') + option + QStringLiteral("]...");
+            break;
+        }
+    }
+    const QString head = QStringLiteral("tellura ") + QLatin1String(c.name);
+    const QString indent(head.size() + 1, QLatin1Char(' '));
+    constexpr int kWidth = 79 - 7; // after "Usage: " or its indentation
+    QString text = head;
+    int column = static_cast<int>(head.size());
+    for (const QString& word : words) {
+        if (column + 1 + word.size() > kWidth) {
+            text += QLatin1Char('\n') + indent + word;
+            column = static_cast<int>(indent.size() + word.size());
+        } else {
+            text += QLatin1Char(' ') + word;
+            column += static_cast<int>(1 + word.size());
+        }
+    }
+    return text;
+}
+
+QString indented(const QString& text, int by)
+{
+    return text.split(QLatin1Char('\n')).join(QLatin1Char('\n') + QString(by, QLatin1Char(' ')));
+}
+
+} // namespace
+
+QString usage()
+{
+    const QString margin(7, QLatin1Char(' '));
+    QString text = QStringLiteral("Usage: tellura                 open the windows\n");
+    for (const CommandSpec& c : commands())
+        text += margin + indented(synopsis(c), 7) + QLatin1Char('\n');
+    text += margin + QStringLiteral("tellura --help | --version\n\n");
+
+    int name_width = 0;
+    for (const CommandSpec& c : commands())
+        name_width = std::max(name_width, static_cast<int>(qstrlen(c.name)));
+    for (const CommandSpec& c : commands()) {
+        text += QStringLiteral("  ") + QString::fromLatin1(c.name).leftJustified(name_width + 2) +
+                indented(QLatin1String(c.help), name_width + 4) + QLatin1Char('\n');
+        for (const PositionalSpec& p : c.positionals)
+            text += QString(name_width + 4, QLatin1Char(' ')) + QLatin1String(p.name) + QStringLiteral("  ") +
+                    QLatin1String(p.help) + QLatin1Char('\n');
+    }
+    text += QLatin1Char('\n');
+
+    int option_width = 0;
+    for (const OptionSpec* option : kAllOptions)
+        option_width = std::max(option_width, static_cast<int>(option_synopsis(*option).size()));
+    for (const OptionSpec* option : kAllOptions)
+        text += QStringLiteral("  ") + option_synopsis(*option).leftJustified(option_width + 2) +
+                QLatin1String(option->help) + QLatin1Char('\n');
+    return text;
+}
+
+Runtime runtime(Command command)
+{
+    switch (command) {
+    case Command::Windows:
+        return Runtime::Windows;
+    case Command::Help:
+    case Command::Version:
+        return Runtime::Console;
+    case Command::Fronts:
+    case Command::Ray:
+    case Command::Render:
+    case Command::Exact:
+    case Command::TravelTimes:
+    case Command::Profile:
+    case Command::Explore:
+    case Command::Frames:
+        break;
+    }
+    const CommandSpec* spec = find_command(command);
+    return spec ? spec->runtime : Runtime::Console;
+}
+
+namespace {
+
+// The arguments of one command, checked against its entry in the table.
+ParseResult parse_command(const CommandSpec& spec, const QCommandLineParser& parser)
+{
+    ParseResult result;
+    const QStringList positional = parser.positionalArguments().mid(1);
+    if (positional.size() > static_cast<qsizetype>(spec.positionals.size())) {
+        result.error = QStringLiteral("unexpected argument %1").arg(quoted(positional.at(spec.positionals.size())));
+        return result;
+    }
+    if (positional.size() < static_cast<qsizetype>(spec.positionals.size())) {
+        result.error = QStringLiteral("%1 needs %2")
+                           .arg(QLatin1String(spec.name), QLatin1String(spec.positionals[positional.size()].name));
+        return result;
+    }
+
+    // Options that the command does not take are errors, not silently ignored.
+    for (const QString& name : parser.optionNames()) {
+        bool taken = false;
+        for (const OptionUse& use : spec.options)
+            taken = taken || name == QLatin1String(use.option->name);
+        if (!taken) {
+            result.error = QStringLiteral("--%1 is not an option of %2").arg(name, QLatin1String(spec.name));
+            return result;
+        }
+    }
+
+    Options o;
+    o.command = spec.command;
+    for (const OptionUse& use : spec.options) {
+        const QString name = QLatin1String(use.option->name);
+        const QStringList values = use.option->value_name ? parser.values(name) : QStringList();
+        if (use.count == Count::Required && !parser.isSet(name)) {
+            result.error = QStringLiteral("%1 needs %2").arg(QLatin1String(spec.name), option_synopsis(*use.option));
+            return result;
+        }
+        if (use.count != Count::Repeated && values.size() > 1) {
+            result.error = QStringLiteral("--%1 is given more than once").arg(name);
+            return result;
+        }
+    }
+    for (qsizetype i = 0; i < positional.size(); ++i)
+        if (!spec.positionals[i].read(positional[i], o, result.error))
+            return result;
+    for (const OptionUse& use : spec.options) {
+        const QString name = QLatin1String(use.option->name);
+        if (!use.option->value_name) {
+            if (parser.isSet(name) && !use.option->read(QString(), o, result.error))
+                return result;
+            continue;
+        }
+        for (const QString& value : parser.values(name))
+            if (!use.option->read(value, o, result.error))
+                return result;
+    }
+    if (spec.check && !spec.check(o, result.error))
+        return result;
+    result.options = o;
+    return result;
+}
 
 ParseResult parse_arguments(const QStringList& arguments)
 {
     ParseResult result;
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption coefficient(QStringLiteral("coefficient"), {}, QStringLiteral("N"));
-    const QCommandLineOption scale(QStringLiteral("scale"), {}, QStringLiteral("S"));
-    const QCommandLineOption angle(QStringLiteral("angle"), {}, QStringLiteral("DEG"));
-    const QCommandLineOption rescale(QStringLiteral("rescale"), {}, QStringLiteral("S2"));
-    const QCommandLineOption size(QStringLiteral("size"), {}, QStringLiteral("WxH"));
-    const QCommandLineOption output(QStringLiteral("output"), {}, QStringLiteral("FILE"));
-    const QCommandLineOption exact(QStringLiteral("exact"));
+    for (const OptionSpec* option : kAllOptions)
+        parser.addOption(option->value_name
+                             ? QCommandLineOption(QLatin1String(option->name), {}, QLatin1String(option->value_name))
+                             : QCommandLineOption(QLatin1String(option->name)));
     const QCommandLineOption help(QStringList{QStringLiteral("help"), QStringLiteral("h")});
     const QCommandLineOption version(QStringLiteral("version"));
-    parser.addOptions({coefficient, scale, angle, rescale, size, output, exact, help, version});
+    parser.addOption(help);
+    parser.addOption(version);
 
     QStringList args = arguments;
     args.prepend(QStringLiteral("tellura"));
@@ -165,128 +582,107 @@ ParseResult parse_arguments(const QStringList& arguments)
     }
     if (positional.isEmpty()) {
         if (!parser.optionNames().isEmpty()) {
-            result.error = QStringLiteral("options need a command: fronts, ray, render or exact");
+            result.error = QStringLiteral("options need a command: %1").arg(command_names());
             return result;
         }
         result.options = o;
         return result;
     }
-    if (positional.size() > 1) {
-        result.error = QStringLiteral("unexpected argument %1").arg(quoted(positional.at(1)));
+    const CommandSpec* spec = find_command(positional.first());
+    if (!spec) {
+        result.error =
+            QStringLiteral("unknown command %1; expected %2").arg(quoted(positional.first()), command_names());
         return result;
     }
-    const QString name = positional.first();
-    if (name == QLatin1String("fronts"))
-        o.command = Command::Fronts;
-    else if (name == QLatin1String("ray"))
-        o.command = Command::Ray;
-    else if (name == QLatin1String("render"))
-        o.command = Command::Render;
-    else if (name == QLatin1String("exact"))
-        o.command = Command::Exact;
-    else {
-        result.error = QStringLiteral("unknown command %1; expected fronts, ray, render, exact, traveltimes or profile")
-                           .arg(quoted(name));
-        return result;
-    }
-
-    // Options that the command does not take are errors, not silently ignored.
-    QStringList allowed{QStringLiteral("coefficient")};
-    if (o.command != Command::Exact)
-        allowed << QStringLiteral("scale");
-    if (o.command != Command::Fronts)
-        allowed << QStringLiteral("angle");
-    if (o.command == Command::Render)
-        allowed << QStringLiteral("rescale") << QStringLiteral("size") << QStringLiteral("output")
-                << QStringLiteral("exact");
-    for (const QString& opt : parser.optionNames())
-        if (!allowed.contains(opt)) {
-            result.error = QStringLiteral("--%1 is not an option of %2").arg(opt, name);
-            return result;
-        }
-    if (o.command == Command::Exact && parser.values(angle).size() > 1) {
-        result.error = QStringLiteral("--angle is given more than once");
-        return result;
-    }
-    o.exact = parser.isSet(exact);
-    for (const QString& opt : {QStringLiteral("coefficient"), QStringLiteral("scale"),
-                               QStringLiteral("rescale"), QStringLiteral("size"), QStringLiteral("output")})
-        if (parser.values(opt).size() > 1) {
-            result.error = QStringLiteral("--%1 is given more than once").arg(opt);
-            return result;
-        }
-
-    struct WholeOption {
-        const QCommandLineOption& option;
-        int lo, hi;
-        std::function<void(int)> store;
-    };
-    const WholeOption whole_options[] = {
-        {coefficient, -10, 30, [&](int v) { o.coefficient = v; }},
-        {scale, 1, 100, [&](int v) { o.scale = v; }},
-        {rescale, 1, 100, [&](int v) { o.rescale = v; }},
-    };
-    for (const WholeOption& w : whole_options) {
-        if (!parser.isSet(w.option))
-            continue;
-        QString error;
-        const auto v = whole_in_range(w.option.names().first(), parser.value(w.option), w.lo, w.hi, error);
-        if (!v) {
-            result.error = error;
-            return result;
-        }
-        w.store(*v);
-    }
-    for (const QString& text : parser.values(angle)) {
-        const auto v = read_decimal(text);
-        if (!v) {
-            result.error = QStringLiteral("--angle: %1 is not allowed; expected a finite decimal number "
-                                          "of degrees such as -30 or 12.5")
-                               .arg(quoted(text));
-            return result;
-        }
-        o.angles.push_back(*v);
-    }
-    if (parser.isSet(size)) {
-        static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,5})x([0-9]{1,5})$"));
-        const auto m = pattern.match(parser.value(size));
-        const int w = m.hasMatch() ? m.captured(1).toInt() : 0;
-        const int h = m.hasMatch() ? m.captured(2).toInt() : 0;
-        if (w < 16 || w > 8192 || h < 16 || h > 8192) {
-            result.error = QStringLiteral("--size: %1 is not allowed; expected WxH with each from 16 to 8192, "
-                                          "such as 1024x768")
-                               .arg(quoted(parser.value(size)));
-            return result;
-        }
-        o.size = QSize(w, h);
-    }
-    if (o.command == Command::Render) {
-        if (!parser.isSet(output) || parser.value(output).isEmpty()) {
-            result.error = QStringLiteral("render needs --output FILE.png or FILE.svg");
-            return result;
-        }
-        o.output = parser.value(output);
-        const QFileInfo info(o.output);
-        const QString suffix = info.suffix().toLower();
-        if (suffix != QLatin1String("png") && suffix != QLatin1String("svg")) {
-            result.error = QStringLiteral("--output: %1 is not allowed; expected a file name ending in .png or .svg")
-                               .arg(quoted(o.output));
-            return result;
-        }
-        if (!info.absoluteDir().exists()) {
-            result.error = QStringLiteral("--output: the folder of %1 does not exist").arg(quoted(o.output));
-            return result;
-        }
-        if (info.isDir()) {
-            result.error = QStringLiteral("--output: %1 is a folder").arg(quoted(o.output));
-            return result;
-        }
-    }
-    result.options = o;
-    return result;
+    return parse_command(*spec, parser);
 }
 
-int print_exact(const Options& o)
+const char* kind_name(seism1::RayKind kind)
+{
+    switch (kind) {
+    case seism1::RayKind::Down:
+        return "down";
+    case seism1::RayKind::Up:
+        return "up";
+    case seism1::RayKind::Dot:
+        return "dot";
+    case seism1::RayKind::Vertical:
+        return "vertical";
+    case seism1::RayKind::Tangent:
+        return "tangent";
+    }
+    return "?";
+}
+
+// One run at the chosen coefficient, then each angle in turn, with the exact
+// overlay after every drawing when asked for.
+struct Session {
+    seism1::WindowlessHost host;
+    std::unique_ptr<surface::Surface> pictura;
+    seism1::Simulation sim;
+
+    Session(const Options& o, std::unique_ptr<surface::Surface> surface)
+        : host(o.scale), pictura(std::move(surface)), sim(*pictura, host), exact(o.exact)
+    {
+        sim.speed_coef = seism1::Simulation::coefficient_from_scroll(o.coefficient);
+        sim.run_simulation();
+        overlay();
+        for (double a : o.angles) {
+            sim.launch_at_angle(a);
+            overlay();
+        }
+    }
+    void overlay()
+    {
+        if (exact)
+            seism1::draw_exact_fronts(sim, *pictura);
+    }
+
+private:
+    bool exact;
+};
+
+int run_fronts(const Options& o)
+{
+    Session s(o, std::make_unique<surface::RecordingSurface>(false));
+    std::string out = "ray,step,x,y\n";
+    out.reserve(seism1::kRays * seism1::kSteps * 48);
+    for (int i = 0; i < seism1::kRays; ++i)
+        for (int t = 0; t < seism1::kSteps; ++t)
+            out += std::to_string(i) + ',' + std::to_string(t) + ',' + shortest(s.sim.front_x[i][t]) + ',' +
+                   shortest(s.sim.front_y[i][t]) + '\n';
+    return print(out);
+}
+
+int run_ray(const Options& o)
+{
+    Session s(o, std::make_unique<surface::RecordingSurface>(false));
+    std::string out = "kind,x1,y1,x2,y2\n";
+    for (const auto& e : s.sim.last_trace())
+        out += std::string(kind_name(e.kind)) + ',' + shortest(e.x1) + ',' + shortest(e.y1) + ',' +
+               shortest(e.x2) + ',' + shortest(e.y2) + '\n';
+    return print(out);
+}
+
+int run_render(const Options& o)
+{
+    auto owned = std::make_unique<surface::Picture>(o.size.width(), o.size.height());
+    surface::Picture& picture = *owned;
+    Session s(o, std::move(owned));
+    if (o.rescale) {
+        s.host.scale = *o.rescale;
+        s.sim.redraw_scaled();
+        s.overlay();
+    }
+    QString message;
+    if (!picture.save(o.output, &message)) {
+        report(QStringLiteral("--output: %1 could not be written: %2").arg(quoted(o.output), message));
+        return 2;
+    }
+    return 0;
+}
+
+int run_exact(const Options& o)
 {
     const double k = seism1::Simulation::coefficient_from_scroll(o.coefficient);
     const double x0 = seism1::kSourceX, y0 = seism1::kSourceY;
@@ -310,12 +706,146 @@ int print_exact(const Options& o)
     return print(out);
 }
 
+int run_model(const Options& o)
+{
+    if (o.command == Command::Profile)
+        return print(models::profile_text(o.coefficient, o.layer, o.angles.empty() ? 0.0 : o.angles.back()));
+    const models::Model model = o.model == ModelChoice::Refracted  ? models::Model::Refracted
+                                : o.model == ModelChoice::Straight ? models::Model::Straight
+                                                                   : models::Model::Exact;
+    return print(models::travel_times_text(o.coefficient, o.layer, model));
+}
+
+bool check_traveltimes(const Options& o, QString& error)
+{
+    if (o.layer_given && o.model != ModelChoice::Refracted) {
+        error = QStringLiteral("--layer applies to --model refracted only; the run's own layers are 0.2 thick");
+        return false;
+    }
+    return true;
+}
+
+// The explorer's angle control runs from -180 to 180; its commands take what
+// it can show. Frames go only into a new or empty folder.
+bool check_explorer(const Options& o, QString& error)
+{
+    if (!o.angles.empty() && (o.angles.back() < -180 || o.angles.back() > 180)) {
+        error = QStringLiteral("--angle: %1 is not allowed; expected a decimal number of degrees from -180 to 180, "
+                               "such as -30 or 12.5")
+                    .arg(QString::number(o.angles.back(), 'g', 17));
+        return false;
+    }
+    if (o.command == Command::Frames) {
+        const QString refusal = frames::folder_refusal(o.output_dir);
+        if (!refusal.isEmpty()) {
+            error = QStringLiteral("--output-dir: %1").arg(refusal);
+            return false;
+        }
+    }
+    return true;
+}
+
+int run_frames(const Options& o)
+{
+    seism1::ExploreModel model;
+    model.set(o.coefficient, o.angles.empty() ? 0.0 : o.angles.back());
+    frames::FramesJob job;
+    job.folder = o.output_dir;
+    job.model = &model;
+    job.size = o.size_given ? o.size : QSize(1280, 720);
+    job.step = o.step;
+    // The same first view as the window: everything drawn at t = 0.
+    job.view = model.fit(0, job.shown, job.size.width(), job.size.height());
+    job.caption = [](double t) { return frames::time_caption(t).toStdString(); };
+    const bool terminal = isatty(fileno(stderr));
+    const frames::FramesOutcome outcome = frames::write_frames(job, [&](int done, int total) {
+        if (terminal) {
+            std::fprintf(stderr, "\rtellura: frame %d of %d", done, total);
+            if (done == total)
+                std::fputc('\n', stderr);
+            std::fflush(stderr);
+        }
+        return true;
+    });
+    if (outcome.status != frames::FramesOutcome::Written) {
+        if (terminal)
+            std::fputc('\n', stderr);
+        report(outcome.message);
+        return 2;
+    }
+    return 0;
+}
+
 } // namespace
+
+namespace {
+
+// UTF-8 to text; each byte that is not part of a well-formed sequence becomes
+// the lone surrogate U+DC80 + (byte - 0x80), so that nothing is lost and the
+// error can show the byte as it was.
+QString decode(const QByteArray& raw, bool& clean)
+{
+    QString text;
+    clean = true;
+    const auto byte = [&](qsizetype i) { return i < raw.size() ? static_cast<unsigned char>(raw[i]) : 0u; };
+    for (qsizetype i = 0; i < raw.size();) {
+        const unsigned b = byte(i);
+        int length = 0;
+        unsigned lo = 0x80, hi = 0xbf; // the second byte's range
+        if (b < 0x80)
+            length = 1;
+        else if (b >= 0xc2 && b <= 0xdf)
+            length = 2;
+        else if (b >= 0xe0 && b <= 0xef) {
+            length = 3;
+            lo = b == 0xe0 ? 0xa0 : 0x80;
+            hi = b == 0xed ? 0x9f : 0xbf;
+        } else if (b >= 0xf0 && b <= 0xf4) {
+            length = 4;
+            lo = b == 0xf0 ? 0x90 : 0x80;
+            hi = b == 0xf4 ? 0x8f : 0xbf;
+        }
+        bool ok = length > 0 && i + length <= raw.size();
+        for (int j = 1; ok && j < length; ++j) {
+            const unsigned c = byte(i + j);
+            ok = j == 1 ? c >= lo && c <= hi : c >= 0x80 && c <= 0xbf;
+        }
+        if (ok) {
+            text += QString::fromUtf8(raw.constData() + i, length);
+            i += length;
+        } else {
+            text += QChar(static_cast<char16_t>(0xdc00 + b));
+            clean = false;
+            ++i;
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+ParseResult parse(const QByteArrayList& arguments)
+{
+    QStringList text;
+    for (const QByteArray& raw : arguments) {
+        bool clean = true;
+        text << decode(raw, clean);
+        // Only text can name a file exactly: a name decoded with losses would
+        // reach some other file.
+        if (!clean || QFile::encodeName(text.back()) != raw) {
+            ParseResult result;
+            result.error = one_line(QStringLiteral("the argument %1 is not UTF-8 text; give every argument, "
+                                                   "file names included, in UTF-8")
+                                        .arg(quoted(text.back())));
+            return result;
+        }
+    }
+    return parse(text);
+}
 
 ParseResult parse(const QStringList& arguments)
 {
-    std::optional<ParseResult> models_result = parse_model_command(arguments);
-    ParseResult result = models_result ? *models_result : parse_arguments(arguments);
+    ParseResult result = parse_arguments(arguments);
     result.error = one_line(result.error);
     return result;
 }
@@ -323,73 +853,23 @@ ParseResult parse(const QStringList& arguments)
 int execute(const Options& o)
 {
     switch (o.command) {
-    case Command::Usage:
+    case Command::Windows:
     case Command::Help:
         return print(usage().toStdString());
     case Command::Version:
         return print(std::string("tellura ") + TELLURA_VERSION + "\n");
-    default:
+    case Command::Fronts:
+    case Command::Ray:
+    case Command::Render:
+    case Command::Exact:
+    case Command::TravelTimes:
+    case Command::Profile:
+    case Command::Explore:
+    case Command::Frames:
         break;
     }
-
-    if (o.command == Command::Exact)
-        return print_exact(o);
-    if (o.command == Command::TravelTimes || o.command == Command::Profile)
-        return print(model_command_output(o));
-
-    seism1::WindowlessHost host(o.scale);
-    std::unique_ptr<surface::Surface> pictura;
-    surface::Picture* picture = nullptr;
-    if (o.command == Command::Render) {
-        auto r = std::make_unique<surface::Picture>(o.size.width(), o.size.height());
-        picture = r.get();
-        pictura = std::move(r);
-    } else {
-        pictura = std::make_unique<surface::RecordingSurface>(false);
-    }
-    seism1::Simulation sim(*pictura, host);
-    sim.speed_coef = seism1::Simulation::coefficient_from_scroll(o.coefficient);
-    sim.run_simulation();
-    auto overlay = [&] {
-        if (o.exact)
-            seism1::draw_exact_fronts(sim, *pictura);
-    };
-    overlay();
-    for (double a : o.angles) {
-        sim.launch_at_angle(a);
-        overlay();
-    }
-
-    if (o.command == Command::Fronts) {
-        std::string out = "ray,step,x,y\n";
-        out.reserve(seism1::kRays * seism1::kSteps * 48);
-        for (int i = 0; i < seism1::kRays; ++i)
-            for (int t = 0; t < seism1::kSteps; ++t) {
-                out += std::to_string(i) + ',' + std::to_string(t) + ',' + shortest(sim.front_x[i][t]) + ',' +
-                       shortest(sim.front_y[i][t]) + '\n';
-            }
-        return print(out);
-    }
-    if (o.command == Command::Ray) {
-        std::string out = "kind,x1,y1,x2,y2\n";
-        for (const auto& e : sim.last_trace())
-            out += std::string(kinds[static_cast<int>(e.kind)]) + ',' + shortest(e.x1) + ',' + shortest(e.y1) +
-                   ',' + shortest(e.x2) + ',' + shortest(e.y2) + '\n';
-        return print(out);
-    }
-
-    if (o.rescale) {
-        host.scale = *o.rescale;
-        sim.redraw_scaled();
-        overlay();
-    }
-    QString message;
-    if (!picture->save(o.output, &message)) {
-        std::fprintf(stderr, "tellura: --output: %s could not be written: %s\n",
-                     quoted(o.output).toUtf8().constData(), message.toUtf8().constData());
-        return 2;
-    }
-    return 0;
+    const CommandSpec* spec = find_command(o.command);
+    return spec && spec->run ? spec->run(o) : print(usage().toStdString());
 }
 
 } // namespace cli

@@ -1,6 +1,6 @@
 #include "explorer/ExplorerWindow.h"
 
-#include "explorer/Frames.h"
+#include "frames/Frames.h"
 #include "readers/AngleText.h"
 
 #include <QAccessible>
@@ -405,7 +405,7 @@ seism1::ExploreShown ExplorerWindow::shown() const
     return {show_layered->isChecked(), show_exact->isChecked(), show_fan->isChecked(), show_ray->isChecked()};
 }
 
-QString ExplorerWindow::caption(double t) const { return time_caption(t); }
+QString ExplorerWindow::caption(double t) const { return frames::time_caption(t); }
 
 void ExplorerWindow::retranslate()
 {
@@ -883,12 +883,12 @@ void ExplorerWindow::save_frames()
     const std::optional<QString> folder = ask_folder_ ? ask_folder_(this) : std::nullopt;
     if (!folder)
         return;
-    const QString refusal = folder_refusal(*folder);
+    const QString refusal = frames::folder_refusal(*folder);
     if (!refusal.isEmpty()) {
         warn_(this, refusal);
         return;
     }
-    FramesJob job;
+    frames::FramesJob job;
     job.folder = *folder;
     job.model = &model_;
     job.shown = shown();
@@ -896,29 +896,29 @@ void ExplorerWindow::save_frames()
     job.size = scene->size();
     job.step = frame_step->value();
     job.caption = [this](double t) { return caption(t).toStdString(); };
-    const int count = frame_count(job.step);
+    const int count = frames::frame_count(job.step);
     //: Progress of writing the frames.
     QProgressDialog progress(tr("Writing %n frame(s)\u2026", nullptr, count), tr("Cancel"), 0, count, this);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
     progress.setAccessibleName(tr("Writing frames"));
-    const FramesOutcome outcome = write_frames(job, [&](int done, int) {
+    const frames::FramesOutcome outcome = frames::write_frames(job, [&](int done, int) {
         progress.setValue(done);
         return !progress.wasCanceled();
     });
     progress.reset();
     QString text;
     switch (outcome.status) {
-    case FramesOutcome::Written:
+    case frames::FramesOutcome::Written:
         //: %1 is the folder.
         text = tr("%n frame(s) written to %1.", nullptr, outcome.written).arg(QDir::toNativeSeparators(*folder));
         show_message(text, false);
         break;
-    case FramesOutcome::Cancelled:
+    case frames::FramesOutcome::Cancelled:
         text = tr("Saving the frames was cancelled; none was kept.");
         show_message(text, false);
         break;
-    case FramesOutcome::Failed:
+    case frames::FramesOutcome::Failed:
         warn_(this, tr("The frames were not saved. %1").arg(outcome.message));
         break;
     }

@@ -13,12 +13,6 @@ namespace {
 constexpr double kSurfaceSpeed = 14.5;
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
-double wrap(double angle)
-{
-    angle = std::fmod(angle, kTwoPi);
-    return angle < 0 ? angle + kTwoPi : angle;
-}
-
 double travel_time(double k, double c0, double distance)
 {
     if (k == 0)
@@ -37,9 +31,17 @@ Circle exact_front(double t, double k, double x0, double y0)
 
 ExactRay exact_ray(double degrees, double k, double x0, double y0)
 {
-    const double a = degrees * std::numbers::pi / 180;
+    // Whole turns come off first, exactly, so that straight up and straight
+    // down have a cosine of exactly 0; within one turn either way the angle
+    // is converted as given.
+    const double turn = std::remainder(degrees, 360.0);
+    double ca = 0, sa = turn > 0 ? 1 : -1;
+    if (std::fabs(turn) != 90) {
+        const double a = turn * std::numbers::pi / 180;
+        ca = std::cos(a);
+        sa = std::sin(a);
+    }
     const double c0 = kSurfaceSpeed - k * y0;
-    const double ca = std::cos(a), sa = std::sin(a);
     ExactRay r{};
     r.degrees = degrees;
     r.p = ca / c0;
@@ -53,40 +55,32 @@ ExactRay exact_ray(double degrees, double k, double x0, double y0)
         r.travel_time = travel_time(k, c0, std::hypot(x - x0, y0));
     };
 
-    if (std::fabs(ca) < 1e-12) { // straight up or straight down
-        r.circle = {x0, y0, 0};
-        if (sa > 0)
-            emerge_at(x0);
-        return r;
-    }
-    if (k == 0) {
+    if (k == 0)
         r.circle = {0, 0, std::numeric_limits<double>::infinity()};
-        if (sa > 0)
-            emerge_at(x0 + (-y0) * ca / sa);
-        return r;
-    }
+    else if (ca == 0)
+        r.circle = {x0, y0, 0}; // straight up or down: a vertical line
+    else
+        r.circle = {x0 - c0 * (sa / ca) / k, kSurfaceSpeed / k, std::fabs(c0 / (k * ca))};
 
-    const double tan_a = sa / ca;
-    r.circle = {x0 - c0 * tan_a / k, kSurfaceSpeed / k, std::fabs(c0 / (k * ca))};
-    const double cx = r.circle.cx, cy = r.circle.cy, R = r.circle.radius;
-
-    // Walk the circle from the source in the ray's sense of travel; the ray
-    // lives on the half where the speed is positive and ends where that half
-    // meets the zero-speed line.
-    const double from = wrap(std::atan2(y0 - cy, x0 - cx));
-    const double sense = ((x0 - cx) * sa - (y0 - cy) * ca) > 0 ? 1.0 : -1.0;
-    auto ahead = [&](double angle) { return wrap(sense * (angle - from)); };
-    const double to_end = std::min(ahead(0), ahead(std::numbers::pi));
-    const double s = -cy / R;
-    if (std::fabs(s) > 1)
-        return r;
-    double best = std::numeric_limits<double>::infinity();
-    for (double angle : {std::asin(s), std::numbers::pi - std::asin(s)}) {
-        const double d = ahead(angle);
-        if (d > 1e-12 && d <= to_end && d < best) {
-            best = d;
-            emerge_at(cx + R * std::cos(angle));
-        }
+    // The horizontal distance to the point of emergence in closed form, from
+    // the sines of the ray's angle to the vertical at the source (|sa|) and at
+    // the ground (sg): no intersection of a huge circle, which would lose the
+    // point for a launch close to the vertical.
+    const double pg = std::fabs(r.p) * kSurfaceSpeed; // cosine to the horizontal at the ground
+    if (pg > 1)
+        return r; // the ray turns back before it could reach the ground
+    const double sg = std::sqrt(1 - pg * pg);
+    const bool rises = sa > 0 || (sa == 0 && k > 0);
+    if (rises) {
+        // (sg - |sa|) / (|p| k), with the difference of sines written as a
+        // quotient that stays exact as the ray nears the vertical; k cancels,
+        // so a uniform medium needs no case of its own.
+        const double distance = std::fabs(r.p) * -y0 * (c0 + kSurfaceSpeed) / (sg + std::fabs(sa));
+        emerge_at(x0 + std::copysign(distance, ca));
+    } else if (k > 0 && ca != 0) {
+        // Down to where the ray turns horizontal, then up to the ground.
+        const double distance = (std::fabs(sa) + sg) / (std::fabs(r.p) * k);
+        emerge_at(x0 + std::copysign(distance, ca));
     }
     return r;
 }

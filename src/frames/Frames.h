@@ -1,0 +1,56 @@
+// The scene of the time explorer written as numbered PNG frames, one for each
+// time from 0 to 50 at a chosen step, ready to be joined into a video. Needs
+// fonts but no display.
+#pragma once
+
+#include "simulation/explore_scene.h"
+
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <string>
+
+namespace frames {
+
+// Frames go only into a new or empty folder, so that none overwrites a file
+// and a set never mixes with another. Empty when the folder can be used;
+// otherwise a sentence that says why not.
+QString folder_refusal(const QString& folder);
+
+// Frame n shows the time n * step; the last one is at 50 or just before.
+int frame_count(double step);
+double frame_time(int n, double step);
+// frame-000.png, frame-001.png, ... (more digits when there are more frames).
+QString frame_name(int n, int count);
+
+// The time as written in the corner of the scene and of every frame.
+QString time_caption(double t);
+
+// The smallest and largest step between frames.
+inline constexpr double kMinFrameStep = 0.01;
+inline constexpr double kMaxFrameStep = 50;
+
+struct FramesJob {
+    QString folder;
+    const seism1::ExploreModel* model = nullptr;
+    seism1::ExploreShown shown;
+    seism1::ExploreView view;
+    QSize size{1280, 720};
+    double step = 1;
+    // The text printed in a frame's corner for its time.
+    std::function<std::string(double t)> caption;
+};
+
+struct FramesOutcome {
+    enum Status { Written, Cancelled, Failed } status = Written;
+    int written = 0;
+    QString message; // why it failed
+};
+
+// Writes every frame, each PNG whole or not at all. progress(done, total) is
+// called before each frame and after the last; returning false cancels. A
+// cancelled or failed job removes the frames it wrote, and the folder when it
+// made it, so that nothing half done is left.
+FramesOutcome write_frames(const FramesJob& job, const std::function<bool(int done, int total)>& progress = {});
+
+} // namespace frames
