@@ -212,23 +212,34 @@ QFont label_font(float points)
 
 } // namespace
 
+Picture::Area Picture::whole_area(const RasterSurface& raster)
+{
+    return Area{0, raster.width(), raster.height(), raster.width(), raster.height()};
+}
+
 Picture::Picture(int width, int height, qreal device_pixel_ratio) : raster_(width, height, device_pixel_ratio)
 {
     recorder_.set_forget_on_cls(true);
     recorder_.set_drawing_only(true);
-    areas_.push_back({0, raster_.width(), raster_.height()});
+    areas_.assign(1, whole_area(raster_));
 }
 
 void Picture::resize(int width, int height, qreal device_pixel_ratio)
 {
     raster_.resize(width, height, device_pixel_ratio);
-    const Area& last = areas_.back();
-    if (raster_.width() != last.width || raster_.height() != last.height) {
-        // Calls kept so far stay where they were drawn, on the old area.
-        if (last.first == recorder_.calls().size())
-            areas_.pop_back();
-        areas_.push_back({recorder_.calls().size(), raster_.width(), raster_.height()});
+    const int w = raster_.width(), h = raster_.height();
+    if (w == areas_.back().width && h == areas_.back().height)
+        return;
+    // Calls kept so far stay where they were drawn, on the old area, and
+    // lose what falls outside the new one.
+    for (Area& a : areas_) {
+        a.visible_width = std::min(a.visible_width, w);
+        a.visible_height = std::min(a.visible_height, h);
     }
+    if (areas_.back().first == recorder_.calls().size())
+        areas_.back() = Area{areas_.back().first, w, h, w, h};
+    else
+        areas_.push_back(Area{recorder_.calls().size(), w, h, w, h});
 }
 
 void Picture::kept()
@@ -236,7 +247,7 @@ void Picture::kept()
     if (recorder_.calls().size() > kMostKeptCalls) {
         base_ = raster_.snapshot();
         recorder_.restart();
-        areas_.assign(1, Area{0, raster_.width(), raster_.height()});
+        areas_.assign(1, whole_area(raster_));
     }
 }
 
@@ -251,7 +262,7 @@ void Picture::Cls()
     raster_.Cls();
     recorder_.Cls();
     base_.reset();
-    areas_.assign(1, Area{0, raster_.width(), raster_.height()});
+    areas_.assign(1, whole_area(raster_));
 }
 
 void Picture::Line(float x1, float y1, float x2, float y2)
@@ -276,7 +287,7 @@ void Picture::LineFilledBox(float x1, float y1, float x2, float y2, Colour c)
         std::max(a.y(), b.y()) >= raster_.height()) {
         recorder_.restart();
         base_.reset();
-        areas_.assign(1, Area{0, raster_.width(), raster_.height()});
+        areas_.assign(1, whole_area(raster_));
     }
     raster_.LineFilledBox(x1, y1, x2, y2, c);
     recorder_.LineFilledBox(x1, y1, x2, y2, c);
@@ -351,12 +362,9 @@ QByteArray Picture::svg() const
     }
 
     // What was drawn on an earlier, smaller area shows only within it.
-    std::vector<QSize> visible(areas_.size());
-    for (std::size_t k = areas_.size(); k-- > 0;) {
-        visible[k] = QSize(areas_[k].width, areas_[k].height);
-        if (k + 1 < areas_.size())
-            visible[k] = visible[k].boundedTo(visible[k + 1]);
-    }
+    std::vector<QSize> visible;
+    for (const Area& a : areas_)
+        visible.emplace_back(a.visible_width, a.visible_height);
 
     PathRun run;
     std::map<int, double> ascents;

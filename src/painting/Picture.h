@@ -66,13 +66,16 @@ private:
     void kept();
     RasterSurface raster_;
     RecordingSurface recorder_;
-    // Calls from index first on were drawn on an area of this logical size
-    // (the area may have been resized since; what was drawn stays in place).
+    // Calls from index first on were drawn on an area of this logical size;
+    // what was drawn stays in place when it is resized, within the smallest
+    // size it has had since (visible).
     struct Area {
         std::size_t first;
         int width, height;
+        int visible_width, visible_height;
     };
     std::vector<Area> areas_;
+    static Area whole_area(const RasterSurface& raster);
     // Only when the kept calls would outgrow their memory (hundreds of rays
     // on one picture without a redraw): the picture so far is kept as an
     // image instead, under the calls that follow.

@@ -49,6 +49,10 @@ void RasterSurface::resize(int width, int height, qreal device_pixel_ratio)
     image_.setDevicePixelRatio(ratio);
     image_.fill(QColor(kBackground.r, kBackground.g, kBackground.b));
     painter_owner_ = std::make_unique<QPainter>(&image_);
+    // Qt scales by the image's ratio only when it is above one; a large area
+    // capped below one device pixel per pixel is scaled here.
+    if (const qreal applied = painter_owner_->deviceTransform().m11(); applied != ratio && applied > 0)
+        painter_owner_->scale(ratio / applied, ratio / applied);
     set_painter(painter_owner_.get(), width, height, ratio);
     // The area keeps what was drawn on it, like paper that grows.
     if (!old.isNull())
