@@ -5,15 +5,39 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 namespace surface {
 
 namespace {
 QColor qcolour(Colour c) { return QColor(c.r, c.g, c.b); }
 
-// Liang–Barsky: keeps the part of a segment inside the box, so that points far
-// outside (a front that ran away) never reach the painter as huge numbers.
-bool clip(double& x1, double& y1, double& x2, double& y2, double xmin, double ymin, double xmax, double ymax)
+#if defined(__x86_64__) || defined(__i386__)
+// Compiled for AVX on its own and never inlined: only called when the
+// processor has AVX.
+__attribute__((target("avx"), noinline)) void zero_upper_halves() { _mm256_zeroupper(); }
+
+bool processor_has_avx()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx");
+}
+#endif
+} // namespace
+
+void settle_vector_state()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool has_avx = processor_has_avx();
+    if (has_avx)
+        zero_upper_halves();
+#endif
+}
+
+// Liang–Barsky.
+bool clip_segment(double& x1, double& y1, double& x2, double& y2, double xmin, double ymin, double xmax, double ymax)
 {
     double t0 = 0, t1 = 1;
     const double dx = x2 - x1, dy = y2 - y1;
@@ -40,11 +64,12 @@ bool clip(double& x1, double& y1, double& x2, double& y2, double xmin, double ym
     y1 = ny1;
     return std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2);
 }
-} // namespace
 
-void PainterSurface::set_painter(QPainter* painter, int width, int height)
+void PainterSurface::set_painter(QPainter* painter, int width, int height, qreal ratio)
 {
     painter_ = painter;
+    ratio_ = ratio;
+    pen_set_ = false;
     width_px_ = std::max(1, width);
     height_px_ = std::max(1, height);
     if (painter_) {
@@ -58,27 +83,47 @@ QPointF PainterSurface::to_device(double x, double y) const
     return QPointF((x - left_) * width_px_ / width_, (y - top_) * height_px_ / height_);
 }
 
-void PainterSurface::Cls() { painter_->fillRect(QRect(0, 0, width_px_, height_px_), qcolour(kBackground)); }
+void PainterSurface::Cls()
+{
+    painter_->fillRect(QRect(0, 0, width_px_, height_px_), qcolour(kBackground));
+    settle_vector_state();
+}
+
+void PainterSurface::use_pen(Colour c)
+{
+    if (pen_set_ && c == pen_colour_ && draw_width_ == pen_width_ && draw_style_ == pen_style_)
+        return;
+    QPen pen(qcolour(c));
+    pen.setWidthF(draw_width_ <= 1 ? 1.0 : draw_width_);
+    // On a dense screen a 1-pixel line is several device pixels wide and Qt
+    // strokes it as a shape: round ends cost curves for nothing visible, so
+    // square ends (the same length) are used there. At one device pixel per
+    // pixel the ends stay round, pixel for pixel as always.
+    pen.setCapStyle(ratio_ > 1 && draw_width_ <= 1 ? Qt::SquareCap : Qt::RoundCap);
+    if (draw_style_ == kDashed)
+        pen.setStyle(Qt::DashLine);
+    else if (draw_style_ == kDotted)
+        pen.setStyle(Qt::DotLine);
+    painter_->setPen(pen);
+    pen_set_ = true;
+    pen_colour_ = c;
+    pen_width_ = draw_width_;
+    pen_style_ = draw_style_;
+}
 
 void PainterSurface::segment(float x1, float y1, float x2, float y2, Colour c)
 {
     const QPointF a = to_device(x1, y1), b = to_device(x2, y2);
     double ax = a.x(), ay = a.y(), bx = b.x(), by = b.y();
     const double pad = 16 + draw_width_;
-    if (!clip(ax, ay, bx, by, -pad, -pad, width_px_ + pad, height_px_ + pad))
+    if (!clip_segment(ax, ay, bx, by, -pad, -pad, width_px_ + pad, height_px_ + pad))
         return;
-    QPen pen(qcolour(c));
-    pen.setWidthF(draw_width_ <= 1 ? 1.0 : draw_width_);
-    pen.setCapStyle(Qt::RoundCap);
-    if (draw_style_ == kDashed)
-        pen.setStyle(Qt::DashLine);
-    else if (draw_style_ == kDotted)
-        pen.setStyle(Qt::DotLine);
-    painter_->setPen(pen);
+    use_pen(c);
     if (ax == bx && ay == by)
         painter_->drawPoint(QPointF(ax, ay));
     else
         painter_->drawLine(QPointF(ax, ay), QPointF(bx, by));
+    settle_vector_state();
 }
 
 void PainterSurface::Line(float x1, float y1, float x2, float y2) { segment(x1, y1, x2, y2, kForeground); }
@@ -96,6 +141,7 @@ void PainterSurface::LineFilledBox(float x1, float y1, float x2, float y2, Colou
     if (!(r > l && bo > t))
         return;
     painter_->fillRect(QRectF(QPointF(l, t), QPointF(r, bo)), qcolour(c));
+    settle_vector_state();
 }
 
 void PainterSurface::PSet(float x, float y, Colour c)
@@ -108,10 +154,12 @@ void PainterSurface::PSet(float x, float y, Colour c)
         painter_->fillRect(QRectF(p.x() - w / 2, p.y() - w / 2, w, w), qcolour(c));
     } else {
         painter_->setPen(Qt::NoPen);
+        pen_set_ = false;
         painter_->setBrush(qcolour(c));
         painter_->drawEllipse(p, w / 2, w / 2);
         painter_->setBrush(Qt::NoBrush);
     }
+    settle_vector_state();
 }
 
 void PainterSurface::Print(const std::string& text)
@@ -125,8 +173,10 @@ void PainterSurface::Print(const std::string& text)
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(font_size_ * 96.0 / 72.0))));
     painter_->setFont(font);
     painter_->setPen(qcolour(kForeground));
+    pen_set_ = false;
     const QFontMetricsF metrics(font);
     painter_->drawText(QPointF(p.x(), p.y() + metrics.ascent()), QString::fromStdString(text));
+    settle_vector_state();
 }
 
 } // namespace surface

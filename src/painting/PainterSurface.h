@@ -26,13 +26,31 @@ public:
     QPointF to_device(double x, double y) const;
 
 protected:
-    // painter draws on a device of width x height logical pixels.
-    void set_painter(QPainter* painter, int width, int height);
+    // painter draws on a device of width x height logical pixels, with ratio
+    // device pixels per logical pixel.
+    void set_painter(QPainter* painter, int width, int height, qreal ratio = 1.0);
     QPainter* painter_ = nullptr;
     int width_px_ = 1, height_px_ = 1;
+    qreal ratio_ = 1.0;
 
 private:
     void segment(float x1, float y1, float x2, float y2, Colour c);
+    void use_pen(Colour c);
+    // The pen last given to the painter, so that a run of segments in one
+    // colour sets it once.
+    bool pen_set_ = false;
+    Colour pen_colour_{};
+    int pen_width_ = 0, pen_style_ = 0;
 };
+
+// Keeps the part of a segment inside the box, so that points far outside (a
+// front that ran away) never reach a painter or a file as huge numbers.
+bool clip_segment(double& x1, double& y1, double& x2, double& y2, double xmin, double ymin, double xmax, double ymax);
+
+// Qt's painting runs wide vector instructions and may leave the upper halves
+// of the vector registers in use; the simulation's own arithmetic, in the
+// older encoding, then runs slowly until they are cleared. Clears them when
+// the processor has them (checked once); values in use are not touched.
+void settle_vector_state();
 
 } // namespace surface

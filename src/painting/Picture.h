@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QString>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace surface {
 
@@ -37,7 +39,9 @@ public:
     RasterSurface& raster() { return raster_; }
     const RasterSurface& raster() const { return raster_; }
     const QImage& image() const { return raster_.image(); }
-    // A new size keeps what is drawn.
+    // A new size keeps what is drawn. The image has at most
+    // RasterSurface::kMostDevicePixels per side: a larger area is drawn with
+    // fewer device pixels per logical pixel (see RasterSurface::resize).
     void resize(int width, int height, qreal device_pixel_ratio);
 
     // A layer above the kept picture: shown and saved with it, never kept in
@@ -52,20 +56,41 @@ public:
     // The picture as it is shown: the kept image with the overlay on top.
     QImage composed() const;
 
-    // The picture as an SVG document of the raster's logical size.
+    // The picture as an SVG document of the raster's logical size: vector
+    // elements, one path for each run of lines or dots of one colour and pen.
     QByteArray svg() const;
 
     // Writes a .png or .svg (by the file name's ending) through a temporary
-    // file that is renamed into place: a failure leaves nothing. On failure
-    // message says why.
+    // file that is renamed into place: a failure leaves nothing, and anything
+    // but a regular file or a new name is refused (see refusal_to_write).
+    // On failure message says why, in one line.
     bool save(const QString& path, QString* message) const;
+    // The same for a file name as the system's bytes.
+    bool save_native(const std::string& native_path, QString* message) const;
+
+    // Memory held by the kept calls.
+    std::size_t kept_bytes() const { return recorder_.calls().memory(); }
+    // True once the kept calls outgrew their memory and the oldest part of
+    // the picture is kept as an image instead.
+    bool has_bitmap_base() const { return base_.has_value(); }
 
 private:
     void kept();
     RasterSurface raster_;
     RecordingSurface recorder_;
     RecordingSurface overlay_;
-    // When the kept calls grow too many, the picture so far is kept as an
+    // Calls from index first on were drawn on an area of this logical size;
+    // what was drawn stays in place when it is resized, within the smallest
+    // size it has had since (visible).
+    struct Area {
+        std::size_t first;
+        int width, height;
+        int visible_width, visible_height;
+    };
+    std::vector<Area> areas_;
+    static Area whole_area(const RasterSurface& raster);
+    // Only when the kept calls would outgrow their memory (hundreds of rays
+    // on one picture without a redraw): the picture so far is kept as an
     // image instead, under the calls that follow.
     std::optional<QImage> base_;
 };

@@ -16,27 +16,54 @@ RasterSurface::~RasterSurface()
         painter_owner_->end();
 }
 
+qreal RasterSurface::capped_ratio(int width, int height, qreal ratio)
+{
+    width = std::max(1, width);
+    height = std::max(1, height);
+    if (!(ratio > 0) || !std::isfinite(ratio))
+        ratio = 1.0;
+    const int side = std::max(width, height);
+    if (std::ceil(side * ratio) > kMostDevicePixels)
+        ratio = static_cast<qreal>(kMostDevicePixels) / side;
+    return ratio;
+}
+
 void RasterSurface::resize(int width, int height, qreal device_pixel_ratio)
 {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    const qreal ratio = capped_ratio(width, height, device_pixel_ratio);
+    if (!image_.isNull() && width == width_px_ && height == height_px_ && ratio == ratio_) {
+        requested_ratio_ = device_pixel_ratio;
+        return;
+    }
+    requested_ratio_ = device_pixel_ratio;
     if (painter_owner_) {
         painter_owner_->end();
         painter_owner_.reset();
     }
-    width = std::max(1, width);
-    height = std::max(1, height);
-    ratio_ = device_pixel_ratio > 0 ? device_pixel_ratio : 1.0;
     const QImage old = image_;
-    image_ = QImage(static_cast<int>(std::ceil(width * ratio_)), static_cast<int>(std::ceil(height * ratio_)),
-                    QImage::Format_RGB32);
-    image_.setDevicePixelRatio(ratio_);
+    const int device_w = std::min(kMostDevicePixels, static_cast<int>(std::ceil(width * ratio)));
+    const int device_h = std::min(kMostDevicePixels, static_cast<int>(std::ceil(height * ratio)));
+    image_ = QImage(std::max(1, device_w), std::max(1, device_h), QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio);
     image_.fill(QColor(kBackground.r, kBackground.g, kBackground.b));
     painter_owner_ = std::make_unique<QPainter>(&image_);
-    set_painter(painter_owner_.get(), width, height);
+    // Qt scales by the image's ratio only when it is above one; a large area
+    // capped below one device pixel per pixel is scaled here.
+    if (const qreal applied = painter_owner_->deviceTransform().m11(); applied != ratio && applied > 0)
+        painter_owner_->scale(ratio / applied, ratio / applied);
+    set_painter(painter_owner_.get(), width, height, ratio);
     // The area keeps what was drawn on it, like paper that grows.
     if (!old.isNull())
         painter_->drawImage(QPointF(0, 0), old);
+    settle_vector_state();
 }
 
-void RasterSurface::Cls() { image_.fill(QColor(kBackground.r, kBackground.g, kBackground.b)); }
+void RasterSurface::Cls()
+{
+    image_.fill(QColor(kBackground.r, kBackground.g, kBackground.b));
+    settle_vector_state();
+}
 
 } // namespace surface

@@ -1,15 +1,21 @@
 // Keeps every drawing call in order, with the settings in force when it was
-// made, so tests can check what was drawn and how without pixels.
+// made, so tests can check what was drawn and how without pixels, and so that
+// a picture can be written again as vector graphics.
 #pragma once
 
 #include "surface/Surface.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace surface {
 
-enum class Op { Scale, Cls, Line, LineColour, FilledBox, PSet, DrawWidth, DrawStyle, CurrentX, CurrentY, FontSize, Print };
+enum class Op : std::uint8_t { Scale, Cls, Line, LineColour, FilledBox, PSet, DrawWidth, DrawStyle, CurrentX, CurrentY, FontSize, Print };
 
 struct Call {
     Op op;
@@ -22,6 +28,78 @@ struct Call {
     float font_size = 0;
 };
 
+// The kept calls, 32 bytes each, in chunks of fixed size: growing never moves
+// what is kept (no copy, no burst of fresh memory), and the chunks of one run
+// are used again by the next one.
+class CallList {
+public:
+    // One call as stored; the text of a Print lives apart, its index in x2.
+    struct Stored {
+        float x1, y1, x2, y2;
+        float font_size;
+        std::int32_t draw_width;
+        std::int32_t draw_style;
+        Op op;
+        Colour colour;
+    };
+    static_assert(sizeof(Stored) == 32);
+    static constexpr std::size_t kChunkCalls = 4096;
+
+    class const_iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = Call;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = Call;
+        const_iterator() = default;
+        const_iterator(const CallList* list, std::size_t i) : list_(list), i_(i) {}
+        Call operator*() const { return (*list_)[i_]; }
+        struct Arrow {
+            Call call;
+            const Call* operator->() const { return &call; }
+        };
+        Arrow operator->() const { return Arrow{(*list_)[i_]}; }
+        const_iterator& operator++()
+        {
+            ++i_;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator old = *this;
+            ++i_;
+            return old;
+        }
+        friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.i_ == b.i_; }
+        std::size_t index() const { return i_; }
+
+    private:
+        const CallList* list_ = nullptr;
+        std::size_t i_ = 0;
+    };
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    Call operator[](std::size_t i) const;
+    // The stored form, for readers that need no copy of the text.
+    const Stored& stored(std::size_t i) const { return chunks_[i / kChunkCalls][i % kChunkCalls]; }
+    const std::string& text(const Stored& s) const;
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size_}; }
+
+    void push_back(const Call& c);
+    // Keeps a few chunks for the next run, frees the rest.
+    void clear();
+    // Bytes held, kept chunks and texts included.
+    std::size_t memory() const;
+
+private:
+    std::vector<std::unique_ptr<Stored[]>> chunks_;
+    std::deque<std::string> texts_;
+    std::size_t size_ = 0;
+};
+
 class RecordingSurface : public SurfaceBase {
 public:
     // With keep = false nothing is stored: a surface that draws nothing.
@@ -30,6 +108,9 @@ public:
     // Keep only what a picture still shows: a Cls drops everything before it,
     // leaving the settings in force.
     void set_forget_on_cls(bool forget) { forget_on_cls_ = forget; }
+    // Keep the drawing calls only: each carries the settings in force, so the
+    // calls that only change a setting need not be kept.
+    void set_drawing_only(bool drawing_only) { drawing_only_ = drawing_only; }
     // Drops every call; what follows replays on top of the current settings.
     void restart();
 
@@ -46,19 +127,21 @@ public:
     void FontSize(float points) override;
     void Print(const std::string& text) override;
 
-    const std::vector<Call>& calls() const { return calls_; }
+    const CallList& calls() const { return calls_; }
     void clear() { calls_.clear(); }
 
 private:
     void add(Op op, float x1 = 0, float y1 = 0, float x2 = 0, float y2 = 0, Colour c = {},
              std::string text = {});
+    void setting(Op op, float value);
     bool keep_;
     bool forget_on_cls_ = false;
+    bool drawing_only_ = false;
     float scale_args_[4] = {0, 0, 1, 1};
-    std::vector<Call> calls_;
+    CallList calls_;
 };
 
 // Makes the same calls again, in order, on another surface.
-void replay(const std::vector<Call>& calls, Surface& target);
+void replay(const CallList& calls, Surface& target);
 
 } // namespace surface
