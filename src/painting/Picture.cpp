@@ -1,6 +1,7 @@
 #include "painting/Picture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSvgGenerator>
@@ -192,7 +193,8 @@ bool Picture::save(const QString& path, QString* message) const
     if (suffix == QLatin1String("svg"))
         return write_atomically(path, svg(), message);
     if (message)
-        *message = QStringLiteral("the file name must end in .png or .svg");
+        //: Why a picture was not saved; it follows "The picture was not saved to <path>: ".
+        *message = QCoreApplication::translate("surface::Picture", "the file name must end in .png or .svg");
     return false;
 }
 
@@ -207,7 +209,8 @@ bool save_image_atomically(const QImage& image, const QString& path, QString* me
     if (!image.save(&file, "PNG")) {
         file.cancelWriting();
         if (message)
-            *message = QStringLiteral("the picture could not be encoded");
+            //: Why a picture was not saved; it follows "The picture was not saved to <path>: ".
+            *message = QCoreApplication::translate("surface::Picture", "the picture could not be encoded");
         return false;
     }
     if (!file.commit()) {

@@ -1,5 +1,7 @@
 #include "screens/Controls.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -95,6 +97,103 @@ void WrapButton::paintEvent(QPaintEvent*)
     painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, caption);
 }
 
+void WrapButton::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        animateClick();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+FocusRing::FocusRing(QWidget* window) : QWidget(window)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void FocusRing::watch(QWidget* control) { control->installEventFilter(this); }
+
+bool FocusRing::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* control = qobject_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool by_keyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                                 reason == Qt::ShortcutFocusReason;
+        // Back in an activated window, the ring comes back where it was.
+        const bool returning = reason == Qt::ActiveWindowFocusReason && target_ == control;
+        if (by_keyboard || returning) {
+            target_ = control;
+            follow();
+            show();
+            raise();
+        } else {
+            target_ = nullptr;
+            hide();
+        }
+        break;
+    }
+    case QEvent::FocusOut:
+        if (control == target_)
+            hide();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (control == target_)
+            follow();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void FocusRing::follow()
+{
+    if (!target_)
+        return;
+    constexpr int kMargin = 3;
+    const QRect around = target_->geometry().adjusted(-kMargin, -kMargin, kMargin, kMargin);
+    setGeometry(around.intersected(parentWidget()->rect()));
+    update();
+}
+
+void FocusRing::paintEvent(QPaintEvent*)
+{
+    // Black outside and white inside: seen on the window's white, on the
+    // picture's sky and on its ground alike.
+    QPainter painter(this);
+    const QRect r = rect();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawRect(r.left(), r.top(), r.width(), 2);
+    painter.drawRect(r.left(), r.bottom() - 1, r.width(), 2);
+    painter.drawRect(r.left(), r.top(), 2, r.height());
+    painter.drawRect(r.right() - 1, r.top(), 2, r.height());
+    painter.setPen(Qt::white);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(r.adjusted(2, 2, -3, -3));
+}
+
+void set_accessible(QWidget* control, const QString& name, const QString& description)
+{
+    control->setAccessibleName(name);
+    control->setAccessibleDescription(description);
+}
+
+void announce_description(QWidget* control, const QString& description)
+{
+    if (control->accessibleDescription() == description)
+        return;
+    control->setAccessibleDescription(description);
+    QAccessibleEvent event(control, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
 QFont design_font()
 {
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -131,10 +230,10 @@ QLabel* make_label(QWidget* parent, const QString& text, std::optional<QColor> b
     return label;
 }
 
-void fit_font_to_box(QLabel* label, const QStringList& texts)
+void fit_font_to_box(QWidget* label, const QStringList& texts, int margin)
 {
     QFont font = label->font();
-    const QRect box(0, 0, label->width(), label->height());
+    const QRect box(0, 0, label->width() - 2 * margin, label->height() - 2 * margin);
     for (double points = font.pointSizeF(); points >= 4; points -= 0.25) {
         font.setPointSizeF(points);
         const QFontMetrics metrics(font);

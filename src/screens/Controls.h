@@ -55,7 +55,8 @@ private:
     QColor fill_;
 };
 
-// A push button whose caption wraps over several lines.
+// A push button whose caption wraps over several lines. Enter and Return
+// press it as Space does.
 class WrapButton : public QPushButton {
     Q_OBJECT
 public:
@@ -63,7 +64,34 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
+
+// A ring around whichever watched control the keyboard moved the focus to
+// (Tab, Shift+Tab, a shortcut), for controls whose style shows no focus of
+// its own. A mouse click shows none, so a window looks as designed until
+// the keyboard is used. Drawn in front of the controls, it takes no clicks.
+class FocusRing : public QWidget {
+    Q_OBJECT
+public:
+    explicit FocusRing(QWidget* window);
+    void watch(QWidget* control);
+    // The control the ring surrounds now, or null while it is hidden.
+    QWidget* target() const { return isVisible() ? target_ : nullptr; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    void follow();
+    QWidget* target_ = nullptr;
+};
+
+// What a screen reader says for a control: its name and what it is for.
+void set_accessible(QWidget* control, const QString& name, const QString& description);
+// Changes a description and tells a screen reader, which announces it.
+void announce_description(QWidget* control, const QString& description);
 
 // The design font of the buttons: 13.5 point sans serif.
 QFont design_font();
@@ -75,8 +103,9 @@ QFont default_label_font();
 // background when a colour is given.
 QLabel* make_label(QWidget* parent, const QString& text, std::optional<QColor> background = std::nullopt);
 
-// Makes the label's font small enough that the longest of the given texts,
-// wrapped at word boundaries, fits the label's box whole.
-void fit_font_to_box(QLabel* label, const QStringList& texts);
+// Makes the control's font small enough that the longest of the given
+// texts, wrapped at word boundaries, fits the control's box whole, less the
+// margins.
+void fit_font_to_box(QWidget* control, const QStringList& texts, int margin = 0);
 
 } // namespace screens

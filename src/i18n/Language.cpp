@@ -1,0 +1,120 @@
+#include "i18n/Language.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <charconv>
+#include <memory>
+
+namespace i18n {
+
+namespace {
+
+Language current_language = Language::English;
+// Installed catalogues, the last installed searched first.
+std::vector<std::unique_ptr<QTranslator>> installed;
+
+void install(std::unique_ptr<QTranslator> translator)
+{
+    QCoreApplication::installTranslator(translator.get());
+    installed.push_back(std::move(translator));
+}
+
+std::unique_ptr<QTranslator> load(const QString& file, const QString& directory)
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(file, directory))
+        return nullptr;
+    return translator;
+}
+
+} // namespace
+
+const std::vector<Language>& languages()
+{
+    static const std::vector<Language> all{Language::English, Language::Greek};
+    return all;
+}
+
+QString code(Language language)
+{
+    switch (language) {
+    case Language::Greek:
+        return QStringLiteral("el");
+    case Language::English:
+        break;
+    }
+    return QStringLiteral("en");
+}
+
+std::optional<Language> from_code(const QString& text)
+{
+    for (Language language : languages())
+        if (code(language) == text)
+            return language;
+    return std::nullopt;
+}
+
+QString native_name(Language language)
+{
+    switch (language) {
+    case Language::Greek:
+        return QStringLiteral("Ελληνικά");
+    case Language::English:
+        break;
+    }
+    return QStringLiteral("English");
+}
+
+Language current() { return current_language; }
+
+QLocale number_locale(Language language)
+{
+    QLocale locale = language == Language::Greek ? QLocale(QLocale::Greek, QLocale::Greece)
+                                                 : QLocale(QLocale::English, QLocale::UnitedStates);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    return locale;
+}
+
+void set_language(Language language)
+{
+    current_language = language;
+    QLocale::setDefault(number_locale(language));
+    while (!installed.empty()) {
+        QCoreApplication::removeTranslator(installed.back().get());
+        installed.pop_back();
+    }
+    if (language == Language::English)
+        return;
+    const QString c = code(language);
+    // Qt's own texts (dialog buttons, the file dialog, context menus): our
+    // catalogue of them first, so that Qt's own catalogue for the language,
+    // where the system has one, is searched before it.
+    if (auto ours = load(QStringLiteral("tellura_qt_") + c, QStringLiteral(":/i18n")))
+        install(std::move(ours));
+    if (auto qt = load(QStringLiteral("qtbase_") + c, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        install(std::move(qt));
+    if (auto program = load(QStringLiteral("tellura_") + c, QStringLiteral(":/i18n")))
+        install(std::move(program));
+}
+
+QString localized(const std::string& plain)
+{
+    const QLocale locale = number_locale();
+    QString text = QString::fromStdString(plain);
+    text.replace(QLatin1Char('.'), locale.decimalPoint());
+    text.replace(QLatin1Char('-'), locale.negativeSign());
+    return text;
+}
+
+QString decimal(double value, int decimals)
+{
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (result.ec != std::errc())
+        return QStringLiteral("?");
+    return localized(std::string(buffer, result.ptr));
+}
+
+} // namespace i18n
