@@ -1,7 +1,7 @@
 #include "i18n/Language.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <charconv>
@@ -27,6 +27,20 @@ std::unique_ptr<QTranslator> load(const QString& file, const QString& directory)
     if (!translator->load(file, directory))
         return nullptr;
     return translator;
+}
+
+void install_catalogues(Language language)
+{
+    const QString c = code(language);
+    // Qt's own texts (dialog buttons, the file dialog, context menus): our
+    // catalogue of them first, so that Qt's own catalogue for the language,
+    // where the system has one, is searched before it.
+    if (auto ours = load(QStringLiteral("tellura_qt_") + c, QStringLiteral(":/i18n")))
+        install(std::move(ours));
+    if (auto qt = load(QStringLiteral("qtbase_") + c, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        install(std::move(qt));
+    if (auto program = load(QStringLiteral("tellura_") + c, QStringLiteral(":/i18n")))
+        install(std::move(program));
 }
 
 } // namespace
@@ -85,18 +99,11 @@ void set_language(Language language)
         QCoreApplication::removeTranslator(installed.back().get());
         installed.pop_back();
     }
-    if (language == Language::English)
-        return;
-    const QString c = code(language);
-    // Qt's own texts (dialog buttons, the file dialog, context menus): our
-    // catalogue of them first, so that Qt's own catalogue for the language,
-    // where the system has one, is searched before it.
-    if (auto ours = load(QStringLiteral("tellura_qt_") + c, QStringLiteral(":/i18n")))
-        install(std::move(ours));
-    if (auto qt = load(QStringLiteral("qtbase_") + c, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        install(std::move(qt));
-    if (auto program = load(QStringLiteral("tellura_") + c, QStringLiteral(":/i18n")))
-        install(std::move(program));
+    if (language != Language::English)
+        install_catalogues(language);
+    // The application posts the change to every window; deliver it now, so
+    // that every window speaks the language when this returns.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 QString localized(const std::string& plain)

@@ -106,6 +106,17 @@ void WrapButton::keyPressEvent(QKeyEvent* event)
     QPushButton::keyPressEvent(event);
 }
 
+void HorizontalScrollBar::keyPressEvent(QKeyEvent* event)
+{
+    const bool left = event->key() == Qt::Key_Left, right = event->key() == Qt::Key_Right;
+    if ((left || right) && event->modifiers() == Qt::NoModifier) {
+        const bool towards_max = right != isRightToLeft();
+        triggerAction(towards_max ? SliderSingleStepAdd : SliderSingleStepSub);
+        return;
+    }
+    QScrollBar::keyPressEvent(event);
+}
+
 FocusRing::FocusRing(QWidget* window) : QWidget(window)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <optional>
 
 namespace screens {
@@ -67,9 +68,20 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
+// A horizontal scroll bar whose Left and Right keys move the thumb that way:
+// Qt's scroll bars invert the arrow keys, which suits only vertical ones.
+class HorizontalScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    explicit HorizontalScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
 // A ring around whichever watched control the keyboard moved the focus to
-// (Tab, Shift+Tab, a shortcut), for controls whose style shows no focus of
-// its own. A mouse click shows none, so a window looks as designed until
+// (Tab, Shift+Tab, a shortcut), plain to see whatever the style draws. A
+// mouse click shows none, so a window looks as designed until
 // the keyboard is used. Drawn in front of the controls, it takes no clicks.
 class FocusRing : public QWidget {
     Q_OBJECT

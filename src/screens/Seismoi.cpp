@@ -89,7 +89,7 @@ Seismoi::Seismoi(seism1::Simulation& simulation, SeismoiActions actions)
     Command1->setFont(design_font());
     place_twips(Command1, 4920, 480, 1455, 855);
 
-    apomakrinsi = new QScrollBar(Qt::Horizontal, this);
+    apomakrinsi = new HorizontalScrollBar(this);
     apomakrinsi->setRange(1, 100);
     apomakrinsi->setPageStep(10);
     apomakrinsi->setSingleStep(1);
@@ -128,10 +128,12 @@ Seismoi::Seismoi(seism1::Simulation& simulation, SeismoiActions actions)
     setTabOrder(apomakrinsi, Command1);
     setTabOrder(Command1, kymatosyn);
     setTabOrder(kymatosyn, exact_fronts);
-    // The scroll bars and the picture show no focus of their own.
+    // The scroll bars and the picture show no focus of their own, the
+    // buttons a faint one.
     focus_ring_ = new FocusRing(this);
-    for (QWidget* control : {static_cast<QWidget*>(pictura), static_cast<QWidget*>(kymatosyn),
-                             static_cast<QWidget*>(apomakrinsi)})
+    for (QWidget* control : {static_cast<QWidget*>(pictura), static_cast<QWidget*>(xana),
+                             static_cast<QWidget*>(apomakrinsi), static_cast<QWidget*>(Command1),
+                             static_cast<QWidget*>(kymatosyn), static_cast<QWidget*>(exact_fronts)})
         focus_ring_->watch(control);
 
     connect(kymatosyn, &QScrollBar::valueChanged, this, &Seismoi::kymatosyn_Change);
