@@ -102,9 +102,23 @@ QString Program::not_a_number_message(const QString& text)
         .arg(shown, example);
 }
 
+namespace {
+// After a dialog the keys go back to the window that opened it, even where
+// no window manager hands them back.
+struct GiveBackKeys {
+    QWidget* window;
+    ~GiveBackKeys()
+    {
+        if (window && window->isVisible())
+            window->activateWindow();
+    }
+};
+} // namespace
+
 std::optional<double> Program::ask_angle()
 {
     QWidget* parent = seismoi_ ? static_cast<QWidget*>(seismoi_) : eisagogi_.get();
+    const GiveBackKeys give_back{parent};
     const std::optional<QString> text = prompt_(parent);
     if (!text)
         return std::nullopt; // cancelled: nothing changes
@@ -120,6 +134,7 @@ void Program::save_picture()
 {
     if (!seismoi_)
         return;
+    const GiveBackKeys give_back{seismoi_};
     const std::optional<QString> path = ask_path_(seismoi_);
     if (!path)
         return;
