@@ -100,6 +100,19 @@
     </message>
 </context>
 <context>
+    <name>screens::FocusRing</name>
+    <message>
+        <source>Keyboard focus</source>
+        <extracomment>Screen reader name of the ring drawn around the control that has the keyboard focus.</extracomment>
+        <translation>Εστίαση πληκτρολογίου</translation>
+    </message>
+    <message>
+        <source>Marks the control that the keyboard works on.</source>
+        <extracomment>Screen reader description of the focus ring.</extracomment>
+        <translation>Σημειώνει το στοιχείο ελέγχου στο οποίο ενεργεί το πληκτρολόγιο.</translation>
+    </message>
+</context>
+<context>
     <name>screens::Program</name>
     <message>
         <source>Give Inclination Angle</source>
@@ -282,6 +295,11 @@ at %2° to it, after t = %3</source>
         <source>From 1 at the left to 100 at the right, 20 at the start: the picture spans ten times that many units across. Every change redraws the picture.</source>
         <extracomment>Screen reader description of the scale scroll bar. Keep the numbers.</extracomment>
         <translation>Από 1 στα αριστερά έως 100 στα δεξιά, 20 στην αρχή: το πλάτος της εικόνας είναι δεκαπλάσιο σε μονάδες. Κάθε αλλαγή ξανασχεδιάζει την εικόνα.</translation>
+    </message>
+    <message>
+        <source>Shown when the exact wave fronts are on.</source>
+        <extracomment>Screen reader description of the exact ray&apos;s numbers while the exact wave fronts are off.</extracomment>
+        <translation>Εμφανίζεται όταν είναι ενεργά τα ακριβή μέτωπα κύματος.</translation>
     </message>
 </context>
 <context>

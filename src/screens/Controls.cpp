@@ -1,6 +1,8 @@
 #include "screens/Controls.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -13,6 +15,7 @@ namespace screens {
 LineControl::LineControl(Form* form, QColor colour, int border_width)
     : QWidget(form), form_(form), colour_(colour), width_(border_width)
 {
+    show_as_graphic(this);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
 }
@@ -69,6 +72,7 @@ void LineControl::paintEvent(QPaintEvent*)
 
 ShapeControl::ShapeControl(QWidget* parent, QColor fill) : QWidget(parent), fill_(fill)
 {
+    show_as_graphic(this);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -123,6 +127,22 @@ FocusRing::FocusRing(QWidget* window) : QWidget(window)
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
     hide();
+    retranslate();
+}
+
+void FocusRing::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void FocusRing::retranslate()
+{
+    //: Screen reader name of the ring drawn around the control that has the keyboard focus.
+    set_accessible(this, tr("Keyboard focus"),
+                   //: Screen reader description of the focus ring.
+                   tr("Marks the control that the keyboard works on."));
 }
 
 void FocusRing::watch(QWidget* control) { control->installEventFilter(this); }
@@ -198,11 +218,31 @@ void set_accessible(QWidget* control, const QString& name, const QString& descri
 
 void announce_description(QWidget* control, const QString& description)
 {
-    if (control->accessibleDescription() == description)
-        return;
-    control->setAccessibleDescription(description);
-    QAccessibleEvent event(control, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    // Qt tells a screen reader of every change it is given, so give it only
+    // real ones.
+    if (control->accessibleDescription() != description)
+        control->setAccessibleDescription(description);
+}
+
+namespace {
+const char* const kGraphic = "tellura_graphic";
+
+QAccessibleInterface* graphic_interface(const QString&, QObject* object)
+{
+    if (object && object->isWidgetType() && object->property(kGraphic).toBool())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return nullptr;
+}
+} // namespace
+
+void show_as_graphic(QWidget* control)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(graphic_interface);
+        return true;
+    }();
+    (void)installed;
+    control->setProperty(kGraphic, true);
 }
 
 QFont design_font()

@@ -94,16 +94,21 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent*) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void follow();
+    void retranslate();
     QWidget* target_ = nullptr;
 };
 
 // What a screen reader says for a control: its name and what it is for.
 void set_accessible(QWidget* control, const QString& name, const QString& description);
-// Changes a description and tells a screen reader, which announces it.
+// Changes a description; a screen reader is told and announces it.
 void announce_description(QWidget* control, const QString& description);
+// Makes a screen reader present the control as a picture (its name and
+// description) rather than as an empty container.
+void show_as_graphic(QWidget* control);
 
 // The design font of the buttons: 13.5 point sans serif.
 QFont design_font();

@@ -13,6 +13,7 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent), surface_(1, 1, 1.0)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    show_as_graphic(this);
 }
 
 void PictureBox::paintEvent(QPaintEvent* event)
@@ -207,10 +208,8 @@ void Seismoi::retranslate()
     exact_readout->setAccessibleName(tr("Exact ray"));
     //: Screen reader name of the drawing area.
     pictura->setAccessibleName(tr("Picture of the wave fronts and the ray"));
-    if (exact_fronts->isChecked())
-        finish_drawing();
-    else
-        pictura->describe(picture_description());
+    // The numbers and descriptions that follow the picture, anew.
+    finish_drawing();
 }
 
 QString Seismoi::picture_description() const
@@ -320,6 +319,8 @@ void Seismoi::finish_drawing()
         announce_description(exact_readout, exact_readout->text());
     } else {
         picture.clear_overlay();
+        //: Screen reader description of the exact ray's numbers while the exact wave fronts are off.
+        announce_description(exact_readout, tr("Shown when the exact wave fronts are on."));
     }
     pictura->describe(picture_description());
     pictura->update();
