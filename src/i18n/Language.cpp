@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QTranslator>
 #include <charconv>
 #include <memory>
@@ -12,21 +13,23 @@ namespace i18n {
 namespace {
 
 Language current_language = Language::English;
-// Installed catalogues, the last installed searched first.
-std::vector<std::unique_ptr<QTranslator>> installed;
+// Installed catalogues, the last installed searched first. They belong to
+// the application and go with it.
+std::vector<QPointer<QTranslator>> installed;
 
-void install(std::unique_ptr<QTranslator> translator)
+void install(QTranslator* translator)
 {
-    QCoreApplication::installTranslator(translator.get());
-    installed.push_back(std::move(translator));
+    QCoreApplication::installTranslator(translator);
+    installed.push_back(translator);
 }
 
-std::unique_ptr<QTranslator> load(const QString& file, const QString& directory)
+QTranslator* load(const QString& file, const QString& directory)
 {
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(file, directory))
         return nullptr;
-    return translator;
+    translator->setParent(QCoreApplication::instance());
+    return translator.release();
 }
 
 void install_catalogues(Language language)
@@ -35,12 +38,12 @@ void install_catalogues(Language language)
     // Qt's own texts (dialog buttons, the file dialog, context menus): our
     // catalogue of them first, so that Qt's own catalogue for the language,
     // where the system has one, is searched before it.
-    if (auto ours = load(QStringLiteral("tellura_qt_") + c, QStringLiteral(":/i18n")))
-        install(std::move(ours));
-    if (auto qt = load(QStringLiteral("qtbase_") + c, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        install(std::move(qt));
-    if (auto program = load(QStringLiteral("tellura_") + c, QStringLiteral(":/i18n")))
-        install(std::move(program));
+    if (QTranslator* ours = load(QStringLiteral("tellura_qt_") + c, QStringLiteral(":/i18n")))
+        install(ours);
+    if (QTranslator* qt = load(QStringLiteral("qtbase_") + c, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        install(qt);
+    if (QTranslator* program = load(QStringLiteral("tellura_") + c, QStringLiteral(":/i18n")))
+        install(program);
 }
 
 } // namespace
@@ -96,7 +99,10 @@ void set_language(Language language)
     current_language = language;
     QLocale::setDefault(number_locale(language));
     while (!installed.empty()) {
-        QCoreApplication::removeTranslator(installed.back().get());
+        if (QTranslator* translator = installed.back()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
         installed.pop_back();
     }
     if (language != Language::English)
