@@ -9,6 +9,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-dejavu-extra
     xvfb xdotool imagemagick desktop-file-utils lintian groff-base
+    qt6-tools-dev qt6-l10n-tools locales python3
+    dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     clang libclang-rt-14-dev
 )
 missing=()

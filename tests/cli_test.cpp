@@ -91,7 +91,7 @@ TEST(CommandLine, ExactOverlayOnlyWhenAskedFor)
         int n = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                n += image.pixelColor(x, y) == QColor(230, 0, 230);
+                n += image.pixelColor(x, y) == QColor(150, 0, 150);
         return n;
     };
     ASSERT_EQ(run({"render", "--output", dir.filePath("plain.png")}).status, 0);

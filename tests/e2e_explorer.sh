@@ -11,9 +11,8 @@ xvfb=
 trap 'kill $app $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-for tool in Xvfb xdotool import compare; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (run the README's test command)"
-done
+. "$(dirname "$0")/require_tools.sh"
+require_tools Xvfb xdotool import compare
 
 display=
 for n in $(seq 141 190); do

@@ -313,7 +313,7 @@ private slots:
             int n = 0;
             for (int y = 0; y < image.height(); ++y)
                 for (int x = 0; x < image.width(); ++x)
-                    n += image.pixelColor(x, y) == QColor(230, 0, 230);
+                    n += image.pixelColor(x, y) == QColor(150, 0, 150);
             return n;
         };
         auto shown = [](Seismoi* w) { return w->pictura->grab().toImage(); };
@@ -353,7 +353,7 @@ private slots:
         p.program.save_picture();
         QFile svg(*path);
         QVERIFY(svg.open(QIODevice::ReadOnly));
-        QVERIFY(!svg.readAll().contains("#e600e6"));
+        QVERIFY(!svg.readAll().contains("#960096"));
         QVERIFY(p.warnings.isEmpty());
 
         // A reloaded window starts with it off.

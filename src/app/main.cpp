@@ -1,5 +1,6 @@
 #include "screens/Program.h"
 #include "cli/cli.h"
+#include "i18n/Language.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -66,6 +67,8 @@ int run_windows(int argc, char** argv, const cli::Options& options)
     held_messages.clear();
     name_application();
     screens::Program program;
+    if (options.language)
+        program.set_language(*i18n::from_code(*options.language));
     if (options.command == cli::Command::Explore)
         program.open_explorer(options.coefficient, options.angles.empty() ? 0.0 : options.angles.back());
     else

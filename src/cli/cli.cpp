@@ -6,6 +6,7 @@
 #include "simulation/exact.h"
 #include "simulation/seism1.h"
 #include "frames/Frames.h"
+#include "i18n/Language.h"
 #include "models/Commands.h"
 #include "models/Refracted.h"
 
@@ -252,6 +253,20 @@ bool read_step(const QString& text, Options& o, QString& error)
     return true;
 }
 
+bool read_language(const QString& text, Options& o, QString& error)
+{
+    if (!i18n::from_code(text)) {
+        QStringList offered;
+        for (const i18n::Language language : i18n::languages())
+            offered << i18n::code(language);
+        error = QStringLiteral("--language: %1 is not offered; expected %2")
+                    .arg(quoted(text), offered.join(QStringLiteral(" or ")));
+        return false;
+    }
+    o.language = text;
+    return true;
+}
+
 bool read_exact(const QString&, Options& o, QString&)
 {
     o.exact = true;
@@ -278,8 +293,10 @@ const OptionSpec kModel{"model", "exact|refracted|straight", "which travel-time 
 const OptionSpec kOutputDir{"output-dir", "DIR", "the folder for the frames: new or empty", read_output_dir};
 const OptionSpec kStep{"step", "T", "time between frames, 0.01 to 50 (1)", read_step};
 
-const OptionSpec* const kAllOptions[] = {&kCoefficient, &kScale, &kAngle, &kRescale, &kSize, &kOutput,
-                                         &kExact, &kLayer, &kModel, &kOutputDir, &kStep};
+const OptionSpec kLanguage{"language", "en|el", "the windows' language (en)", read_language};
+
+const OptionSpec* const kAllOptions[] = {&kCoefficient, &kScale, &kAngle, &kRescale, &kSize, &kOutput, &kExact,
+                                         &kLayer, &kModel, &kOutputDir, &kStep, &kLanguage};
 
 // ---- Commands ------------------------------------------------------------
 
@@ -347,7 +364,7 @@ const std::vector<CommandSpec>& commands()
          "(default 0): p, the speed 1/p and the depth where it turns",
          Runtime::Console, {{&kCoefficient}, {&kLayer}, {&kAngle}}, {}, run_model},
         {Command::Explore, "explore", "opens the window where the fronts grow in time (--angle -180 to 180)",
-         Runtime::Windows, {{&kCoefficient}, {&kAngle}}, {}, nullptr, check_explorer},
+         Runtime::Windows, {{&kCoefficient}, {&kAngle}, {&kLanguage}}, {}, nullptr, check_explorer},
         {Command::Frames, "frames",
          "writes that window's scene as frame-000.png ... into a new or empty\n"
          "--output-dir, for t = 0 to 50 every --step (default size 1280x720)",
@@ -437,7 +454,7 @@ QString indented(const QString& text, int by)
 QString usage()
 {
     const QString margin(7, QLatin1Char(' '));
-    QString text = QStringLiteral("Usage: tellura                 open the windows\n");
+    QString text = QStringLiteral("Usage: tellura [--language en|el] open the windows\n");
     for (const CommandSpec& c : commands())
         text += margin + indented(synopsis(c), 7) + QLatin1Char('\n');
     text += margin + QStringLiteral("tellura --help | --version\n\n");
@@ -581,6 +598,17 @@ ParseResult parse_arguments(const QStringList& arguments)
         return result;
     }
     if (positional.isEmpty()) {
+        // The windows take one option of their own: the language.
+        if (parser.optionNames() == QStringList{QStringLiteral("language")}) {
+            if (parser.values(QStringLiteral("language")).size() > 1) {
+                result.error = QStringLiteral("--language is given more than once");
+                return result;
+            }
+            if (!read_language(parser.value(QStringLiteral("language")), o, result.error))
+                return result;
+            result.options = o;
+            return result;
+        }
         if (!parser.optionNames().isEmpty()) {
             result.error = QStringLiteral("options need a command: %1").arg(command_names());
             return result;

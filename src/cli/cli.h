@@ -38,6 +38,8 @@ struct Options {
     double layer = 0.2; // layer thickness of the refracted model
     bool layer_given = false;
     ModelChoice model = ModelChoice::Exact;
+    // the windows: a language code that i18n offers
+    std::optional<QString> language;
     // frames
     QString output_dir;
     double step = 1; // time between frames

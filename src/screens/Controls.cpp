@@ -1,5 +1,9 @@
 #include "screens/Controls.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -11,6 +15,7 @@ namespace screens {
 LineControl::LineControl(Form* form, QColor colour, int border_width)
     : QWidget(form), form_(form), colour_(colour), width_(border_width)
 {
+    show_as_graphic(this);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
 }
@@ -67,6 +72,7 @@ void LineControl::paintEvent(QPaintEvent*)
 
 ShapeControl::ShapeControl(QWidget* parent, QColor fill) : QWidget(parent), fill_(fill)
 {
+    show_as_graphic(this);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -93,6 +99,150 @@ void WrapButton::paintEvent(QPaintEvent*)
     const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).adjusted(2, 2, -2, -2);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, caption);
+}
+
+void WrapButton::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        animateClick();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void HorizontalScrollBar::keyPressEvent(QKeyEvent* event)
+{
+    const bool left = event->key() == Qt::Key_Left, right = event->key() == Qt::Key_Right;
+    if ((left || right) && event->modifiers() == Qt::NoModifier) {
+        const bool towards_max = right != isRightToLeft();
+        triggerAction(towards_max ? SliderSingleStepAdd : SliderSingleStepSub);
+        return;
+    }
+    QScrollBar::keyPressEvent(event);
+}
+
+FocusRing::FocusRing(QWidget* window) : QWidget(window)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+    retranslate();
+}
+
+void FocusRing::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void FocusRing::retranslate()
+{
+    //: Screen reader name of the ring drawn around the control that has the keyboard focus.
+    set_accessible(this, tr("Keyboard focus"),
+                   //: Screen reader description of the focus ring.
+                   tr("Marks the control that the keyboard works on."));
+}
+
+void FocusRing::watch(QWidget* control) { control->installEventFilter(this); }
+
+bool FocusRing::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* control = qobject_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool by_keyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                                 reason == Qt::ShortcutFocusReason;
+        // Back in an activated window, the ring comes back where it was.
+        const bool returning = reason == Qt::ActiveWindowFocusReason && target_ == control;
+        if (by_keyboard || returning) {
+            target_ = control;
+            follow();
+            show();
+            raise();
+        } else {
+            target_ = nullptr;
+            hide();
+        }
+        break;
+    }
+    case QEvent::FocusOut:
+        if (control == target_)
+            hide();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (control == target_)
+            follow();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void FocusRing::follow()
+{
+    if (!target_)
+        return;
+    constexpr int kMargin = 3;
+    const QRect around = target_->geometry().adjusted(-kMargin, -kMargin, kMargin, kMargin);
+    setGeometry(around.intersected(parentWidget()->rect()));
+    update();
+}
+
+void FocusRing::paintEvent(QPaintEvent*)
+{
+    // Black outside and white inside: seen on the window's white, on the
+    // picture's sky and on its ground alike.
+    QPainter painter(this);
+    const QRect r = rect();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawRect(r.left(), r.top(), r.width(), 2);
+    painter.drawRect(r.left(), r.bottom() - 1, r.width(), 2);
+    painter.drawRect(r.left(), r.top(), 2, r.height());
+    painter.drawRect(r.right() - 1, r.top(), 2, r.height());
+    painter.setPen(Qt::white);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(r.adjusted(2, 2, -3, -3));
+}
+
+void set_accessible(QWidget* control, const QString& name, const QString& description)
+{
+    control->setAccessibleName(name);
+    control->setAccessibleDescription(description);
+}
+
+void announce_description(QWidget* control, const QString& description)
+{
+    // Qt tells a screen reader of every change it is given, so give it only
+    // real ones.
+    if (control->accessibleDescription() != description)
+        control->setAccessibleDescription(description);
+}
+
+namespace {
+const char* const kGraphic = "tellura_graphic";
+
+QAccessibleInterface* graphic_interface(const QString&, QObject* object)
+{
+    if (object && object->isWidgetType() && object->property(kGraphic).toBool())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return nullptr;
+}
+} // namespace
+
+void show_as_graphic(QWidget* control)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(graphic_interface);
+        return true;
+    }();
+    (void)installed;
+    control->setProperty(kGraphic, true);
 }
 
 QFont design_font()
@@ -131,10 +281,10 @@ QLabel* make_label(QWidget* parent, const QString& text, std::optional<QColor> b
     return label;
 }
 
-void fit_font_to_box(QLabel* label, const QStringList& texts)
+void fit_font_to_box(QWidget* label, const QStringList& texts, int margin)
 {
     QFont font = label->font();
-    const QRect box(0, 0, label->width(), label->height());
+    const QRect box(0, 0, label->width() - 2 * margin, label->height() - 2 * margin);
     for (double points = font.pointSizeF(); points >= 4; points -= 0.25) {
         font.setPointSizeF(points);
         const QFontMetrics metrics(font);

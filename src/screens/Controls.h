@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <optional>
 
 namespace screens {
@@ -55,7 +56,8 @@ private:
     QColor fill_;
 };
 
-// A push button whose caption wraps over several lines.
+// A push button whose caption wraps over several lines. Enter and Return
+// press it as Space does.
 class WrapButton : public QPushButton {
     Q_OBJECT
 public:
@@ -63,7 +65,50 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
+
+// A horizontal scroll bar whose Left and Right keys move the thumb that way:
+// Qt's scroll bars invert the arrow keys, which suits only vertical ones.
+class HorizontalScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    explicit HorizontalScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A ring around whichever watched control the keyboard moved the focus to
+// (Tab, Shift+Tab, a shortcut), plain to see whatever the style draws. A
+// mouse click shows none, so a window looks as designed until
+// the keyboard is used. Drawn in front of the controls, it takes no clicks.
+class FocusRing : public QWidget {
+    Q_OBJECT
+public:
+    explicit FocusRing(QWidget* window);
+    void watch(QWidget* control);
+    // The control the ring surrounds now, or null while it is hidden.
+    QWidget* target() const { return isVisible() ? target_ : nullptr; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent*) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void follow();
+    void retranslate();
+    QWidget* target_ = nullptr;
+};
+
+// What a screen reader says for a control: its name and what it is for.
+void set_accessible(QWidget* control, const QString& name, const QString& description);
+// Changes a description; a screen reader is told and announces it.
+void announce_description(QWidget* control, const QString& description);
+// Makes a screen reader present the control as a picture (its name and
+// description) rather than as an empty container.
+void show_as_graphic(QWidget* control);
 
 // The design font of the buttons: 13.5 point sans serif.
 QFont design_font();
@@ -75,8 +120,9 @@ QFont default_label_font();
 // background when a colour is given.
 QLabel* make_label(QWidget* parent, const QString& text, std::optional<QColor> background = std::nullopt);
 
-// Makes the label's font small enough that the longest of the given texts,
-// wrapped at word boundaries, fits the label's box whole.
-void fit_font_to_box(QLabel* label, const QStringList& texts);
+// Makes the control's font small enough that the longest of the given
+// texts, wrapped at word boundaries, fits the control's box whole, less the
+// margins.
+void fit_font_to_box(QWidget* control, const QStringList& texts, int margin = 0);
 
 } // namespace screens

@@ -17,8 +17,9 @@ class Eisagogi : public Form {
 public:
     explicit Eisagogi(std::function<void()> start_simulation, QWidget* parent = nullptr);
 
-    static const QString kExplanation;
-    static const QString kCredit;
+    // The explanation and the credit line in the current language.
+    static QString explanation();
+    static QString credit();
 
     // Controls, named as on the design.
     QPushButton* Command1;
@@ -34,6 +35,11 @@ public:
 
     void Form_Load();
     void Command1_Click();
+    // Writes every text and what a screen reader says, in the current language.
+    void retranslate();
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     std::function<void()> start_simulation_;

@@ -20,20 +20,28 @@ Program::Program()
 {
     prompt_ = [](QWidget* parent) -> std::optional<QString> {
         bool ok = false;
-        const QString text = QInputDialog::getText(parent, kTitle, QStringLiteral("Give Inclination Angle"),
-                                                   QLineEdit::Normal, QStringLiteral("-30"), &ok);
+        //: The question of the dialog that asks for the launch angle of a new ray, in degrees. Its answer
+        //: field starts with -30.
+        const QString text = QInputDialog::getText(parent, kTitle, tr("Give Inclination Angle"), QLineEdit::Normal,
+                                                   QStringLiteral("-30"), &ok);
         if (!ok)
             return std::nullopt;
         return text;
     };
     warn_ = [](QWidget* parent, const QString& message) { QMessageBox::warning(parent, kTitle, message); };
     ask_path_ = [](QWidget* parent) -> std::optional<QString> {
-        const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Save the picture"),
-                                                          QStringLiteral("tellura.png"),
-                                                          QStringLiteral("Pictures (*.png *.svg)"));
-        if (path.isEmpty())
+        //: Title of the dialog that saves the picture (Ctrl+S in the simulation window).
+        QFileDialog dialog(parent, tr("Save the picture"), QStringLiteral("tellura.png"),
+                           //: The file type choice of the Save dialog; keep the patterns in brackets as they are.
+                           tr("Pictures (*.png *.svg)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // A dialog of the desktop speaks the desktop's language; Qt's own
+        // speaks the one chosen here.
+        if (QLocale::system().language() != i18n::number_locale().language())
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
-        return path;
+        return dialog.selectedFiles().first();
     };
     end_program_ = [] {
         // Every window goes at once; nothing is asked.
@@ -43,6 +51,7 @@ Program::Program()
     init_resources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tellura.svg")));
     eisagogi_ = std::make_unique<Eisagogi>([this] { run_simulation(); });
+    set_language(i18n::current());
 }
 
 Program::~Program()
@@ -94,22 +103,41 @@ int Program::scale_value() { return seismoi_ ? seismoi_->scale_value() : 20; }
 QString Program::not_a_number_message(const QString& text)
 {
     QString shown = text.trimmed();
+    const QString example = i18n::decimal(12.5, 1);
     if (shown.isEmpty())
-        return QStringLiteral("The answer is empty. Type an angle in degrees, such as -30 or 12.5.");
+        //: Refusal of an empty answer to the angle dialog. %1 is an example angle with a fraction, 12.5 written
+        //: with the decimal separator of the language.
+        return tr("The answer is empty. Type an angle in degrees, such as -30 or %1.").arg(example);
     if (shown.size() > 40)
         shown = shown.left(40) + QStringLiteral("…");
-    return QStringLiteral("\u201C%1\u201D is not an angle. Type an angle in degrees as a number, such as -30 "
-                          "or 12.5. Nothing was drawn.")
-        .arg(shown);
+    //: Refusal of an answer to the angle dialog that is not a number. %1 is what was typed (shortened when
+    //: long), %2 an example angle with a fraction, 12.5 written with the decimal separator of the language.
+    return tr("“%1” is not an angle. Type an angle in degrees as a number, such as -30 or %2. Nothing was "
+              "drawn.")
+        .arg(shown, example);
 }
+
+namespace {
+// After a dialog the keys go back to the window that opened it, even where
+// no window manager hands them back.
+struct GiveBackKeys {
+    QWidget* window;
+    ~GiveBackKeys()
+    {
+        if (window && window->isVisible())
+            window->activateWindow();
+    }
+};
+} // namespace
 
 std::optional<double> Program::ask_angle()
 {
     QWidget* parent = seismoi_ ? static_cast<QWidget*>(seismoi_) : eisagogi_.get();
+    const GiveBackKeys give_back{parent};
     const std::optional<QString> text = prompt_(parent);
     if (!text)
         return std::nullopt; // cancelled: nothing changes
-    const std::optional<double> degrees = readers::read_angle(*text);
+    const std::optional<double> degrees = readers::read_angle(*text, i18n::number_locale());
     if (!degrees) {
         warn_(parent, not_a_number_message(*text));
         return std::nullopt;
@@ -121,12 +149,22 @@ void Program::save_picture()
 {
     if (!seismoi_)
         return;
+    const GiveBackKeys give_back{seismoi_};
     const std::optional<QString> path = ask_path_(seismoi_);
     if (!path)
         return;
     QString message;
     if (!seismoi_->save_picture(*path, &message))
-        warn_(seismoi_, QStringLiteral("The picture was not saved to %1: %2.").arg(*path, message));
+        //: Shown when saving the picture failed. %1 is the file's path, %2 the reason as the system gives it.
+        warn_(seismoi_, tr("The picture was not saved to %1: %2.").arg(*path, message));
+}
+
+void Program::set_language(i18n::Language language)
+{
+    i18n::set_language(language);
+    //: The words before the launch angle in the top-left corner of the picture, followed at once by the
+    //: angle as a whole number of degrees. Keep the final space.
+    sim_.angle_label = tr("Angle= ").toStdString();
 }
 
 } // namespace screens

@@ -3,12 +3,14 @@
 #pragma once
 
 #include "explorer/ExplorerWindow.h"
+#include "i18n/Language.h"
 #include "screens/Eisagogi.h"
 #include "surface/RecordingSurface.h"
 #include "screens/Seismoi.h"
 #include "simulation/exact.h"
 #include "simulation/seism1.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <functional>
 #include <memory>
@@ -17,6 +19,7 @@
 namespace screens {
 
 class Program : public seism1::Host {
+    Q_DECLARE_TR_FUNCTIONS(screens::Program)
 public:
     // Asks for an angle: the typed text, or nothing when the user cancelled.
     using Prompt = std::function<std::optional<QString>(QWidget* parent)>;
@@ -47,6 +50,10 @@ public:
     // own simulation.
     void open_explorer(int coefficient_scroll, double degrees);
     explorer::ExplorerWindow* explorer() const { return explorer_; }
+
+    // Every open window, and every window opened later, speaks the language
+    // from now on; numbers follow it. No restart, nothing else changes.
+    void set_language(i18n::Language language);
 
     // seism1::Host
     void lay_out_window() override;

@@ -1,7 +1,8 @@
 #include "screens/Seismoi.h"
 
-#include "screens/Controls.h"
+#include "i18n/Language.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QShortcut>
@@ -13,6 +14,7 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent), surface_(1, 1, 1.0)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    show_as_graphic(this);
 }
 
 void PictureBox::paintEvent(QPaintEvent* event)
@@ -29,6 +31,8 @@ void PictureBox::paintEvent(QPaintEvent* event)
 
 void PictureBox::resizeEvent(QResizeEvent*) { sync_size(); }
 
+void PictureBox::describe(const QString& description) { announce_description(this, description); }
+
 void PictureBox::sync_size()
 {
     // Follow the screen's pixel density so that the picture stays sharp.
@@ -38,25 +42,42 @@ void PictureBox::sync_size()
         surface_.resize(width(), height(), ratio);
 }
 
-const QString Seismoi::kScalePrefixLoad = QStringLiteral("Scale\u03A7 ");
-const QString Seismoi::kScalePrefixChange = QStringLiteral("\u03BA\u03BB\u03AF\u03BC\u03B1\u03BA\u03B1 \u03A7 ");
+namespace {
+//: Prefix of the scale label when the simulation window opens, followed by the scale as a whole number. It is
+//: the word Scale and the Greek capital letter chi, with no space between them, then a space. After the first
+//: change of scale the label takes the other prefix, "κλίμακα Χ ", until the window is opened anew: keep the
+//: two different.
+const char* const kScaleLoadSource = QT_TRANSLATE_NOOP("screens::Seismoi", "ScaleΧ ");
+//: Prefix of the scale label after the first change of scale, followed by the scale as a whole number: the
+//: Greek word for scale, a space, the Greek capital letter chi and a space. It differs from the prefix the
+//: window opens with, "ScaleΧ ".
+const char* const kScaleChangeSource = QT_TRANSLATE_NOOP("screens::Seismoi", "κλίμακα Χ ");
+} // namespace
+
+const QString Seismoi::kScalePrefixLoad = QString::fromUtf8(kScaleLoadSource);
+const QString Seismoi::kScalePrefixChange = QString::fromUtf8(kScaleChangeSource);
 
 QString Seismoi::coefficient_text(float speed_coef)
 {
-    return QStringLiteral("coefficient for change of speed=") +
-           QString::fromStdString(seism1::format_two_decimals(speed_coef));
+    //: The label that shows the speed coefficient, followed at once by the number with two decimals, such as
+    //: 0.25. It sits in a narrow box beside the picture.
+    return tr("coefficient for change of speed=") + i18n::localized(seism1::format_two_decimals(speed_coef));
 }
 
 QString Seismoi::scale_text(const QString& prefix, int s)
 {
-    return prefix + QString::fromStdString(seism1::format_whole(static_cast<float>(s) / 20.0f));
+    QString words = prefix;
+    if (prefix == kScalePrefixLoad)
+        words = tr(kScaleLoadSource);
+    else if (prefix == kScalePrefixChange)
+        words = tr(kScaleChangeSource);
+    return words + i18n::localized(seism1::format_whole(static_cast<float>(s) / 20.0f));
 }
 
 Seismoi::Seismoi(seism1::Simulation& simulation, SeismoiActions actions)
     : Form(nullptr), sim_(simulation), actions_(std::move(actions))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("refraction in a gradually changing index of refraction"));
     resize(twips_to_pixels(8055), twips_to_pixels(5115));
 
     kymatosyn = new QScrollBar(Qt::Vertical, this);
@@ -66,18 +87,18 @@ Seismoi::Seismoi(seism1::Simulation& simulation, SeismoiActions actions)
     kymatosyn->setValue(25);
     place_twips(kymatosyn, 6720, 2040, 375, 1815);
 
-    Command1 = new WrapButton(QStringLiteral("END"), this);
+    Command1 = new WrapButton(QString(), this);
     Command1->setFont(design_font());
     place_twips(Command1, 4920, 480, 1455, 855);
 
-    apomakrinsi = new QScrollBar(Qt::Horizontal, this);
+    apomakrinsi = new HorizontalScrollBar(this);
     apomakrinsi->setRange(1, 100);
     apomakrinsi->setPageStep(10);
     apomakrinsi->setSingleStep(1);
     apomakrinsi->setValue(20);
     place_twips(apomakrinsi, 6360, 240, 1935, 255);
 
-    xana = new WrapButton(QStringLiteral("GIVE A NEW VALUE FOR ANGLE"), this);
+    xana = new WrapButton(QString(), this);
     xana->setFont(design_font());
     place_twips(xana, 6360, 480, 2175, 1215);
 
@@ -86,22 +107,18 @@ Seismoi::Seismoi(seism1::Simulation& simulation, SeismoiActions actions)
 
     Label2 = make_label(this, QStringLiteral("Label2"), palette().color(QPalette::Button));
     place_twips(Label2, 6600, 4080, 975, 735);
-    // The widest coefficient the label ever shows must fit its box whole.
-    fit_font_to_box(Label2, {coefficient_text(-0.10f), coefficient_text(0.25f)});
     Label1 = make_label(this, QStringLiteral("Label1"), QColor(Qt::white));
     place_twips(Label1, 8280, 120, 1575, 495);
 
-    exact_fronts = new QCheckBox(QStringLiteral("exact wave fronts"), this);
+    exact_fronts = new QCheckBox(this);
     exact_fronts->setFont(default_label_font());
     exact_fronts->setChecked(false);
     exact_readout = make_label(this, QString());
     exact_readout->setVisible(false);
     exact_readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
     exact_fronts->adjustSize();
-    explore_button = new WrapButton(QStringLiteral("EXPLORE IN TIME"), this);
+    explore_button = new WrapButton(QString(), this);
     explore_button->setFont(design_font());
-    explore_button->setAccessibleName(QStringLiteral("Explore in time"));
-    explore_button->setToolTip(QStringLiteral("Opens a window where the fronts grow in time (Ctrl+E)"));
 
     stack_front_to_back({kymatosyn, Command1, apomakrinsi, xana, pictura, Label2, Label1});
     for (QScrollBar* bar : {kymatosyn, apomakrinsi}) {
@@ -117,6 +134,14 @@ Seismoi::Seismoi(seism1::Simulation& simulation, SeismoiActions actions)
     setTabOrder(Command1, kymatosyn);
     setTabOrder(kymatosyn, exact_fronts);
     setTabOrder(exact_fronts, explore_button);
+    // The scroll bars and the picture show no focus of their own, the
+    // buttons a faint one.
+    focus_ring_ = new FocusRing(this);
+    for (QWidget* control : {static_cast<QWidget*>(pictura), static_cast<QWidget*>(xana),
+                             static_cast<QWidget*>(apomakrinsi), static_cast<QWidget*>(Command1),
+                             static_cast<QWidget*>(kymatosyn), static_cast<QWidget*>(exact_fronts),
+                             static_cast<QWidget*>(explore_button)})
+        focus_ring_->watch(control);
 
     connect(kymatosyn, &QScrollBar::valueChanged, this, &Seismoi::kymatosyn_Change);
     connect(apomakrinsi, &QScrollBar::valueChanged, this, &Seismoi::apomakrinsi_Change);
@@ -135,7 +160,102 @@ Seismoi::Seismoi(seism1::Simulation& simulation, SeismoiActions actions)
         connect(save, &QShortcut::activated, this, [this] { actions_.save_picture(); });
     }
 
+    retranslate();
     Form_Load();
+}
+
+void Seismoi::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    Form::changeEvent(event);
+}
+
+void Seismoi::retranslate()
+{
+    // Room the button's frame takes around its caption.
+    constexpr int kButtonMargin = 6;
+    //: Title of the simulation window.
+    setWindowTitle(tr("refraction in a gradually changing index of refraction"));
+    //: The button that ends the program at once. Capitals, as on the other button.
+    Command1->setText(tr("END"));
+    //: The button that asks for a new launch angle of the ray and draws it. Capitals, as on the END button.
+    xana->setText(tr("GIVE A NEW VALUE FOR ANGLE"));
+    //: A tick box under the coefficient scroll bar: draws the exact (closed-form) wave fronts over the picture.
+    exact_fronts->setText(tr("exact wave fronts"));
+    exact_fronts->adjustSize();
+    //: The button that opens the window where the fronts grow in time. Capitals, as on the other buttons.
+    explore_button->setText(tr("EXPLORE IN TIME"));
+    //: Screen reader name of the explore button.
+    explore_button->setAccessibleName(tr("Explore in time"));
+    //: Tooltip and screen reader description of the explore button.
+    explore_button->setToolTip(tr("Opens a window where the fronts grow in time (Ctrl+E)"));
+    explore_button->setAccessibleDescription(explore_button->toolTip());
+    Label2->setText(coefficient_text(sim_.speed_coef));
+    Label1->setText(scale_text(scale_changed_ ? kScalePrefixChange : kScalePrefixLoad, apomakrinsi->value()));
+    // The widest coefficient the label ever shows must fit its box whole.
+    Label2->setFont(default_label_font());
+    fit_font_to_box(Label2, {coefficient_text(-0.10f), coefficient_text(0.25f)});
+    for (QPushButton* button : {Command1, xana, static_cast<QPushButton*>(explore_button)}) {
+        button->setFont(design_font());
+        if (i18n::current() != i18n::Language::English)
+            fit_font_to_box(button, {button->text()}, kButtonMargin);
+    }
+
+    //: Screen reader description of the END button.
+    Command1->setAccessibleDescription(tr("Ends the program at once."));
+    //: Screen reader description of the angle button.
+    xana->setAccessibleDescription(tr("Asks for an angle in degrees and draws a ray from the source at that "
+                                      "angle over the picture."));
+    //: Screen reader name of the vertical scroll bar that sets the speed coefficient.
+    set_accessible(kymatosyn, tr("Coefficient for change of speed"),
+                   //: Screen reader description of the coefficient scroll bar. Keep the numbers.
+                   tr("From -0.10 at the top to 0.30 at the bottom, in steps of 0.01. Every change computes the "
+                      "wave fronts anew."));
+    //: Screen reader name of the horizontal scroll bar that sets the scale of the picture.
+    set_accessible(apomakrinsi, tr("Scale"),
+                   //: Screen reader description of the scale scroll bar. Keep the numbers.
+                   tr("From 1 at the left to 100 at the right, 20 at the start: the picture spans ten times "
+                      "that many units across. Every change redraws the picture."));
+    //: Screen reader description of the coefficient label.
+    Label2->setAccessibleDescription(tr("The coefficient by which the speed of the waves changes with depth."));
+    //: Screen reader description of the scale label.
+    Label1->setAccessibleDescription(tr("The scale of the picture."));
+    //: Screen reader description of the exact fronts tick box.
+    exact_fronts->setAccessibleDescription(tr("Draws the exact wave fronts of the smooth speed law over the "
+                                              "picture in magenta and shows the exact ray below."));
+    //: Screen reader name of the text under the tick box that gives the exact ray's numbers.
+    exact_readout->setAccessibleName(tr("Exact ray"));
+    //: Screen reader name of the drawing area.
+    pictura->setAccessibleName(tr("Picture of the wave fronts and the ray"));
+    // The numbers and descriptions that follow the picture, anew.
+    finish_drawing();
+}
+
+QString Seismoi::picture_description() const
+{
+    const int s = apomakrinsi->value();
+    //: What a screen reader says the picture shows, first sentence. %1 is the speed coefficient with two
+    //: decimals, %2 the scale (the scroll bar's position divided by 20) with two decimals.
+    QString text = tr("Wave fronts from a source under the ground, speed coefficient %1, scale %2.")
+                       .arg(i18n::localized(seism1::format_two_decimals(sim_.speed_coef)),
+                            i18n::decimal(s / 20.0, 2));
+    const double degrees = sim_.pi != 0 ? sim_.launch_angle[0] * 180 / sim_.pi : 0.0;
+    const seism1::ExactRay r = seism1::exact_ray(degrees, sim_.speed_coef, sim_.x0, sim_.y0);
+    text += QLatin1Char(' ');
+    if (r.reaches_ground)
+        //: What a screen reader says about the last ray. %1 is its launch angle in degrees, %2 where it meets
+        //: the ground (x), %3 when (the travel time) and %4 the angle it makes with the ground there.
+        text += tr("The last ray leaves the source at %1° and meets the ground at x = %2 after a time of %3, at "
+                   "%4° to the ground.")
+                    .arg(i18n::decimal(degrees, 2), i18n::decimal(r.ground_x, 2), i18n::decimal(r.travel_time, 3),
+                         i18n::decimal(r.ground_degrees, 1));
+    else
+        //: What a screen reader says about the last ray when it never reaches the ground. %1 is its launch angle
+        //: in degrees.
+        text += tr("The last ray leaves the source at %1° and does not reach the ground.")
+                    .arg(i18n::decimal(degrees, 2));
+    return text;
 }
 
 void Seismoi::Form_Load()
@@ -156,6 +276,7 @@ void Seismoi::kymatosyn_Change()
 
 void Seismoi::apomakrinsi_Change()
 {
+    scale_changed_ = true;
     Label1->setText(scale_text(kScalePrefixChange, apomakrinsi->value()));
     sim_.redraw_scaled();
     finish_drawing();
@@ -223,9 +344,13 @@ void Seismoi::finish_drawing()
         seism1::draw_exact_fronts(sim_, picture.begin_overlay());
         const double degrees = sim_.launch_angle[0] * 180 / sim_.pi;
         exact_readout->setText(exact_readout_text(seism1::exact_ray(degrees, sim_.speed_coef, sim_.x0, sim_.y0)));
+        announce_description(exact_readout, exact_readout->text());
     } else {
         picture.clear_overlay();
+        //: Screen reader description of the exact ray's numbers while the exact wave fronts are off.
+        announce_description(exact_readout, tr("Shown when the exact wave fronts are on."));
     }
+    pictura->describe(picture_description());
     pictura->update();
 }
 
@@ -236,20 +361,30 @@ bool Seismoi::save_picture(const QString& path, QString* message) const
 
 QString Seismoi::exact_readout_text(const seism1::ExactRay& r)
 {
-    auto num = [](double v, int decimals) { return QString::number(v, 'f', decimals); };
-    QString text = QStringLiteral("Exact ray at %1\u00B0\np = cos a / c0 = %2\n").arg(num(r.degrees, 2), num(r.p, 5));
+    auto num = [](double v, int decimals) { return i18n::decimal(v, decimals); };
+    //: First line of the exact ray's numbers under the tick box: the launch angle in degrees.
+    QString text = tr("Exact ray at %1°").arg(num(r.degrees, 2)) + QLatin1Char('\n');
+    //: Second line: the ray parameter p with its formula; a is the launch angle, c0 the speed at the source.
+    text += tr("p = cos a / c0 = %1").arg(num(r.p, 5)) + QLatin1Char('\n');
     if (r.straight)
-        text += QStringLiteral("a straight line\n");
+        //: The exact ray in a uniform medium.
+        text += tr("a straight line") + QLatin1Char('\n');
     else if (r.circle.radius == 0)
-        text += QStringLiteral("a vertical line\n");
+        //: The exact ray launched straight up or down.
+        text += tr("a vertical line") + QLatin1Char('\n');
     else
-        text += QStringLiteral("circle: centre (%1, %2)\nradius %3\n")
-                    .arg(num(r.circle.cx, 2), num(r.circle.cy, 2), num(r.circle.radius, 2));
+        //: The circle that the exact ray follows: %1 and %2 are the x and y of its centre, %3 its radius (two
+        //: lines). Where the decimal separator is a comma, keep the two coordinates clearly apart.
+        text += tr("circle: centre (%1, %2)\nradius %3").arg(num(r.circle.cx, 2), num(r.circle.cy, 2),
+                                                             num(r.circle.radius, 2)) +
+                QLatin1Char('\n');
     if (r.reaches_ground)
-        text += QStringLiteral("meets the ground at x = %1\nat %2\u00B0 to it, after t = %3")
+        //: Where the exact ray meets the ground (x), at what angle to it and after what travel time t (two lines).
+        text += tr("meets the ground at x = %1\nat %2° to it, after t = %3")
                     .arg(num(r.ground_x, 2), num(r.ground_degrees, 1), num(r.travel_time, 3));
     else
-        text += QStringLiteral("does not reach the ground");
+        //: The exact ray never comes back up to the ground.
+        text += tr("does not reach the ground");
     return text;
 }
 

@@ -2,6 +2,7 @@
 // simulation.
 #pragma once
 
+#include "screens/Controls.h"
 #include "screens/Form.h"
 #include "painting/Picture.h"
 #include "simulation/exact.h"
@@ -24,6 +25,9 @@ public:
     surface::Picture& surface() { return surface_; }
     // Gives the picture the widget's size; what is drawn stays.
     void sync_size();
+    // Says in words what the picture shows now, for a screen reader, which
+    // announces the change.
+    void describe(const QString& description);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -47,6 +51,8 @@ class Seismoi : public Form {
 public:
     Seismoi(seism1::Simulation& simulation, SeismoiActions actions);
 
+    // The labels' texts in the current language. The scale label's prefix
+    // is one of the two below, as written in English.
     static QString coefficient_text(float speed_coef);
     static QString scale_text(const QString& prefix, int s);
     static const QString kScalePrefixLoad;
@@ -85,6 +91,13 @@ public:
     bool save_picture(const QString& path, QString* message) const;
 
     static QString exact_readout_text(const seism1::ExactRay& ray);
+    // What the drawing area shows now, in words.
+    QString picture_description() const;
+    // Writes every text and what a screen reader says, in the current language.
+    void retranslate();
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     // Ends every drawing command: the exact overlay and its readout follow
@@ -93,6 +106,9 @@ private:
 
     seism1::Simulation& sim_;
     SeismoiActions actions_;
+    // The scale label's prefix changes at the first scale change.
+    bool scale_changed_ = false;
+    FocusRing* focus_ring_;
 };
 
 } // namespace screens

@@ -35,8 +35,9 @@ struct ExactRay {
 // upwards), followed in its direction of travel.
 ExactRay exact_ray(double degrees, double k, double x0, double y0);
 
-// The colour of the overlay, used by nothing else in the picture.
-inline constexpr surface::Colour kExactColour = surface::RGB(230, 0, 230);
+// The colour of the overlay, used by nothing else in the picture: a dark
+// magenta, at least 3:1 against the ground and the white sky.
+inline constexpr surface::Colour kExactColour = surface::RGB(150, 0, 150);
 
 // Draws the exact fronts for t = 1 to 28 over the picture, thin and solid,
 // only below the ground; leaves the drawing settings as it found them.

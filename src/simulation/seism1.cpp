@@ -1,6 +1,7 @@
 #include "simulation/seism1.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -236,7 +237,7 @@ void Simulation::print_angle_label(double angle)
     pictura_->CurrentX(pictura_->ScaleLeft());
     pictura_->CurrentY(pictura_->ScaleTop());
     pictura_->FontSize(14);
-    pictura_->Print("Angle= " + format_whole(angle));
+    pictura_->Print(angle_label + format_whole(angle));
 }
 
 void Simulation::draw_direction(double angle)
@@ -412,14 +413,23 @@ void Simulation::redraw_scaled()
 
 // ------------------------------------------------------------ formatting ----
 
+namespace {
+// Always a decimal point, whatever locale the program runs in: the C
+// library's printf would follow LC_NUMERIC.
+std::string fixed(double value, int decimals)
+{
+    char buf[400];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+    return std::string(buf, res.ptr);
+}
+} // namespace
+
 std::string format_whole(double value)
 {
     double r = std::round(value); // halves away from zero
     if (r == 0)
         r = 0; // no "-0"
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.0f", r);
-    return buf;
+    return fixed(r, 0);
 }
 
 std::string format_two_decimals(double value)
@@ -427,9 +437,7 @@ std::string format_two_decimals(double value)
     double r = std::round(value * 100.0) / 100.0;
     if (r == 0)
         r = 0;
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.2f", r);
-    return buf;
+    return fixed(r, 2);
 }
 
 } // namespace seism1

@@ -87,6 +87,9 @@ public:
     std::array<std::array<double, kSteps>, kRays> front_y{};
     std::array<std::array<double, kSteps>, kRays> front_x{};
     int front_count = 0;
+    // The words before the angle in the picture, in the language the
+    // windows speak.
+    std::string angle_label = "Angle= ";
 
     // The coefficient scroll bar's position, -10 to 30, as the speed coefficient.
     static float coefficient_from_scroll(int value) { return static_cast<float>(value) / 100.0f; }

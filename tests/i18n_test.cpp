@@ -1,0 +1,449 @@
+// The windows in two languages, under whatever system locale the test runs
+// in (ctest runs it under several): texts, numbers, what a screen reader is
+// told, the keyboard, and the contrast of the colours that are ours.
+#include "i18n/Language.h"
+#include "screens/Program.h"
+#include "simulation/exact.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QtTest>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+
+using i18n::Language;
+using screens::Eisagogi;
+using screens::Program;
+using screens::Seismoi;
+
+Q_DECLARE_METATYPE(i18n::Language)
+
+namespace {
+
+// WCAG 2 relative luminance and contrast ratio.
+double luminance(QColor c)
+{
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+double contrast(QColor a, QColor b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QString accessible_text(QWidget* w, QAccessible::Text which)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    return iface ? iface->text(which) : QString();
+}
+
+} // namespace
+
+class I18nTest : public QObject {
+    Q_OBJECT
+
+private:
+    struct Scripted {
+        explicit Scripted(Language language = Language::English)
+        {
+            program.set_language(language);
+            program.set_prompt([this](QWidget*) { return answer; });
+            program.set_warn([this](QWidget*, const QString& message) { warnings << message; });
+            program.set_end_program([this] { ++ended; });
+        }
+        ~Scripted() { i18n::set_language(Language::English); }
+        Program program;
+        std::optional<QString> answer;
+        QStringList warnings;
+        int ended = 0;
+        Seismoi* start()
+        {
+            program.eisagogi()->show();
+            QTest::mouseClick(program.eisagogi()->Command1, Qt::LeftButton);
+            return program.seismoi();
+        }
+    };
+
+private slots:
+    void initTestCase()
+    {
+        // Says under which system locale this run is, and that the C library
+        // really uses it: otherwise a run under a foreign locale proves nothing.
+        const QByteArray wanted = qgetenv("LC_ALL");
+        char printed[32];
+        std::snprintf(printed, sizeof printed, "%.2f", 0.25);
+        qInfo("system locale %s, the C library prints %s", wanted.isEmpty() ? "(default)" : wanted.constData(),
+              printed);
+        if (wanted.startsWith("de_DE") || wanted.startsWith("el_GR"))
+            QCOMPARE(QByteArray(printed), QByteArray("0,25"));
+    }
+
+    // Both windows open, then the language changes under them and back:
+    // every text follows at once.
+    void switchingLanguageRewritesEveryOpenWindow_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("greek");
+        QTest::newRow("intro title") << "intro title" << "waves due to a source located deep under the ground"
+                                     << "κύματα από πηγή που βρίσκεται βαθιά κάτω από το έδαφος";
+        QTest::newRow("intro button") << "intro button" << "To see the answer  press the button"
+                                      << "Για να δείτε την απάντηση πατήστε το κουμπί";
+        QTest::newRow("initial direction") << "initial direction" << "Initial direction "
+                                           << "Αρχική διεύθυνση ";
+        QTest::newRow("source") << "source" << "Weve Source" << "Πηγή κυμάτων";
+        QTest::newRow("explanation start") << "explanation start" << "In this Software are presented"
+                                           << "Σε αυτό το λογισμικό παρουσιάζονται";
+        QTest::newRow("credit") << "credit" << "By the Tellura developers. Write to us on the project's issue tracker."
+                                << "Από τους δημιουργούς του Tellura. Γράψτε μας στο σύστημα αναφορών του έργου.";
+        QTest::newRow("simulation title") << "simulation title"
+                                          << "refraction in a gradually changing index of refraction"
+                                          << "διάθλαση σε δείκτη διάθλασης που μεταβάλλεται βαθμιαία";
+        QTest::newRow("end") << "end" << "END" << "ΤΕΛΟΣ";
+        QTest::newRow("angle button") << "angle button" << "GIVE A NEW VALUE FOR ANGLE"
+                                      << "ΔΩΣΤΕ ΝΕΑ ΤΙΜΗ ΓΙΑ ΤΗ ΓΩΝΙΑ";
+        QTest::newRow("coefficient label") << "coefficient label" << "coefficient for change of speed=0.25"
+                                           << "συντελεστής μεταβολής ταχύτητας=0,25";
+        QTest::newRow("scale label on load") << "scale label on load" << "ScaleΧ 1" << "Κλίμακα Χ 1";
+        QTest::newRow("scale label after a change") << "scale label after a change" << "κλίμακα Χ 2"
+                                                    << "κλίμακα Χ 2";
+        QTest::newRow("tick box") << "tick box" << "exact wave fronts" << "ακριβή μέτωπα κύματος";
+        QTest::newRow("readout") << "readout" << "Exact ray at 0.00°\np = cos a / c0 = 0.03700\ncircle: centre"
+                                 << "Ακριβής ακτίνα στις 0,00°\np = cos a / c0 = 0,03700\nκύκλος: κέντρο x =";
+        QTest::newRow("picture name") << "picture name" << "Picture of the wave fronts and the ray"
+                                      << "Εικόνα των μετώπων κύματος και της ακτίνας";
+        QTest::newRow("picture description") << "picture description"
+                                             << "Wave fronts from a source under the ground, speed coefficient 0.25, "
+                                                "scale 1.00. The last ray leaves the source at 0.00° and meets the "
+                                                "ground at x = "
+                                             << "Μέτωπα κύματος από πηγή κάτω από το έδαφος, συντελεστής ταχύτητας "
+                                                "0,25, κλίμακα 1,00. Η τελευταία ακτίνα φεύγει από την πηγή με "
+                                                "γωνία 0,00° και συναντά το έδαφος στο x = ";
+        QTest::newRow("angle label in the picture") << "angle label" << "Angle= " << "Γωνία= ";
+    }
+    void switchingLanguageRewritesEveryOpenWindow()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, english);
+        QFETCH(QString, greek);
+        Scripted p;
+        Seismoi* w = p.start();
+        w->exact_fronts->setChecked(true);
+        Seismoi* second = w;
+        if (what == "scale label after a change") {
+            w->apomakrinsi->setValue(40);
+        }
+        auto shown = [&]() -> QString {
+            Eisagogi* intro = p.program.eisagogi();
+            if (what == "intro title") return intro->windowTitle();
+            if (what == "intro button") return intro->Command1->text();
+            if (what == "initial direction") return intro->Label3->text();
+            if (what == "source") return intro->Label2->text();
+            if (what == "explanation start") return intro->Label1->text();
+            if (what == "credit") return intro->Label4->text();
+            if (what == "simulation title") return second->windowTitle();
+            if (what == "end") return second->Command1->text();
+            if (what == "angle button") return second->xana->text();
+            if (what == "coefficient label") return second->Label2->text();
+            if (what.startsWith("scale label")) return second->Label1->text();
+            if (what == "tick box") return second->exact_fronts->text();
+            if (what == "readout") return second->exact_readout->text();
+            if (what == "picture name") return accessible_text(second->pictura, QAccessible::Name);
+            if (what == "picture description")
+                return accessible_text(second->pictura, QAccessible::Description);
+            if (what == "angle label") return QString::fromStdString(p.program.simulation().angle_label);
+            return QStringLiteral("no such text");
+        };
+        // Long texts are compared by their start.
+        const bool start_only = what == "explanation start" || what == "readout" || what == "picture description";
+        auto check = [&](const QString& expected) {
+            const QString text = shown();
+            QCOMPARE(start_only ? text.left(expected.size()) : text, expected);
+        };
+        check(english);
+        p.program.set_language(Language::Greek);
+        QCOMPARE(p.program.seismoi(), second); // the same window, not a new one
+        check(greek);
+        p.program.set_language(Language::English);
+        check(english);
+    }
+
+    // A window opened after the switch speaks the language too, and the
+    // picture's angle label follows it.
+    void windowsOpenedLaterSpeakTheLanguage()
+    {
+        Scripted p(Language::Greek);
+        QCOMPARE(p.program.eisagogi()->Command1->text(), QStringLiteral("Για να δείτε την απάντηση πατήστε το κουμπί"));
+        Seismoi* w = p.start();
+        QCOMPARE(w->Label1->text(), QStringLiteral("Κλίμακα Χ 1"));
+        p.answer = QStringLiteral("-30");
+        QTest::mouseClick(w->xana, Qt::LeftButton);
+        QVERIFY(p.warnings.isEmpty());
+        QCOMPARE(p.program.simulation().angle_label, std::string("Γωνία= "));
+    }
+
+    // The refusal of a bad angle and the Save failure speak the language.
+    void messagesSpeakTheLanguage()
+    {
+        QTemporaryDir dir;
+        Scripted p(Language::Greek);
+        Seismoi* w = p.start();
+        p.answer = QStringLiteral("abc");
+        QTest::mouseClick(w->xana, Qt::LeftButton);
+        QCOMPARE(p.warnings.value(0), QStringLiteral("Το «abc» δεν είναι γωνία. Γράψτε τη γωνία σε μοίρες ως "
+                                                     "αριθμό, για παράδειγμα -30 ή 12,5. Δεν σχεδιάστηκε τίποτα."));
+        p.answer = QStringLiteral("");
+        QTest::mouseClick(w->xana, Qt::LeftButton);
+        QVERIFY(p.warnings.value(1).startsWith(QStringLiteral("Η απάντηση είναι κενή.")));
+        const QString bad = dir.filePath("picture.bmp");
+        p.program.set_ask_path([&](QWidget*) { return std::optional<QString>(bad); });
+        p.program.save_picture();
+        QCOMPARE(p.warnings.value(2), QStringLiteral("Η εικόνα δεν αποθηκεύτηκε στο %1: το όνομα του αρχείου "
+                                                     "πρέπει να τελειώνει σε .png ή .svg.")
+                                          .arg(bad));
+    }
+
+    // The labels' numbers are the language's, never the system locale's.
+    void labelNumbers_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<int>("coefficient");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<QString>("coefficient_shown");
+        QTest::addColumn<QString>("scale_shown");
+        QTest::newRow("en -10, 1") << Language::English << -10 << 1 << "-0.10" << "0";
+        QTest::newRow("en -5, 31") << Language::English << -5 << 31 << "-0.05" << "2";
+        QTest::newRow("en 0, 100") << Language::English << 0 << 100 << "0.00" << "5";
+        QTest::newRow("en 30, 11") << Language::English << 30 << 11 << "0.30" << "1";
+        QTest::newRow("el -10, 1") << Language::Greek << -10 << 1 << "-0,10" << "0";
+        QTest::newRow("el -5, 31") << Language::Greek << -5 << 31 << "-0,05" << "2";
+        QTest::newRow("el 0, 100") << Language::Greek << 0 << 100 << "0,00" << "5";
+        QTest::newRow("el 30, 11") << Language::Greek << 30 << 11 << "0,30" << "1";
+    }
+    void labelNumbers()
+    {
+        QFETCH(Language, language);
+        QFETCH(int, coefficient);
+        QFETCH(int, scale);
+        QFETCH(QString, coefficient_shown);
+        QFETCH(QString, scale_shown);
+        Scripted p(language);
+        Seismoi* w = p.start();
+        w->kymatosyn->setValue(coefficient);
+        w->apomakrinsi->setValue(scale);
+        QVERIFY2(w->Label2->text().endsWith("=" + coefficient_shown), qPrintable(w->Label2->text()));
+        QVERIFY2(w->Label1->text().endsWith("Χ " + scale_shown), qPrintable(w->Label1->text()));
+        // Readouts and descriptions write numbers the same way.
+        w->exact_fronts->setChecked(true);
+        const QChar other = language == Language::English ? QLatin1Char(',') : QLatin1Char('.');
+        QVERIFY(!w->exact_readout->text().contains(QRegularExpression(QStringLiteral("[0-9]\\%1[0-9]").arg(other))));
+        QVERIFY(!accessible_text(w->pictura, QAccessible::Description)
+                     .contains(QRegularExpression(QStringLiteral("[0-9]\\%1[0-9]").arg(other))));
+    }
+
+    // The angle dialog takes the language's decimal separator and the point.
+    void typedAngles_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("degrees"); // NaN: refused
+        const double refused = std::nan("");
+        QTest::newRow("en point") << Language::English << "12.5" << 12.5;
+        QTest::newRow("en comma") << Language::English << "12,5" << refused;
+        QTest::newRow("en initial") << Language::English << "-30" << -30.0;
+        QTest::newRow("el comma") << Language::Greek << "12,5" << 12.5;
+        QTest::newRow("el point") << Language::Greek << "12.5" << 12.5;
+        QTest::newRow("el negative comma") << Language::Greek << " -7,25 " << -7.25;
+        QTest::newRow("el two commas") << Language::Greek << "1,2,3" << refused;
+        QTest::newRow("el letters") << Language::Greek << "άλφα" << refused;
+    }
+    void typedAngles()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, typed);
+        QFETCH(double, degrees);
+        Scripted p(language);
+        Seismoi* w = p.start();
+        const double before = p.program.simulation().launch_angle[0];
+        p.answer = typed;
+        QTest::mouseClick(w->xana, Qt::LeftButton);
+        auto& sim = p.program.simulation();
+        if (std::isnan(degrees)) {
+            QCOMPARE(p.warnings.size(), 1);
+            QCOMPARE(sim.launch_angle[0], before);
+        } else {
+            QVERIFY(p.warnings.isEmpty());
+            QCOMPARE(sim.launch_angle[0], (degrees * sim.pi) / 180);
+        }
+    }
+
+    // Every control a person can reach has a name and a description for a
+    // screen reader, in either language.
+    void everyControlHasANameAndADescription_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::newRow("English") << Language::English;
+        QTest::newRow("Greek") << Language::Greek;
+    }
+    void everyControlHasANameAndADescription()
+    {
+        QFETCH(Language, language);
+        Scripted p(language);
+        Seismoi* w = p.start();
+        w->exact_fronts->setChecked(true);
+        int checked = 0;
+        for (QWidget* window : {static_cast<QWidget*>(p.program.eisagogi()), static_cast<QWidget*>(w)}) {
+            for (QWidget* control : window->findChildren<QWidget*>()) {
+                if (qobject_cast<screens::FocusRing*>(control))
+                    continue; // drawn decoration, not content
+                const bool interactive = control->focusPolicy() != Qt::NoFocus;
+                const bool readout = control == w->pictura || control == w->exact_readout ||
+                                     control == w->Label1 || control == w->Label2;
+                if (!interactive && !readout)
+                    continue;
+                ++checked;
+                const QString name = accessible_text(control, QAccessible::Name);
+                const QString description = accessible_text(control, QAccessible::Description);
+                QVERIFY2(!name.isEmpty(), qPrintable(control->metaObject()->className()));
+                QVERIFY2(!description.isEmpty(), qPrintable(name));
+                if (language == Language::Greek && control != w->exact_readout)
+                    QVERIFY2(name.contains(QRegularExpression(QStringLiteral("[α-ωΑ-Ω]"))), qPrintable(name));
+            }
+        }
+        QCOMPARE(checked, 1 + 6 + 3); // the intro button; six controls, the picture among them, and three readouts
+    }
+
+    // The picture's description tells what it shows now: after a new angle,
+    // a rerun and a redraw. (That a screen reader hears of each change needs
+    // a desktop accessibility bus: the at-spi test checks it.)
+    void pictureDescriptionFollowsWhatIsDrawn()
+    {
+        Scripted p;
+        Seismoi* w = p.start();
+        auto description = [&] { return accessible_text(w->pictura, QAccessible::Description); };
+        const seism1::ExactRay ray = seism1::exact_ray(0, 0.25f, seism1::kSourceX, seism1::kSourceY);
+        QCOMPARE(description(), QStringLiteral("Wave fronts from a source under the ground, speed coefficient 0.25, "
+                                               "scale 1.00. The last ray leaves the source at 0.00° and meets the "
+                                               "ground at x = %1 after a time of %2, at %3° to the ground.")
+                                    .arg(i18n::decimal(ray.ground_x, 2), i18n::decimal(ray.travel_time, 3),
+                                         i18n::decimal(ray.ground_degrees, 1)));
+        p.answer = QStringLiteral("40");
+        QTest::mouseClick(w->xana, Qt::LeftButton);
+        QVERIFY2(description().contains(QStringLiteral("at 40.00° and meets the ground at x = ")),
+                 qPrintable(description()));
+        p.answer = QStringLiteral("-90");
+        QTest::mouseClick(w->xana, Qt::LeftButton);
+        QVERIFY2(description().endsWith(QStringLiteral("at -90.00° and does not reach the ground.")),
+                 qPrintable(description()));
+        w->kymatosyn->setValue(10);
+        QVERIFY2(description().contains(QStringLiteral("speed coefficient 0.10")), qPrintable(description()));
+        QVERIFY(description().contains(QStringLiteral("at 0.00°"))); // a rerun traces at 0 again
+        w->apomakrinsi->setValue(40);
+        QVERIFY2(description().contains(QStringLiteral("scale 2.00")), qPrintable(description()));
+    }
+
+    // Tab visits every control in the designed focus order, keys work them.
+    void keyboardReachesAndWorksEveryControl()
+    {
+        Scripted p;
+        Seismoi* w = p.start();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->pictura->setFocus(Qt::OtherFocusReason);
+        const QList<QWidget*> order{w->xana, w->apomakrinsi, w->Command1, w->kymatosyn, w->exact_fronts, w->pictura};
+        for (QWidget* next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        // The focus that the keyboard moved is shown by a ring around it.
+        auto* ring = w->findChild<screens::FocusRing*>();
+        QVERIFY(ring);
+        QCOMPARE(ring->target(), w->pictura);
+        QTest::keyClick(w->pictura, Qt::Key_Tab);
+        QCOMPARE(ring->target(), w->xana);
+        QVERIFY(ring->geometry().contains(w->xana->geometry().adjusted(-1, -1, 1, 1)));
+        // A click moves the focus without a ring.
+        QTest::mouseClick(w->exact_fronts, Qt::LeftButton);
+        QCOMPARE(ring->target(), nullptr);
+        w->exact_fronts->setChecked(false);
+
+        // Scroll bars: arrows and Page keys.
+        w->kymatosyn->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w->kymatosyn, Qt::Key_Up);
+        QCOMPARE(w->kymatosyn->value(), 24);
+        QCOMPARE(p.program.simulation().speed_coef, 0.24f);
+        QTest::keyClick(w->kymatosyn, Qt::Key_PageUp);
+        QCOMPARE(w->kymatosyn->value(), 14);
+        QTest::keyClick(w->kymatosyn, Qt::Key_Down);
+        QCOMPARE(w->kymatosyn->value(), 15);
+        w->apomakrinsi->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w->apomakrinsi, Qt::Key_Right);
+        QCOMPARE(w->apomakrinsi->value(), 21);
+        QTest::keyClick(w->apomakrinsi, Qt::Key_PageDown);
+        QCOMPARE(w->apomakrinsi->value(), 31);
+        QCOMPARE(w->Label1->text(), QStringLiteral("κλίμακα Χ 2"));
+
+        // Buttons: Enter, Return and Space.
+        p.answer = QStringLiteral("15");
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            p.program.simulation().launch_angle[0] = 0;
+            QTest::keyClick(w->xana, key);
+            QTRY_COMPARE(p.program.simulation().launch_angle[0], (15 * p.program.simulation().pi) / 180);
+        }
+        QTest::keyClick(w->exact_fronts, Qt::Key_Space);
+        QVERIFY(w->exact_fronts->isChecked());
+        QTest::keyClick(w->Command1, Qt::Key_Return);
+        QTRY_COMPARE(p.ended, 1);
+        // The intro button too, once the simulation window has gone.
+        w->close();
+        QTRY_VERIFY(p.program.seismoi() == nullptr);
+        QTest::keyClick(p.program.eisagogi()->Command1, Qt::Key_Enter);
+        QTRY_VERIFY(p.program.seismoi() != nullptr);
+    }
+
+    // The colours that are ours stand out from what they are drawn on:
+    // lines 3:1, text 4.5:1.
+    void contrastOfOurColours_data()
+    {
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<double>("least");
+        const QColor exact(seism1::kExactColour.r, seism1::kExactColour.g, seism1::kExactColour.b);
+        QTest::newRow("exact fronts on the ground") << exact << QColor(140, 195, 120) << 3.0;
+        QTest::newRow("exact fronts on white") << exact << QColor(Qt::white) << 3.0;
+        QTest::newRow("focus ring on white") << QColor(Qt::black) << QColor(Qt::white) << 3.0;
+        QTest::newRow("focus ring on the ground") << QColor(Qt::black) << QColor(140, 195, 120) << 3.0;
+    }
+    void contrastOfOurColours()
+    {
+        QFETCH(QColor, colour);
+        QFETCH(QColor, background);
+        QFETCH(double, least);
+        QVERIFY2(contrast(colour, background) >= least, qPrintable(QString::number(contrast(colour, background))));
+    }
+
+    void contrastOfTheReadout()
+    {
+        Scripted p;
+        Seismoi* w = p.start();
+        w->exact_fronts->setChecked(true);
+        const QPalette palette = w->exact_readout->palette();
+        const double ratio = contrast(palette.color(QPalette::WindowText), w->palette().color(QPalette::Window));
+        QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    I18nTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "i18n_test.moc"
