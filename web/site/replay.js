@@ -71,8 +71,8 @@
           case Op.Scale:
             this.left = calls[o + 1];
             this.top = calls[o + 2];
-            this.scaleWidth = calls[o + 3] - calls[o + 1];
-            this.scaleHeight = calls[o + 4] - calls[o + 2];
+            this.scaleWidth = Math.fround(calls[o + 3] - calls[o + 1]);
+            this.scaleHeight = Math.fround(calls[o + 4] - calls[o + 2]);
             break;
           case Op.Cls:
             this.target.clear();
