@@ -210,16 +210,18 @@
     return m.fontBoundingBoxAscent !== undefined ? m.fontBoundingBoxAscent : m.actualBoundingBoxAscent;
   }
 
-  // SVG elements, as markup. Consecutive segments drawn alike become one path
-  // (joined where one starts at the end of the last: one path per polyline),
-  // and consecutive fills of one colour one path.
+  // SVG elements, as markup. Segments drawn alike go into one path, joined
+  // where one starts at the end of the last (one path per polyline), while
+  // nothing else is drawn in between; consecutive fills of one colour go
+  // into one path too.
   class SvgTarget {
     constructor(width, height, measureAscent) {
       this.width = width;
       this.height = height;
       this.measureAscent = measureAscent;
       this.parts = [];
-      this.open = null; // {key, attrs, d, endX, endY}
+      this.strokes = new Map(); // key -> {attrs, d, end}, in order of first use
+      this.fill = null; // {key, attrs, d}
     }
     num(v) { return String(Math.round(v * 100) / 100); }
     clear() {
@@ -227,34 +229,45 @@
       this.parts = [`<rect width="${this.width}" height="${this.height}" fill="#ffffff"/>`];
     }
     flush() {
-      if (this.open) this.parts.push(`<path ${this.open.attrs} d="${this.open.d.join("")}"/>`);
-      this.open = null;
+      for (const p of this.strokes.values()) this.parts.push(`<path ${p.attrs} d="${p.d.join("")}"/>`);
+      this.strokes.clear();
+      this.flushFill();
     }
-    begin(key, attrs) {
-      if (this.open && this.open.key === key) return this.open;
-      this.flush();
-      this.open = { key, attrs, d: [], endX: NaN, endY: NaN };
-      return this.open;
+    flushFill() {
+      if (this.fill) this.parts.push(`<path ${this.fill.attrs} d="${this.fill.d.join("")}"/>`);
+      this.fill = null;
     }
     segment(x1, y1, x2, y2, colour, width, dash) {
-      const dashAttr = dash ? ` stroke-dasharray="${dash.join(" ")}"` : "";
-      const p = this.begin(
-        `s${colour}/${width}/${dash}`,
-        `fill="none" stroke="${cssColour(colour)}" stroke-width="${width}" stroke-linecap="round" stroke-linejoin="round"${dashAttr}`);
+      this.flushFill();
+      const key = `${colour}/${width}/${dash}`;
+      let p = this.strokes.get(key);
+      if (!p) {
+        const dashAttr = dash ? ` stroke-dasharray="${dash.join(" ")}"` : "";
+        p = {
+          attrs: `fill="none" stroke="${cssColour(colour)}" stroke-width="${width}" stroke-linecap="round" stroke-linejoin="round"${dashAttr}`,
+          d: [], end: "",
+        };
+        this.strokes.set(key, p);
+      }
       const a = this.num(x1) + " " + this.num(y1), b = this.num(x2) + " " + this.num(y2);
       // A solid run that goes on from where the last segment ended is one polyline.
-      if (!dash && p.endX === a.split(" ")[0] && p.endY === a.split(" ")[1]) p.d.push("L" + b);
+      if (!dash && p.end === a) p.d.push("L" + b);
       else p.d.push("M" + a + "L" + b);
-      [p.endX, p.endY] = b.split(" ");
+      p.end = b;
+    }
+    beginFill(colour) {
+      if (this.strokes.size) this.flush();
+      if (this.fill && this.fill.key === colour) return this.fill;
+      this.flushFill();
+      this.fill = { key: colour, attrs: `fill="${cssColour(colour)}"`, d: [] };
+      return this.fill;
     }
     rect(x, y, w, h, colour) {
-      const p = this.begin(`f${colour}`, `fill="${cssColour(colour)}"`);
-      p.d.push(`M${this.num(x)} ${this.num(y)}h${this.num(w)}v${this.num(h)}h${this.num(-w)}z`);
+      this.beginFill(colour).d.push(`M${this.num(x)} ${this.num(y)}h${this.num(w)}v${this.num(h)}h${this.num(-w)}z`);
     }
     disc(x, y, r, colour) {
-      const p = this.begin(`f${colour}`, `fill="${cssColour(colour)}"`);
       const n = this.num.bind(this);
-      p.d.push(`M${n(x - r)} ${n(y)}a${n(r)} ${n(r)} 0 1 0 ${n(2 * r)} 0a${n(r)} ${n(r)} 0 1 0 ${n(-2 * r)} 0z`);
+      this.beginFill(colour).d.push(`M${n(x - r)} ${n(y)}a${n(r)} ${n(r)} 0 1 0 ${n(2 * r)} 0a${n(r)} ${n(r)} 0 1 0 ${n(-2 * r)} 0z`);
     }
     text(x, y, text, size) {
       this.flush();
