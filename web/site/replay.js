@@ -143,56 +143,65 @@
   }
 
   // Pixels on a 2D canvas context whose transform maps logical pixels to
-  // device pixels. Runs of segments drawn alike become one stroke and runs
-  // of fills of one colour one fill: the same picture, far fewer calls.
+  // device pixels. Segments drawn alike gather in one path per pen until
+  // something else is drawn, and runs of fills of one colour in one path:
+  // the same picture with far fewer strokes (the ray's two halves alternate).
   class CanvasTarget {
     constructor(ctx, width, height) {
       this.ctx = ctx;
       this.width = width;
       this.height = height;
-      this.kind = null; // "stroke" or "fill" while a batch is open
-      this.key = "";
+      this.strokes = new Map(); // pen -> {path, colour, width, dash}, in order of first use
+      this.fill = null; // {colour, path}
+      this.ascents = new Map();
     }
     clear() {
       this.flush();
       this.ctx.fillStyle = "#ffffff";
       this.ctx.fillRect(0, 0, this.width, this.height);
     }
-    begin(kind, key, setUp) {
-      if (this.kind === kind && this.key === key) return;
-      this.flush();
-      this.kind = kind;
-      this.key = key;
-      setUp();
-      this.ctx.beginPath();
-    }
     flush() {
-      if (this.kind === "stroke") this.ctx.stroke();
-      else if (this.kind === "fill") this.ctx.fill();
-      this.kind = null;
-      this.key = "";
+      const ctx = this.ctx;
+      for (const s of this.strokes.values()) {
+        ctx.strokeStyle = cssColour(s.colour);
+        ctx.lineWidth = s.width;
+        ctx.lineCap = "round";
+        ctx.setLineDash(s.dash || []);
+        ctx.stroke(s.path);
+      }
+      this.strokes.clear();
+      this.flushFill();
+    }
+    flushFill() {
+      if (this.fill) {
+        this.ctx.fillStyle = cssColour(this.fill.colour);
+        this.ctx.fill(this.fill.path);
+      }
+      this.fill = null;
     }
     segment(x1, y1, x2, y2, colour, width, dash) {
-      const ctx = this.ctx;
-      this.begin("stroke", colour + "/" + width + "/" + dash, () => {
-        ctx.strokeStyle = cssColour(colour);
-        ctx.lineWidth = width;
-        ctx.lineCap = "round";
-        ctx.setLineDash(dash || []);
-      });
-      ctx.moveTo(x1, y1);
-      ctx.lineTo(x2, y2);
+      this.flushFill();
+      const key = colour + "/" + width + "/" + dash;
+      let s = this.strokes.get(key);
+      if (!s) this.strokes.set(key, (s = { path: new Path2D(), colour, width, dash }));
+      s.path.moveTo(x1, y1);
+      s.path.lineTo(x2, y2);
+    }
+    fillPath(colour) {
+      if (this.strokes.size) this.flush();
+      if (!this.fill || this.fill.colour !== colour) {
+        this.flushFill();
+        this.fill = { colour, path: new Path2D() };
+      }
+      return this.fill.path;
     }
     rect(x, y, w, h, colour) {
-      const ctx = this.ctx;
-      this.begin("fill", String(colour), () => (ctx.fillStyle = cssColour(colour)));
-      ctx.rect(x, y, w, h);
+      this.fillPath(colour).rect(x, y, w, h);
     }
     disc(x, y, r, colour) {
-      const ctx = this.ctx;
-      this.begin("fill", String(colour), () => (ctx.fillStyle = cssColour(colour)));
-      ctx.moveTo(x + r, y);
-      ctx.arc(x, y, r, 0, 2 * Math.PI);
+      const path = this.fillPath(colour);
+      path.moveTo(x + r, y);
+      path.arc(x, y, r, 0, 2 * Math.PI);
     }
     text(x, y, text, size) {
       this.flush();
@@ -200,7 +209,8 @@
       ctx.font = size + "px " + FONT_FAMILY;
       ctx.fillStyle = "#000000";
       ctx.textBaseline = "alphabetic";
-      ctx.fillText(text, x, y + fontAscent(ctx));
+      if (!this.ascents.has(size)) this.ascents.set(size, fontAscent(ctx));
+      ctx.fillText(text, x, y + this.ascents.get(size));
     }
   }
 
