@@ -2,8 +2,10 @@
 // discrete decisions everywhere (which front points are accepted, how many
 // ray elements of which kinds in which order, the same drawing calls in the
 // same order) and values within 1e-9 of the desktop's, relative, or absolute
-// for values below 1. Whether the values are also bit for bit the same is
-// counted and printed.
+// for values below 1. The fronts, the rays and the drawing calls are more
+// than that: bit for bit the same (web/core/rounding.cpp). The exact
+// solution's hyperbolic and inverse functions are rounded differently by
+// the two maths libraries in their last bits; there the tolerance holds.
 //
 //   TELLURA=build/src/app/tellura RECORDED_CALLS=build/tests/recorded_calls \
 //   SITE=build-web/site node --test web/test/core.test.js
@@ -68,10 +70,12 @@ class Tally {
   same(what, desktop, browser) {
     if (desktop !== browser && this.failures.length < 10) this.failures.push(`${what}: desktop ${desktop}, browser ${browser}`);
   }
-  report(name) {
+  // bitForBit: every value must also be the very same double or float.
+  report(name, bitForBit = false) {
     const differ = this.values - this.identical;
     console.log(`${name}: ${this.values} values, ${differ} not bit for bit identical, largest difference ${this.worst.toExponential(2)}`);
     assert.deepEqual(this.failures, []);
+    if (bitForBit) assert.equal(differ, 0, `${name}: ${differ} values differ in their last bits`);
   }
 }
 
@@ -101,7 +105,7 @@ test("fronts: same accepted points and values over every coefficient and five sc
       tally.value(where + " y", dy, by);
     }
   }
-  tally.report("fronts");
+  tally.report("fronts", true);
 });
 
 test("rays: same elements, kinds and order over every coefficient, sixteen angles and three scales", async () => {
@@ -128,7 +132,7 @@ test("rays: same elements, kinds and order over every coefficient, sixteen angle
       ["x1", "y1", "x2", "y2"].forEach((f, j) => tally.value(`${where} element ${k} ${f}`, Math.fround(Number(v[j])), ray[k][f]));
     });
   }
-  tally.report("rays");
+  tally.report("rays", true);
 });
 
 test("exact solution: same circles and ray readout over every coefficient and eight angles", async () => {
@@ -225,7 +229,7 @@ test("drawing calls: the same calls in the same order as the desktop's recorder"
     calls += n;
   }
   console.log(`drawing calls compared: ${calls} in ${SESSIONS.length} sessions`);
-  tally.report("drawing calls");
+  tally.report("drawing calls", true);
 });
 
 test("labels: the page's numbers come out as the desktop formats them", () => {
