@@ -345,15 +345,19 @@ for (const c of PICTURES) {
       other.getContext("2d").drawImage(img, 0, 0);
       const a = canvas.getContext("2d").getImageData(0, 0, 700, 500).data;
       const b = other.getContext("2d").getImageData(0, 0, 700, 500).data;
-      let same = 0;
+      let same = 0, drawn = 0, drawnSame = 0;
       for (let i = 0; i < a.length; i += 4) {
         const d = Math.max(Math.abs(a[i] - b[i]), Math.abs(a[i + 1] - b[i + 1]), Math.abs(a[i + 2] - b[i + 2]));
         if (d <= 48) ++same;
+        // Pixels of lines, dots and text in the desktop's picture: neither paper nor ground.
+        const plain = (b[i] === 255 && b[i + 1] === 255 && b[i + 2] === 255) || (b[i] === 140 && b[i + 1] === 195 && b[i + 2] === 120);
+        if (!plain) { ++drawn; if (d <= 48) ++drawnSame; }
       }
-      return { share: same / (a.length / 4) };
+      return { share: same / (a.length / 4), drawnShare: drawnSame / Math.max(1, drawn) };
     }, desktop);
     assert.equal(result.size, undefined, `canvas of ${result.size}`);
-    console.log(`${c.name}: ${(result.share * 100).toFixed(2)} % of pixels match`);
+    console.log(`${c.name}: ${(result.share * 100).toFixed(2)} % of pixels match; ` +
+      `of the lines, dots and text alone ${(result.drawnShare * 100).toFixed(1)} %`);
     assert.ok(result.share >= 0.95, `only ${(result.share * 100).toFixed(2)} % of pixels match`);
     await page.done();
   });
