@@ -1,0 +1,213 @@
+// The browser's way into the simulation: one session of the same seism1 code
+// that the desktop runs, drawing into a recorder whose calls are handed to
+// JavaScript as a flat array of single-precision numbers. Nothing here
+// computes anything of its own; it only calls the simulation and packs what
+// it drew.
+#include "simulation/exact.h"
+#include "simulation/seism1.h"
+#include "surface/RecordingSurface.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#define TELLURA_EXPORT extern "C" EMSCRIPTEN_KEEPALIVE
+#else
+#define TELLURA_EXPORT extern "C"
+#endif
+
+namespace {
+
+// The page's simulation window: the scale is whatever its scale control says.
+class PageHost : public seism1::Host {
+public:
+    void lay_out_window() override {}
+    int scale_value() override { return scale; }
+    int scale = 20;
+};
+
+// Every recorded call becomes kStride numbers, in this order. Colours fit a
+// single-precision number exactly (24 bits).
+constexpr int kStride = 9;
+enum Field { kOp, kX1, kY1, kX2, kY2, kColour, kWidth, kStyle, kFont };
+
+struct Session {
+    PageHost host;
+    std::unique_ptr<surface::RecordingSurface> pictura = std::make_unique<surface::RecordingSurface>();
+    seism1::Simulation sim{*pictura, host};
+    std::vector<float> packed;
+    std::string texts; // the texts of the packed Print calls, each ended by '\0'
+    std::vector<float> ray;
+    double numbers[16] = {};
+    std::string formatted;
+};
+
+Session& session()
+{
+    static Session s;
+    return s;
+}
+
+} // namespace
+
+// The coefficient control's value, -10 to 30, as the simulation's coefficient.
+TELLURA_EXPORT void tc_set_coefficient(int value)
+{
+    session().sim.speed_coef = seism1::Simulation::coefficient_from_scroll(value);
+}
+
+TELLURA_EXPORT void tc_set_scale(int value) { session().host.scale = value; }
+
+TELLURA_EXPORT void tc_run() { session().sim.run_simulation(); }
+
+TELLURA_EXPORT void tc_launch(double degrees) { session().sim.launch_at_angle(degrees); }
+
+TELLURA_EXPORT void tc_redraw_scaled() { session().sim.redraw_scaled(); }
+
+TELLURA_EXPORT void tc_draw_exact_fronts()
+{
+    Session& s = session();
+    seism1::draw_exact_fronts(s.sim, *s.pictura);
+}
+
+// A fresh drawing area, as when the simulation window is loaded anew: the
+// simulation state stays, the drawing settings start over.
+TELLURA_EXPORT void tc_new_area()
+{
+    Session& s = session();
+    // The new area is made before the old one goes, so that the simulation
+    // sees another area and starts its line style over.
+    auto fresh = std::make_unique<surface::RecordingSurface>();
+    s.sim.attach(*fresh);
+    s.pictura = std::move(fresh);
+}
+
+// Packs the calls recorded since the last take and forgets them; returns how
+// many there were. The numbers are at tc_packed(), the texts at tc_texts().
+TELLURA_EXPORT int tc_take_calls()
+{
+    Session& s = session();
+    const auto& calls = s.pictura->calls();
+    s.packed.resize(calls.size() * kStride);
+    s.texts.clear();
+    float* out = s.packed.data();
+    for (const surface::Call& c : calls) {
+        out[kOp] = static_cast<float>(static_cast<int>(c.op));
+        out[kX1] = c.x1;
+        out[kY1] = c.y1;
+        out[kX2] = c.x2;
+        out[kY2] = c.y2;
+        out[kColour] = static_cast<float>((c.colour.r << 16) | (c.colour.g << 8) | c.colour.b);
+        out[kWidth] = static_cast<float>(c.draw_width);
+        out[kStyle] = static_cast<float>(c.draw_style);
+        out[kFont] = c.font_size;
+        if (c.op == surface::Op::Print) {
+            s.texts += c.text;
+            s.texts += '\0';
+        }
+        out += kStride;
+    }
+    const int n = static_cast<int>(calls.size());
+    s.pictura->clear();
+    return n;
+}
+
+TELLURA_EXPORT const float* tc_packed() { return session().packed.data(); }
+TELLURA_EXPORT const char* tc_texts() { return session().texts.data(); }
+TELLURA_EXPORT int tc_texts_size() { return static_cast<int>(session().texts.size()); }
+
+// --- numbers ------------------------------------------------------------------
+
+// front_x and front_y, each rays x steps doubles, ray outside.
+TELLURA_EXPORT const double* tc_front_x() { return &session().sim.front_x[0][0]; }
+TELLURA_EXPORT const double* tc_front_y() { return &session().sim.front_y[0][0]; }
+TELLURA_EXPORT double tc_deepest() { return session().sim.deepest; }
+TELLURA_EXPORT double tc_speed_coef() { return session().sim.speed_coef; }
+TELLURA_EXPORT double tc_launch_angle() { return session().sim.launch_angle[0]; }
+TELLURA_EXPORT double tc_pi() { return session().sim.pi; }
+
+// The elements the last trace drew: kind, x1, y1, x2, y2 each; returns the count.
+TELLURA_EXPORT int tc_take_ray()
+{
+    Session& s = session();
+    const auto& trace = s.sim.last_trace();
+    s.ray.clear();
+    for (const seism1::RayElement& e : trace) {
+        s.ray.push_back(static_cast<float>(static_cast<int>(e.kind)));
+        s.ray.push_back(e.x1);
+        s.ray.push_back(e.y1);
+        s.ray.push_back(e.x2);
+        s.ray.push_back(e.y2);
+    }
+    return static_cast<int>(trace.size());
+}
+TELLURA_EXPORT const float* tc_ray() { return session().ray.data(); }
+
+// The exact front at time t for the coefficient control's value: cx, cy, radius.
+TELLURA_EXPORT const double* tc_exact_front(double t, int coefficient)
+{
+    Session& s = session();
+    const double k = seism1::Simulation::coefficient_from_scroll(coefficient);
+    const seism1::Circle c = seism1::exact_front(t, k, seism1::kSourceX, seism1::kSourceY);
+    s.numbers[0] = c.cx;
+    s.numbers[1] = c.cy;
+    s.numbers[2] = c.radius;
+    return s.numbers;
+}
+
+namespace {
+const double* pack_exact_ray(double degrees, double k)
+{
+    Session& s = session();
+    const seism1::ExactRay r = seism1::exact_ray(degrees, k, seism1::kSourceX, seism1::kSourceY);
+    const double values[] = {r.degrees,   r.p,           r.straight ? 1.0 : 0.0, r.circle.cx,
+                             r.circle.cy, r.circle.radius, r.reaches_ground ? 1.0 : 0.0,
+                             r.ground_x,  r.ground_degrees, r.travel_time};
+    for (int i = 0; i < 10; ++i)
+        s.numbers[i] = values[i];
+    return s.numbers;
+}
+} // namespace
+
+// The exact ray: degrees, p, straight, cx, cy, radius, reaches_ground,
+// ground_x, ground_degrees, travel_time.
+TELLURA_EXPORT const double* tc_exact_ray(double degrees, int coefficient)
+{
+    return pack_exact_ray(degrees, seism1::Simulation::coefficient_from_scroll(coefficient));
+}
+
+// The exact ray of the session's last trace, as the desktop's readout shows it.
+TELLURA_EXPORT const double* tc_exact_last_ray()
+{
+    Session& s = session();
+    return pack_exact_ray(s.sim.launch_angle[0] * 180 / s.sim.pi, s.sim.speed_coef);
+}
+
+// --- the labels' number patterns ---------------------------------------------
+
+TELLURA_EXPORT const char* tc_format_whole(double value)
+{
+    session().formatted = seism1::format_whole(value);
+    return session().formatted.c_str();
+}
+
+TELLURA_EXPORT const char* tc_format_two_decimals(double value)
+{
+    session().formatted = seism1::format_two_decimals(value);
+    return session().formatted.c_str();
+}
+
+// The scale label's number: s/20 in single precision, as a whole number.
+TELLURA_EXPORT const char* tc_format_scale(int s)
+{
+    return tc_format_whole(static_cast<float>(s) / 20.0f);
+}
+
+// The coefficient label's number: the single-precision coefficient, two decimals.
+TELLURA_EXPORT const char* tc_format_coefficient(int value)
+{
+    return tc_format_two_decimals(seism1::Simulation::coefficient_from_scroll(value));
+}

@@ -1,0 +1,530 @@
+// The page: the intro and simulation views, their controls and handlers, the
+// drawing area, and the links that open a lesson in a given state. All the
+// computing and drawing decisions are the simulation core's; this file only
+// asks for them and shows the result.
+"use strict";
+(function (Tellura) {
+  const $ = (id) => document.getElementById(id);
+  const tr = Tellura.tr;
+  const arg = Tellura.arg;
+
+  const COEFFICIENT = { min: -10, max: 30, design: 25, largeChange: 10 };
+  const SCALE = { min: 1, max: 100, design: 20, largeChange: 10 };
+  const SCALE_PREFIX_LOAD = "Scale\u03A7 ";
+  const SCALE_PREFIX_CHANGE = "\u03BA\u03BB\u03AF\u03BC\u03B1\u03BA\u03B1 \u03A7 ";
+  // Beyond this many kept calls the picture so far is kept as pixels instead.
+  const MOST_KEPT_CALLS = 250000;
+
+  let core = null;
+
+  // ------------------------------------------------------------ texts ----
+
+  function applyTexts() {
+    document.documentElement.lang = Tellura.language;
+    for (const el of document.querySelectorAll("[data-text]")) {
+      const [context, source] = splitKey(el.dataset.text);
+      el.textContent = tr(context, source);
+    }
+    for (const el of document.querySelectorAll("[data-aria]")) {
+      const [context, source] = splitKey(el.dataset.aria);
+      el.setAttribute("aria-label", tr(context, source));
+    }
+    document.title = tr("screens::Program", "Tellura_P");
+  }
+  function splitKey(key) {
+    const bar = key.indexOf("|");
+    return [key.slice(0, bar), key.slice(bar + 1)];
+  }
+
+  // ----------------------------------------------------------- notices ----
+
+  function notify(message) {
+    $("notice-text").textContent = message;
+    $("notice").hidden = false;
+  }
+  function message(text) {
+    return new Promise((resolve) => {
+      const dialog = $("message-dialog");
+      $("message-text").textContent = text;
+      dialog.addEventListener("close", () => resolve(), { once: true });
+      dialog.showModal();
+    });
+  }
+
+  // -------------------------------------------------------- the picture ----
+
+  // The drawing area keeps what is drawn on it: the calls since the last
+  // clearing, replayed whenever its size or pixel density changes.
+  const picture = {
+    canvas: null,
+    width: 1, height: 1, ratio: 1,
+    replayer: null,
+    chunks: [],
+    kept: 0,
+    start: [0, 0, 1, 1], // the mapping in force before the first kept chunk
+    base: null, // the picture before the kept calls, as pixels
+
+    attach(canvas) {
+      this.canvas = canvas;
+      new ResizeObserver(() => this.fit()).observe(canvas);
+      matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener("change", () => this.fit(), { once: true });
+    },
+
+    // A fresh area, as in a window loaded anew.
+    reset() {
+      this.chunks = [];
+      this.kept = 0;
+      this.base = null;
+      this.start = [0, 0, 1, 1];
+      this.fit(true);
+    },
+
+    context() {
+      const ctx = this.canvas.getContext("2d", { alpha: false });
+      ctx.setTransform(this.ratio, 0, 0, this.ratio, 0, 0);
+      return ctx;
+    },
+
+    // Follows the element's size and the screen's density; repaints all.
+    fit(force) {
+      const box = this.canvas.getBoundingClientRect();
+      const width = Math.max(1, Math.round(box.width)), height = Math.max(1, Math.round(box.height));
+      const ratio = window.devicePixelRatio || 1;
+      if (!force && width === this.width && height === this.height && ratio === this.ratio) return;
+      this.width = width;
+      this.height = height;
+      this.ratio = ratio;
+      this.canvas.width = Math.round(width * ratio);
+      this.canvas.height = Math.round(height * ratio);
+      const ctx = this.context();
+      ctx.fillStyle = "#ffffff";
+      ctx.fillRect(0, 0, width, height);
+      if (this.base) ctx.drawImage(this.base, 0, 0, width, height);
+      this.replayer = new Tellura.Replayer(new Tellura.CanvasTarget(ctx, width, height), width, height, ratio);
+      this.setMapping(this.replayer, this.start);
+      for (const chunk of this.chunks) this.replayer.replay(chunk.calls, chunk.texts);
+    },
+
+    setMapping(replayer, m) {
+      [replayer.left, replayer.top, replayer.scaleWidth, replayer.scaleHeight] = m;
+    },
+    mapping() {
+      const r = this.replayer;
+      return [r.left, r.top, r.scaleWidth, r.scaleHeight];
+    },
+
+    // Draws what the core drew since the last time, and keeps it.
+    paint() {
+      const chunk = core.takeCalls();
+      const S = Tellura.STRIDE;
+      const n = chunk.calls.length / S;
+      if (n === 0) return;
+      const mappingBefore = this.mapping();
+      this.replayer.replay(chunk.calls, chunk.texts);
+      // Whatever came before the last clearing no longer shows.
+      let kept = chunk;
+      for (let k = n - 1; k >= 0; --k) {
+        if (chunk.calls[k * S] !== Tellura.Op.Cls) continue;
+        const before = chunk.calls.subarray(0, k * S);
+        let prints = 0;
+        for (let j = 0; j < k; ++j) if (before[j * S] === Tellura.Op.Print) ++prints;
+        // The mapping in force at the clearing: the last Scale before it.
+        this.start = mappingBefore;
+        for (let j = k - 1; j >= 0; --j)
+          if (before[j * S] === Tellura.Op.Scale) {
+            const o = j * S;
+            this.start = [before[o + 1], before[o + 2], Math.fround(before[o + 3] - before[o + 1]), Math.fround(before[o + 4] - before[o + 2])];
+            break;
+          }
+        this.chunks = [];
+        this.kept = 0;
+        this.base = null;
+        kept = { calls: chunk.calls.subarray(k * S), texts: chunk.texts.slice(prints) };
+        break;
+      }
+      this.chunks.push(kept);
+      this.kept += kept.calls.length / S;
+      if (this.kept > MOST_KEPT_CALLS) {
+        const copy = document.createElement("canvas");
+        copy.width = this.canvas.width;
+        copy.height = this.canvas.height;
+        copy.getContext("2d").drawImage(this.canvas, 0, 0);
+        this.base = copy;
+        this.start = this.mapping();
+        this.chunks = [];
+        this.kept = 0;
+      }
+    },
+
+    png() {
+      return new Promise((resolve) => this.canvas.toBlob(resolve, "image/png"));
+    },
+
+    svg() {
+      const ctx = document.createElement("canvas").getContext("2d");
+      const ascent = (size) => {
+        ctx.font = size + "px " + Tellura.FONT_FAMILY;
+        return Tellura.fontAscent(ctx);
+      };
+      const target = new Tellura.SvgTarget(this.width, this.height, ascent);
+      const replayer = new Tellura.Replayer(target, this.width, this.height, 1);
+      this.setMapping(replayer, this.start);
+      for (const chunk of this.chunks) replayer.replay(chunk.calls, chunk.texts);
+      return target.document(this.base ? this.base.toDataURL("image/png") : null);
+    },
+  };
+
+  function download(blob, name) {
+    const a = document.createElement("a");
+    a.href = URL.createObjectURL(blob);
+    a.download = name;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(a.href), 10000);
+  }
+
+  // ------------------------------------------------------------- intro ----
+
+  function drawSketch() {
+    const svg = $("intro-sketch");
+    const ns = "http://www.w3.org/2000/svg";
+    // Window units: y = 0 at the bottom edge, 100 at the top.
+    const line = (x1, y1, x2, y2, colour, width) => {
+      const l = document.createElementNS(ns, "line");
+      l.setAttribute("x1", x1);
+      l.setAttribute("y1", 100 - y1);
+      l.setAttribute("x2", x2);
+      l.setAttribute("y2", 100 - y2);
+      l.setAttribute("stroke", colour);
+      l.setAttribute("stroke-width", width);
+      svg.appendChild(l);
+    };
+    for (let i = 0; i < 26; ++i) line(0, Math.fround(i * 2.4), 90, Math.fround(i * 2.4), "#000", i === 25 ? 3 : 1);
+    line(15, 35, 35, 35, "#ff0000", 3);
+    line(31, 38, 35, 35, "#ff0000", 3);
+    line(31, 31, 35, 35, "#ff0000", 3);
+  }
+
+  // -------------------------------------------------------- simulation ----
+
+  const sim = {
+    loaded: false,
+    scalePrefix: SCALE_PREFIX_LOAD,
+    angle: null, // the last angle typed since the last run, for the address
+
+    // Loads the window afresh: the controls' design values, a blank area.
+    load(coefficient, scale) {
+      $("kymatosyn").value = coefficient;
+      $("apomakrinsi").value = scale;
+      $("exact-fronts").checked = false;
+      $("exact-readout").hidden = true;
+      this.scalePrefix = SCALE_PREFIX_LOAD;
+      core.newArea();
+      this.loaded = true;
+      this.formLoad();
+    },
+
+    formLoad() {
+      core.setCoefficient(this.coefficient());
+      this.writeCoefficientLabel();
+      this.writeScaleLabel();
+    },
+
+    coefficient() { return Number($("kymatosyn").value); },
+    scale() { return Number($("apomakrinsi").value); },
+
+    writeCoefficientLabel() {
+      const text = tr("screens::Seismoi", "coefficient for change of speed=") + core.formatCoefficient(this.coefficient());
+      $("label2").textContent = text;
+      $("kymatosyn").setAttribute("aria-valuetext", text);
+    },
+    writeScaleLabel() {
+      const text = tr("screens::Seismoi", this.scalePrefix) + core.formatScale(this.scale());
+      $("label1").textContent = text;
+      $("apomakrinsi").setAttribute("aria-valuetext", text);
+    },
+
+    show() {
+      $("view-intro").hidden = true;
+      $("view-simulation").hidden = false;
+      picture.fit();
+    },
+
+    // A run: the fronts, the ray at 0, the labels; then what the user asked
+    // to see over it.
+    run() {
+      core.setScale(this.scale());
+      core.run();
+      this.angle = null;
+      this.afterDrawing();
+    },
+
+    launch(degrees) {
+      core.launch(degrees);
+      this.angle = degrees;
+      this.afterDrawing();
+    },
+
+    afterDrawing() {
+      if ($("exact-fronts").checked) {
+        core.drawExactFronts();
+        $("exact-readout").textContent = exactReadoutText(core.exactLastRay());
+      }
+      for (const hook of Tellura.afterDrawing) hook(core);
+      picture.paint();
+      this.describe();
+      followAddress();
+    },
+
+    describe() {
+      const c = core.formatCoefficient(this.coefficient());
+      const s = core.formatScale(this.scale());
+      const degrees = core.formatWhole(this.angle === null ? 0 : this.angle);
+      $("pictura").setAttribute("aria-label", arg(tr("web::Page", "Drawing area: coefficient %1, scale %2, last ray at %3 degrees"), c, s, degrees));
+    },
+
+    // --- handlers, named as on the desktop ---
+    kymatosyn_Change() {
+      core.setCoefficient(this.coefficient());
+      this.writeCoefficientLabel();
+      this.run();
+    },
+    apomakrinsi_Change() {
+      this.scalePrefix = SCALE_PREFIX_CHANGE;
+      this.writeScaleLabel();
+      core.setScale(this.scale());
+      core.redrawScaled();
+      this.afterDrawing();
+    },
+    async xana_Click() {
+      const text = await askAngle();
+      if (text === null) return; // cancelled: nothing changes
+      const degrees = readAngle(text);
+      if (degrees === null) {
+        await message(notANumberMessage(text));
+        $("xana").focus();
+        return;
+      }
+      this.launch(degrees);
+      $("xana").focus();
+    },
+    Command1_Click() {
+      // A page cannot end the browser: the simulation window goes, and the
+      // intro is shown again, as when the simulation window is closed.
+      this.loaded = false;
+      $("view-simulation").hidden = true;
+      showIntro();
+      history.replaceState(null, "", location.pathname + location.search);
+    },
+    exact_fronts_Toggled() {
+      const on = $("exact-fronts").checked;
+      $("exact-readout").hidden = !on;
+      // Turning it on shows the overlay at once; turning it off leaves the
+      // picture until the next run or redraw.
+      if (on) this.afterDrawing();
+    },
+  };
+
+  // Starts the simulation as the intro's button does, loading the window
+  // first when it is not loaded.
+  function startSimulation(state) {
+    if (!sim.loaded) sim.load(state.coefficient ?? COEFFICIENT.design, state.scale ?? SCALE.design);
+    sim.show();
+    sim.run();
+    if (state.angle !== undefined && state.angle !== null) sim.launch(state.angle);
+  }
+
+  function showIntro() {
+    $("view-simulation").hidden = true;
+    $("view-intro").hidden = false;
+    $("intro-start").focus();
+  }
+
+  function exactReadoutText(r) {
+    const num = (v, d) => (Number.isFinite(v) ? v.toFixed(d) : String(v).replace("Infinity", "inf"));
+    const t = (s) => tr("screens::Program", s);
+    let text = arg(t("Exact ray at %1\u00B0\np = cos a / c0 = %2\n"), num(r.degrees, 2), num(r.p, 5));
+    if (r.straight) text += t("a straight line\n");
+    else if (r.circle.radius === 0) text += t("a vertical line\n");
+    else text += arg(t("circle: centre (%1, %2)\nradius %3\n"), num(r.circle.cx, 2), num(r.circle.cy, 2), num(r.circle.radius, 2));
+    if (r.reachesGround)
+      text += arg(t("meets the ground at x = %1\nat %2\u00B0 to it, after t = %3"), num(r.groundX, 2), num(r.groundDegrees, 1), num(r.travelTime, 3));
+    else text += t("does not reach the ground");
+    return text;
+  }
+
+  // --------------------------------------------------------- the angle ----
+
+  function askAngle() {
+    return new Promise((resolve) => {
+      const dialog = $("angle-dialog");
+      const input = $("angle-input");
+      input.value = "-30";
+      dialog.returnValue = "";
+      dialog.addEventListener("close", () => resolve(dialog.returnValue === "ok" ? input.value : null), { once: true });
+      dialog.showModal();
+      input.select();
+    });
+  }
+
+  // A finite decimal number with a point, optionally signed, with an
+  // exponent; surrounding spaces allowed. In a language that writes a comma
+  // for the decimal point, a comma too.
+  const DECIMAL = /^[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?$/;
+  function readDecimal(text) {
+    if (text.length > 1000 || !DECIMAL.test(text)) return null;
+    const v = Number(text);
+    return Number.isFinite(v) ? v : null;
+  }
+  function readAngle(text) {
+    if (text.length > 1000) return null;
+    const trimmed = text.trim();
+    const v = readDecimal(trimmed);
+    if (v !== null) return v;
+    const decimalComma = new Intl.NumberFormat(Tellura.language).format(1.5).includes(",");
+    if (decimalComma && /^[+-]?[0-9]*,[0-9]+([eE][+-]?[0-9]+)?$|^[+-]?[0-9]+,$/.test(trimmed))
+      return readDecimal(trimmed.replace(",", "."));
+    return null;
+  }
+
+  function notANumberMessage(text) {
+    let shown = text.trim();
+    if (shown === "") return tr("screens::Program", "The answer is empty. Type an angle in degrees, such as -30 or 12.5.");
+    const chars = Array.from(shown);
+    if (chars.length > 40) shown = chars.slice(0, 40).join("") + "\u2026";
+    return arg(tr("screens::Program", "\u201C%1\u201D is not an angle. Type an angle in degrees as a number, such as -30 or 12.5. Nothing was drawn."), shown);
+  }
+
+  // --------------------------------------------------------- the address ----
+
+  // #simulation?coefficient=N&scale=S&angle=A opens the simulation in that
+  // state: the run, then the ray at that angle. Bad values are left out and
+  // said so.
+  function readRoute() {
+    const hash = decodeURIComponent(location.hash.replace(/^#/, ""));
+    const question = hash.indexOf("?");
+    const view = (question < 0 ? hash : hash.slice(0, question)) || "intro";
+    const params = new URLSearchParams(question < 0 ? "" : hash.slice(question + 1));
+    const state = {};
+    const problems = [];
+    const whole = (name, range) => {
+      if (!params.has(name)) return;
+      const text = params.get(name);
+      const v = /^[+-]?[0-9]{1,9}$/.test(text) ? Number(text) : NaN;
+      if (Number.isInteger(v) && v >= range.min && v <= range.max) state[name] = v;
+      else problems.push(arg(tr("web::Page", "The link's %1 \u201C%2\u201D was ignored: %3"), name, text,
+        arg(tr("web::Page", "expected a whole number from %1 to %2"), range.min, range.max)));
+    };
+    whole("coefficient", COEFFICIENT);
+    whole("scale", SCALE);
+    if (params.has("angle")) {
+      const text = params.get("angle");
+      const v = readDecimal(text.trim());
+      if (v !== null) state.angle = v;
+      else problems.push(arg(tr("web::Page", "The link's %1 \u201C%2\u201D was ignored: %3"), "angle", text,
+        tr("web::Page", "expected an angle in degrees as a number, such as -30 or 12.5")));
+    }
+    return { view, state, params, problems };
+  }
+
+  function followAddress() {
+    if (!sim.loaded) return;
+    let hash = `#simulation?coefficient=${sim.coefficient()}&scale=${sim.scale()}`;
+    if (sim.angle !== null) hash += `&angle=${sim.angle}`;
+    if (location.hash !== hash) history.replaceState(null, "", hash);
+  }
+
+  // Views that other parts of the page add: name -> {open(params, notify)}.
+  const extraViews = {};
+  Tellura.registerView = (name, view) => { extraViews[name] = view; };
+  // Called after every drawing of the simulation with the core, before the
+  // picture is painted: overlays and panels hook in here.
+  Tellura.afterDrawing = Tellura.afterDrawing || [];
+
+  function applyRoute() {
+    const route = readRoute();
+    const notices = [...route.problems];
+    if (route.view === "simulation") {
+      sim.loaded = false;
+      startSimulation(route.state);
+    } else if (extraViews[route.view]) {
+      $("view-intro").hidden = true;
+      $("view-simulation").hidden = true;
+      extraViews[route.view].open(route.params, notify);
+    } else {
+      if (route.view !== "intro")
+        notices.push(arg(tr("web::Page", "The link asks for a view this page does not have (\u201C%1\u201D); the intro is shown instead."), route.view));
+      else if (route.state.angle !== undefined) notices.push(tr("web::Page", "The link's angle was ignored: it needs the simulation view."));
+      showIntro();
+    }
+    if (notices.length) notify(notices.join(" "));
+  }
+
+  // ----------------------------------------------------------- wiring ----
+
+  // Scroll bars: a step of 1 on the arrow keys, of 10 on Page Up and Page
+  // Down, the ends on Home and End; a drag counts when the thumb is let go.
+  function scrollBar(input, range, vertical, onChange) {
+    input.addEventListener("change", onChange);
+    input.addEventListener("keydown", (e) => {
+      const steps = {
+        ArrowUp: vertical ? -1 : 1, ArrowDown: vertical ? 1 : -1, ArrowLeft: -1, ArrowRight: 1,
+        PageUp: -range.largeChange, PageDown: range.largeChange,
+      };
+      let v = Number(input.value);
+      if (e.key in steps) v += steps[e.key];
+      else if (e.key === "Home") v = range.min;
+      else if (e.key === "End") v = range.max;
+      else return;
+      e.preventDefault();
+      v = Math.min(range.max, Math.max(range.min, v));
+      if (v === Number(input.value)) return;
+      input.value = v;
+      onChange();
+    });
+  }
+
+  function wire() {
+    $("intro-start").addEventListener("click", () => startSimulation({}));
+    scrollBar($("kymatosyn"), COEFFICIENT, true, () => sim.kymatosyn_Change());
+    scrollBar($("apomakrinsi"), SCALE, false, () => sim.apomakrinsi_Change());
+    $("xana").addEventListener("click", () => sim.xana_Click());
+    $("end").addEventListener("click", () => sim.Command1_Click());
+    $("exact-fronts").addEventListener("change", () => sim.exact_fronts_Toggled());
+    $("angle-cancel").addEventListener("click", () => $("angle-dialog").close("cancel"));
+    $("notice-dismiss").addEventListener("click", () => ($("notice").hidden = true));
+    const savePng = async () => download(await picture.png(), "tellura.png");
+    const saveSvg = () => download(new Blob([picture.svg()], { type: "image/svg+xml" }), "tellura.svg");
+    $("save-png").addEventListener("click", savePng);
+    $("save-svg").addEventListener("click", saveSvg);
+    document.addEventListener("keydown", (e) => {
+      if ((e.ctrlKey || e.metaKey) && e.key.toLowerCase() === "s" && !$("view-simulation").hidden) {
+        e.preventDefault();
+        if (e.shiftKey) saveSvg();
+        else savePng();
+      }
+    });
+    window.addEventListener("hashchange", applyRoute);
+    picture.attach($("pictura"));
+  }
+
+  async function start() {
+    applyTexts();
+    drawSketch();
+    try {
+      core = Tellura.wrapCore(await TelluraCore());
+    } catch (e) {
+      notify(arg(tr("web::Page", "The simulation could not be started in this browser: %1"), e && e.message ? e.message : String(e)));
+      return;
+    }
+    wire();
+    applyRoute();
+    performance.mark("tellura-interactive");
+    document.body.dataset.ready = "true";
+  }
+
+  // For tests and measurements: the state the page shows.
+  Tellura.page = { sim, picture, get core() { return core; }, readAngle, notANumberMessage };
+  start();
+})((window.Tellura = window.Tellura || {}));

@@ -1,0 +1,19 @@
+#!/bin/bash
+# Tests of the browser version: the WebAssembly core against the desktop's
+# command line and recorder under Node, then the page in headless Chromium
+# against the desktop's pictures. Needs the desktop build (its tellura and
+# tests/recorded_calls):
+#   web/test.sh [BUILD_FOLDER]        (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="$(cd "${1:-build}" && pwd)"
+export TELLURA="$build/src/app/tellura"
+export RECORDED_CALLS="$build/tests/recorded_calls"
+for f in "$TELLURA" "$RECORDED_CALLS"; do
+    [ -x "$f" ] || { echo "web/test.sh: $f is missing; build the desktop first" >&2; exit 2; }
+done
+./scripts/install-web-deps.sh
+./web/build.sh
+export SITE="$PWD/build-web/site"
+cd web
+node --test --test-concurrency=1 test/core.test.js test/translations.test.js test/page.test.js

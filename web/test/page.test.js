@@ -1,0 +1,364 @@
+// The page in headless Chromium, used as a person would: the intro button,
+// the scroll bars, a typed angle and a refused one, the tick box, the end
+// button, the keyboard alone, links, saving; and its picture against the
+// desktop's `tellura render` at the same size.
+//
+//   TELLURA=build/src/app/tellura SITE=build-web/site node --test web/test/page.test.js
+"use strict";
+const test = require("node:test");
+const assert = require("node:assert/strict");
+const fs = require("node:fs");
+const os = require("node:os");
+const path = require("node:path");
+const { spawn, execFileSync } = require("node:child_process");
+const { chromium } = require("playwright-core");
+
+const TELLURA = process.env.TELLURA;
+const SITE = path.resolve(process.env.SITE || "build-web/site");
+const CHROMIUM = process.env.CHROMIUM || "/usr/bin/chromium";
+if (!TELLURA) throw new Error("set TELLURA to the desktop program");
+
+let server, base, browser, work;
+
+// Chromium as root in a container: no sandbox, no GPU, nothing fetched.
+const CHROMIUM_ARGS = [
+  "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+  "--disable-component-update", "--disable-sync", "--font-render-hinting=none",
+];
+
+test.before(async () => {
+  work = fs.mkdtempSync(path.join(os.tmpdir(), "tellura-page-"));
+  server = spawn("python3", ["-u", "-m", "http.server", "--bind", "127.0.0.1", "--directory", SITE, "0"], {
+    stdio: ["ignore", "pipe", "ignore"],
+  });
+  base = await new Promise((resolve, reject) => {
+    let seen = "";
+    server.stdout.on("data", (d) => {
+      seen += d;
+      const m = /port (\d+)/.exec(seen);
+      if (m) resolve(`http://127.0.0.1:${m[1]}/`);
+    });
+    server.on("exit", () => reject(new Error("the web server did not start")));
+  });
+  browser = await chromium.launch({
+    executablePath: CHROMIUM,
+    // Headless; Playwright gives every launch a new, empty profile folder.
+    args: CHROMIUM_ARGS,
+  });
+});
+
+test.after(async () => {
+  if (browser) await browser.close();
+  if (server) server.kill();
+  if (work) fs.rmSync(work, { recursive: true, force: true });
+});
+
+async function open(hash = "", options = {}) {
+  const context = await browser.newContext({
+    viewport: options.viewport || { width: 1280, height: 800 },
+    deviceScaleFactor: options.ratio || 1,
+    acceptDownloads: true,
+  });
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(e.message));
+  // Nothing may be fetched from anywhere but the page's own server.
+  const foreign = [];
+  page.on("request", (r) => { if (!r.url().startsWith(base) && !r.url().startsWith("data:") && !r.url().startsWith("blob:")) foreign.push(r.url()); });
+  if (options.before) await options.before(page);
+  await page.goto(base + (options.query || "") + hash);
+  await page.waitForSelector('body[data-ready="true"]');
+  page.check = () => {
+    assert.deepEqual(errors, [], "errors on the page");
+    assert.deepEqual(foreign, [], "requests to elsewhere");
+  };
+  page.done = async () => { page.check(); await context.close(); };
+  return page;
+}
+
+const text = (page, selector) => page.locator(selector).textContent();
+const hash = (page) => page.evaluate(() => decodeURIComponent(location.hash));
+const visible = (page, selector) => page.locator(selector).isVisible();
+const focused = (page) => page.evaluate(() => document.activeElement && document.activeElement.id);
+// A fingerprint of the canvas pixels, to tell whether the picture changed.
+const pixels = (page) => page.evaluate(() => {
+  const c = document.getElementById("pictura");
+  const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+  let h = 0;
+  for (let i = 0; i < d.length; i += 4) h = (h * 31 + d[i] * 7 + d[i + 1] * 3 + d[i + 2]) | 0;
+  return h;
+});
+
+test("the intro button opens the simulation with the design values", async () => {
+  const page = await open();
+  assert.equal(await visible(page, "#view-intro"), true);
+  assert.match(await text(page, "#intro-explanation"), /^In this Software are presented the Wave fronts/);
+  assert.equal(await text(page, "#intro-start"), "To see the answer  press the button");
+  assert.equal(await focused(page), "intro-start");
+  await page.click("#intro-start");
+  assert.equal(await visible(page, "#view-simulation"), true);
+  assert.equal(await text(page, "#label2"), "coefficient for change of speed=0.25");
+  assert.equal(await text(page, "#label1"), "Scale\u03A7 1");
+  assert.equal(await text(page, "#xana"), "GIVE A NEW VALUE FOR ANGLE");
+  assert.equal(await text(page, "#end"), "END");
+  assert.equal(await hash(page), "#simulation?coefficient=25&scale=20");
+  await page.done();
+});
+
+test("a coefficient step reruns, the scale steps redraw with the Greek prefix", async () => {
+  const page = await open("#simulation");
+  const first = await pixels(page);
+  await page.focus("#kymatosyn");
+  await page.keyboard.press("ArrowDown");
+  assert.equal(await text(page, "#label2"), "coefficient for change of speed=0.26");
+  assert.equal(await hash(page), "#simulation?coefficient=26&scale=20");
+  assert.notEqual(await pixels(page), first);
+  await page.keyboard.press("PageUp");
+  assert.equal(await text(page, "#label2"), "coefficient for change of speed=0.16");
+  await page.keyboard.press("Home");
+  assert.equal(await text(page, "#label2"), "coefficient for change of speed=-0.10");
+
+  await page.focus("#apomakrinsi");
+  await page.keyboard.press("ArrowRight");
+  assert.equal(await text(page, "#label1"), "\u03BA\u03BB\u03AF\u03BC\u03B1\u03BA\u03B1 \u03A7 1");
+  await page.keyboard.press("PageDown");
+  assert.equal(await text(page, "#label1"), "\u03BA\u03BB\u03AF\u03BC\u03B1\u03BA\u03B1 \u03A7 2");
+  assert.equal(await hash(page), "#simulation?coefficient=-10&scale=31");
+  // A coefficient change leaves the scale label alone.
+  await page.focus("#kymatosyn");
+  await page.keyboard.press("End");
+  assert.equal(await text(page, "#label1"), "\u03BA\u03BB\u03AF\u03BC\u03B1\u03BA\u03B1 \u03A7 2");
+  await page.done();
+});
+
+test("a typed angle draws a ray; an answer that is not a number is refused and draws nothing", async () => {
+  const page = await open("#simulation");
+  await page.click("#xana");
+  assert.equal(await visible(page, "#angle-dialog"), true);
+  assert.equal(await text(page, "#angle-prompt"), "Give Inclination Angle");
+  assert.equal(await page.inputValue("#angle-input"), "-30");
+  await page.fill("#angle-input", "12.5");
+  await page.keyboard.press("Enter");
+  assert.equal(await visible(page, "#angle-dialog"), false);
+  assert.equal(await hash(page), "#simulation?coefficient=25&scale=20&angle=12.5");
+  assert.match(await page.getAttribute("#pictura", "aria-label"), /last ray at 13 degrees/);
+
+  const before = await pixels(page);
+  await page.click("#xana");
+  await page.fill("#angle-input", "abc");
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("#message-dialog[open]");
+  assert.equal(await text(page, "#message-text"),
+    "\u201Cabc\u201D is not an angle. Type an angle in degrees as a number, such as -30 or 12.5. Nothing was drawn.");
+  await page.keyboard.press("Enter");
+  assert.equal(await visible(page, "#message-dialog"), false);
+  assert.equal(await pixels(page), before);
+  assert.equal(await hash(page), "#simulation?coefficient=25&scale=20&angle=12.5");
+
+  // Cancelling changes nothing either; the empty answer has its own message.
+  await page.click("#xana");
+  await page.keyboard.press("Escape");
+  assert.equal(await visible(page, "#angle-dialog"), false);
+  await page.click("#xana");
+  await page.fill("#angle-input", "   ");
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("#message-dialog[open]");
+  assert.equal(await text(page, "#message-text"), "The answer is empty. Type an angle in degrees, such as -30 or 12.5.");
+  await page.keyboard.press("Escape");
+  assert.equal(await pixels(page), before);
+  await page.done();
+});
+
+test("the tick box draws the exact fronts and shows the readout", async () => {
+  const page = await open("#simulation?angle=20");
+  assert.equal(await visible(page, "#exact-readout"), false);
+  const before = await pixels(page);
+  await page.focus("#exact-fronts");
+  await page.keyboard.press("Space");
+  assert.equal(await visible(page, "#exact-readout"), true);
+  const readout = await text(page, "#exact-readout");
+  assert.match(readout, /^Exact ray at 20\.00\u00B0\np = cos a \/ c0 = 0\.0\d+\n/);
+  assert.match(readout, /meets the ground at x = /);
+  assert.notEqual(await pixels(page), before);
+  await page.done();
+});
+
+test("keyboard only: the desktop's focus order, the angle and END", async () => {
+  const page = await open();
+  await page.keyboard.press("Enter"); // the intro's button has the focus
+  assert.equal(await visible(page, "#view-simulation"), true);
+  await page.focus("#pictura");
+  const order = [];
+  for (let k = 0; k < 7; ++k) {
+    order.push(await focused(page));
+    await page.keyboard.press("Tab");
+  }
+  assert.deepEqual(order, ["pictura", "xana", "apomakrinsi", "end", "kymatosyn", "exact-fronts", "save-png"]);
+  // Every control that takes the focus has a name and shows the focus.
+  for (const id of ["pictura", "xana", "apomakrinsi", "end", "kymatosyn", "exact-fronts"]) {
+    const named = await page.evaluate((id) => {
+      const el = document.getElementById(id);
+      return el.getAttribute("aria-label") || el.textContent.trim() || (el.labels && el.labels[0] && el.labels[0].textContent.trim());
+    }, id);
+    assert.ok(named, id + " has no accessible name");
+  }
+  await page.focus("#xana");
+  const outline = await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
+  await page.keyboard.press("Enter");
+  await page.keyboard.type("45");
+  await page.keyboard.press("Enter");
+  assert.equal(await hash(page), "#simulation?coefficient=25&scale=20&angle=45");
+  assert.equal(await focused(page), "xana");
+  assert.notEqual(outline, "none");
+  await page.focus("#end");
+  await page.keyboard.press("Enter");
+  assert.equal(await visible(page, "#view-intro"), true);
+  assert.equal(await focused(page), "intro-start");
+  assert.equal(await hash(page), "");
+  await page.done();
+});
+
+test("END and the intro button bring the simulation back with its design values", async () => {
+  const page = await open("#simulation?coefficient=3&scale=60");
+  await page.focus("#apomakrinsi");
+  await page.keyboard.press("ArrowLeft");
+  await page.click("#end");
+  await page.click("#intro-start");
+  assert.equal(await text(page, "#label2"), "coefficient for change of speed=0.25");
+  assert.equal(await text(page, "#label1"), "Scale\u03A7 1");
+  await page.done();
+});
+
+test("links: a lesson's state opens; bad values are ignored with a notice", async () => {
+  const good = await open("#simulation?coefficient=-5&scale=40&angle=-30");
+  assert.equal(await text(good, "#label2"), "coefficient for change of speed=-0.05");
+  assert.equal(await text(good, "#label1"), "Scale\u03A7 2");
+  assert.match(await good.getAttribute("#pictura", "aria-label"), /last ray at -30 degrees/);
+  assert.equal(await visible(good, "#notice"), false);
+  await good.done();
+
+  const bad = await open("#simulation?coefficient=31&scale=abc&angle=twelve");
+  assert.equal(await visible(bad, "#view-simulation"), true);
+  assert.equal(await text(bad, "#label2"), "coefficient for change of speed=0.25");
+  assert.equal(await text(bad, "#label1"), "Scale\u03A7 1");
+  const notice = await text(bad, "#notice-text");
+  assert.match(notice, /coefficient \u201C31\u201D was ignored: expected a whole number from -10 to 30/);
+  assert.match(notice, /scale \u201Cabc\u201D was ignored/);
+  assert.match(notice, /angle \u201Ctwelve\u201D was ignored/);
+  assert.equal(await hash(bad), "#simulation?coefficient=25&scale=20");
+  await bad.done();
+
+  const unknown = await open("#nowhere?t=3");
+  assert.equal(await visible(unknown, "#view-intro"), true);
+  assert.match(await text(unknown, "#notice-text"), /does not have \(\u201Cnowhere\u201D\)/);
+  await unknown.done();
+});
+
+test("the page follows the translation table, in Greek when asked", async () => {
+  const table = {
+    el: {
+      byContext: { "screens::Seismoi": { END: "\u03A4\u0395\u039B\u039F\u03A3" } },
+      bySource: { END: "\u03A4\u0395\u039B\u039F\u03A3" },
+    },
+  };
+  const page = await open("#simulation", {
+    query: "?lang=el",
+    before: (p) => p.route("**/translations.js", (route) => route.fulfill({
+      contentType: "text/javascript",
+      body: `(window.Tellura = window.Tellura || {}).TRANSLATIONS = ${JSON.stringify(table)};`,
+    })),
+  });
+  assert.equal(await text(page, "#end"), "\u03A4\u0395\u039B\u039F\u03A3");
+  assert.equal(await page.evaluate(() => document.documentElement.lang), "el");
+  // What has no translation stays English.
+  assert.equal(await text(page, "#xana"), "GIVE A NEW VALUE FOR ANGLE");
+  await page.done();
+});
+
+test("saving: a PNG of the canvas and an SVG with one path per run of lines", async () => {
+  const page = await open("#simulation?angle=-30");
+  const [png] = await Promise.all([page.waitForEvent("download"), page.click("#save-png")]);
+  const pngBytes = fs.readFileSync(await png.path());
+  assert.equal(pngBytes.subarray(1, 4).toString(), "PNG");
+  assert.equal(png.suggestedFilename(), "tellura.png");
+  const [svg] = await Promise.all([page.waitForEvent("download"), page.click("#save-svg")]);
+  const svgText = fs.readFileSync(await svg.path(), "utf8");
+  assert.match(svgText, /^<\?xml/);
+  assert.match(svgText, /<text [^>]*>Angle= -30<\/text>/);
+  const paths = (svgText.match(/<path /g) || []).length;
+  assert.ok(paths > 10 && paths < 400, `${paths} paths`);
+  await page.done();
+});
+
+test("a high-density screen gets a canvas of device pixels", async () => {
+  const page = await open("#simulation", { ratio: 2 });
+  const size = await page.evaluate(() => {
+    const c = document.getElementById("pictura");
+    return [c.width, c.height, c.getBoundingClientRect().width, c.getBoundingClientRect().height];
+  });
+  assert.equal(size[0], Math.round(size[2]) * 2);
+  assert.equal(size[1], Math.round(size[3]) * 2);
+  await page.done();
+});
+
+// The picture against `tellura render` at the same size: the canvas smooths
+// its lines and the desktop does not, so most pixels, not all, must agree.
+const PICTURES = [
+  { name: "the first run", coefficient: 25, scale: 20, angles: [] },
+  { name: "a ray at -30", coefficient: 25, scale: 20, angles: [-30] },
+  { name: "straight rays in a uniform medium", coefficient: 0, scale: 20, angles: [30] },
+  { name: "speed falling with depth, far out", coefficient: -10, scale: 100, angles: [60] },
+  { name: "close up, steep ray", coefficient: 30, scale: 7, angles: [89] },
+  { name: "redrawn at another scale", coefficient: 12, scale: 20, angles: [-45], rescale: 35 },
+];
+const WIDTH = 700, HEIGHT = 500;
+
+for (const c of PICTURES) {
+  test(`the picture matches the desktop's: ${c.name}`, async () => {
+    const file = path.join(work, `${c.coefficient}_${c.scale}.png`);
+    const args = ["render", "--output", file, "--size", `${WIDTH}x${HEIGHT}`, "--coefficient", String(c.coefficient), "--scale", String(c.scale)];
+    for (const a of c.angles) args.push("--angle", String(a));
+    if (c.rescale) args.push("--rescale", String(c.rescale));
+    execFileSync(TELLURA, args);
+    const desktop = "data:image/png;base64," + fs.readFileSync(file).toString("base64");
+
+    // The canvas spans 70 % of the window: a window of 1000 gives 700.
+    let link = `#simulation?coefficient=${c.coefficient}&scale=${c.scale}`;
+    for (const a of c.angles) link += `&angle=${a}`;
+    const page = await open(link, { viewport: { width: Math.round(WIDTH / 0.7), height: HEIGHT } });
+    if (c.rescale) {
+      await page.evaluate((s) => {
+        const bar = document.getElementById("apomakrinsi");
+        bar.value = s;
+        bar.dispatchEvent(new Event("change"));
+      }, c.rescale);
+    }
+    const result = await page.evaluate(async (src) => {
+      const canvas = document.getElementById("pictura");
+      if (canvas.width !== 700 || canvas.height !== 500) return { size: [canvas.width, canvas.height] };
+      const img = new Image();
+      img.src = src;
+      await img.decode();
+      const other = document.createElement("canvas");
+      other.width = img.width;
+      other.height = img.height;
+      other.getContext("2d").drawImage(img, 0, 0);
+      const a = canvas.getContext("2d").getImageData(0, 0, 700, 500).data;
+      const b = other.getContext("2d").getImageData(0, 0, 700, 500).data;
+      let same = 0, drawn = 0, drawnSame = 0;
+      for (let i = 0; i < a.length; i += 4) {
+        const d = Math.max(Math.abs(a[i] - b[i]), Math.abs(a[i + 1] - b[i + 1]), Math.abs(a[i + 2] - b[i + 2]));
+        if (d <= 48) ++same;
+        // Pixels of lines, dots and text in the desktop's picture: neither paper nor ground.
+        const plain = (b[i] === 255 && b[i + 1] === 255 && b[i + 2] === 255) || (b[i] === 140 && b[i + 1] === 195 && b[i + 2] === 120);
+        if (!plain) { ++drawn; if (d <= 48) ++drawnSame; }
+      }
+      return { share: same / (a.length / 4), drawnShare: drawnSame / Math.max(1, drawn) };
+    }, desktop);
+    assert.equal(result.size, undefined, `canvas of ${result.size}`);
+    console.log(`${c.name}: ${(result.share * 100).toFixed(2)} % of pixels match; ` +
+      `of the lines, dots and text alone ${(result.drawnShare * 100).toFixed(1)} %`);
+    assert.ok(result.share >= 0.95, `only ${(result.share * 100).toFixed(2)} % of pixels match`);
+    await page.done();
+  });
+}

@@ -1,0 +1,84 @@
+// The generator of the page's translations reads Qt's .ts files as lrelease
+// would: finished and unfinished translations count, obsolete and vanished
+// ones do not, and a repository without .ts files gives English only.
+"use strict";
+const test = require("node:test");
+const assert = require("node:assert/strict");
+const fs = require("node:fs");
+const os = require("node:os");
+const path = require("node:path");
+const vm = require("node:vm");
+const { execFileSync } = require("node:child_process");
+
+const GENERATOR = path.join(__dirname, "..", "tools", "translations.py");
+
+function generate(files) {
+  const root = fs.mkdtempSync(path.join(os.tmpdir(), "tellura-ts-"));
+  try {
+    for (const [name, text] of Object.entries(files)) {
+      fs.mkdirSync(path.dirname(path.join(root, name)), { recursive: true });
+      fs.writeFileSync(path.join(root, name), text);
+    }
+    const out = path.join(root, "out.js");
+    execFileSync("python3", [GENERATOR, root, out]);
+    const sandbox = { window: {} };
+    vm.runInNewContext(fs.readFileSync(out, "utf8"), sandbox);
+    return sandbox.window.Tellura.TRANSLATIONS;
+  } finally {
+    fs.rmSync(root, { recursive: true, force: true });
+  }
+}
+
+const GREEK = `<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="el_GR">
+<context>
+    <name>screens::Seismoi</name>
+    <message><source>END</source><translation>ΤΕΛΟΣ</translation></message>
+    <message><source>exact wave fronts</source><translation type="unfinished">ακριβή μέτωπα</translation></message>
+    <message><source>GIVE A NEW VALUE FOR ANGLE</source><translation type="unfinished"></translation></message>
+    <message><source>Old text</source><translation type="vanished">Παλιό</translation></message>
+</context>
+<context>
+    <name>screens::Program</name>
+    <message><source>Give Inclination Angle</source><translation>Δώστε γωνία κλίσης</translation></message>
+</context>
+</TS>
+`;
+
+const cases = [
+  { name: "no .ts file: English only", files: { "src/main.cpp": "" }, expect: {} },
+  {
+    name: "a Greek file: by context and by source",
+    files: { "translations/tellura_el.ts": GREEK },
+    expect: {
+      el: {
+        byContext: {
+          "screens::Seismoi": { END: "ΤΕΛΟΣ", "exact wave fronts": "ακριβή μέτωπα" },
+          "screens::Program": { "Give Inclination Angle": "Δώστε γωνία κλίσης" },
+        },
+        bySource: { END: "ΤΕΛΟΣ", "exact wave fronts": "ακριβή μέτωπα", "Give Inclination Angle": "Δώστε γωνία κλίσης" },
+      },
+    },
+  },
+  {
+    name: "language from the file name; TypeScript and build folders left alone",
+    files: {
+      "i18n/tellura_el.ts": GREEK.replace(' language="el_GR"', ""),
+      "web/site/app.ts": "export const x: number = 1;\n",
+      "build/tellura_fr.ts": GREEK.replace("el_GR", "fr_FR"),
+    },
+    expect: null, // checked below
+  },
+];
+
+for (const c of cases) {
+  test(`translations: ${c.name}`, () => {
+    const table = generate(c.files);
+    if (c.expect) assert.deepEqual(JSON.parse(JSON.stringify(table)), c.expect);
+    else {
+      assert.deepEqual(Object.keys(table), ["el"]);
+      assert.equal(table.el.bySource.END, "ΤΕΛΟΣ");
+    }
+  });
+}
