@@ -223,7 +223,8 @@ Picture::Area Picture::whole_area(const RasterSurface& raster)
     return Area{0, raster.width(), raster.height(), raster.width(), raster.height()};
 }
 
-Picture::Picture(int width, int height, qreal device_pixel_ratio) : raster_(width, height, device_pixel_ratio)
+Picture::Picture(int width, int height, qreal device_pixel_ratio)
+    : TeeSurface(raster_, recorder_), raster_(width, height, device_pixel_ratio)
 {
     recorder_.set_forget_on_cls(true);
     recorder_.set_drawing_only(true);
@@ -248,7 +249,7 @@ void Picture::resize(int width, int height, qreal device_pixel_ratio)
         areas_.push_back(Area{recorder_.calls().size(), w, h, w, h});
 }
 
-void Picture::kept()
+void Picture::drawn()
 {
     if (recorder_.calls().size() > kMostKeptCalls) {
         base_ = raster_.snapshot();
@@ -257,32 +258,11 @@ void Picture::kept()
     }
 }
 
-void Picture::Scale(float x1, float y1, float x2, float y2)
-{
-    raster_.Scale(x1, y1, x2, y2);
-    recorder_.Scale(x1, y1, x2, y2);
-}
-
 void Picture::Cls()
 {
-    raster_.Cls();
-    recorder_.Cls();
+    TeeSurface::Cls();
     base_.reset();
     areas_.assign(1, whole_area(raster_));
-}
-
-void Picture::Line(float x1, float y1, float x2, float y2)
-{
-    raster_.Line(x1, y1, x2, y2);
-    recorder_.Line(x1, y1, x2, y2);
-    kept();
-}
-
-void Picture::Line(float x1, float y1, float x2, float y2, Colour c)
-{
-    raster_.Line(x1, y1, x2, y2, c);
-    recorder_.Line(x1, y1, x2, y2, c);
-    kept();
 }
 
 void Picture::LineFilledBox(float x1, float y1, float x2, float y2, Colour c)
@@ -295,53 +275,7 @@ void Picture::LineFilledBox(float x1, float y1, float x2, float y2, Colour c)
         base_.reset();
         areas_.assign(1, whole_area(raster_));
     }
-    raster_.LineFilledBox(x1, y1, x2, y2, c);
-    recorder_.LineFilledBox(x1, y1, x2, y2, c);
-    kept();
-}
-
-void Picture::PSet(float x, float y, Colour c)
-{
-    raster_.PSet(x, y, c);
-    recorder_.PSet(x, y, c);
-    kept();
-}
-
-void Picture::DrawWidth(int pixels)
-{
-    raster_.DrawWidth(pixels);
-    recorder_.DrawWidth(pixels);
-}
-
-void Picture::DrawStyle(int style)
-{
-    raster_.DrawStyle(style);
-    recorder_.DrawStyle(style);
-}
-
-void Picture::CurrentX(float x)
-{
-    raster_.CurrentX(x);
-    recorder_.CurrentX(x);
-}
-
-void Picture::CurrentY(float y)
-{
-    raster_.CurrentY(y);
-    recorder_.CurrentY(y);
-}
-
-void Picture::FontSize(float points)
-{
-    raster_.FontSize(points);
-    recorder_.FontSize(points);
-}
-
-void Picture::Print(const std::string& text)
-{
-    raster_.Print(text);
-    recorder_.Print(text);
-    kept();
+    TeeSurface::LineFilledBox(x1, y1, x2, y2, c);
 }
 
 QByteArray Picture::svg() const

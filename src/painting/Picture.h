@@ -5,6 +5,7 @@
 
 #include "painting/RasterSurface.h"
 #include "surface/RecordingSurface.h"
+#include "surface/TeeSurface.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -15,26 +16,12 @@
 
 namespace surface {
 
-class Picture : public Surface {
+class Picture : public TeeSurface {
 public:
     Picture(int width, int height, qreal device_pixel_ratio = 1.0);
 
-    void Scale(float x1, float y1, float x2, float y2) override;
-    float ScaleLeft() const override { return raster_.ScaleLeft(); }
-    float ScaleTop() const override { return raster_.ScaleTop(); }
-    float ScaleWidth() const override { return raster_.ScaleWidth(); }
-    float ScaleHeight() const override { return raster_.ScaleHeight(); }
     void Cls() override;
-    void Line(float x1, float y1, float x2, float y2) override;
-    void Line(float x1, float y1, float x2, float y2, Colour c) override;
     void LineFilledBox(float x1, float y1, float x2, float y2, Colour c) override;
-    void PSet(float x, float y, Colour c) override;
-    void DrawWidth(int pixels) override;
-    void DrawStyle(int style) override;
-    void CurrentX(float x) override;
-    void CurrentY(float y) override;
-    void FontSize(float points) override;
-    void Print(const std::string& text) override;
 
     RasterSurface& raster() { return raster_; }
     const RasterSurface& raster() const { return raster_; }
@@ -75,7 +62,9 @@ public:
     bool has_bitmap_base() const { return base_.has_value(); }
 
 private:
-    void kept();
+    // Keeps the oldest part of the picture as an image once the kept calls
+    // would outgrow their memory.
+    void drawn() override;
     RasterSurface raster_;
     RecordingSurface recorder_;
     RecordingSurface overlay_;

@@ -88,7 +88,7 @@ ExactRay exact_ray(double degrees, double k, double x0, double y0)
 void draw_exact_fronts(Simulation& sim, surface::Surface& pictura)
 {
     const double k = sim.speed_coef;
-    const int saved_style = sim.draw_style_in_force();
+    const surface::LineStyle saved_style = pictura.draw_style();
     pictura.DrawStyle(surface::kSolid);
     constexpr int kSegments = 720;
     for (int t = 1; t <= 28; ++t) {

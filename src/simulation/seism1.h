@@ -65,12 +65,7 @@ public:
     Simulation(surface::Surface& pictura, Host& host) : pictura_(&pictura), host_(host) {}
 
     // The drawing area of a window that was loaded anew; the state stays.
-    void attach(surface::Surface& pictura)
-    {
-        if (pictura_ != &pictura)
-            draw_style_ = surface::kSolid; // a new area starts solid
-        pictura_ = &pictura;
-    }
+    void attach(surface::Surface& pictura) { pictura_ = &pictura; }
 
     // --- state ---------------------------------------------------------------
     int ground = 0;
@@ -120,9 +115,6 @@ public:
     // What the last trace drew, in drawing order.
     const std::vector<RayElement>& last_trace() const { return last_trace_; }
 
-    // The line style the simulation last set on its drawing area, so that an
-    // overlay can draw solid lines and put the style back.
-    int draw_style_in_force() const { return draw_style_; }
 
     // --- commands ------------------------------------------------------------
     // Asks the host for an angle; does nothing when it gives none. True when
@@ -147,14 +139,9 @@ private:
     };
     mutable RayCircle circle_;
 
-    void set_draw_style(int style)
-    {
-        draw_style_ = style;
-        pictura_->DrawStyle(style);
-    }
+    void set_draw_style(surface::LineStyle style) { pictura_->DrawStyle(style); }
 
     surface::Surface* pictura_;
-    int draw_style_ = surface::kSolid;
     Host& host_;
     std::vector<RayElement> last_trace_;
     std::array<double, kTraceCells> up_branch_y_{};

@@ -110,7 +110,7 @@ void replay(const CallList& calls, Surface& target)
             if (!known || c.draw_width != width)
                 target.DrawWidth(width = c.draw_width);
             if (!known || c.draw_style != style)
-                target.DrawStyle(style = c.draw_style);
+                target.DrawStyle(static_cast<LineStyle>(style = c.draw_style));
             if (!known || c.font_size != font)
                 target.FontSize(font = c.font_size);
             known = true;
@@ -138,7 +138,7 @@ void replay(const CallList& calls, Surface& target)
             target.DrawWidth(width = static_cast<int>(c.x1));
             break;
         case Op::DrawStyle:
-            target.DrawStyle(style = static_cast<int>(c.x1));
+            target.DrawStyle(static_cast<LineStyle>(style = static_cast<int>(c.x1)));
             break;
         case Op::CurrentX:
             target.CurrentX(c.x1);
@@ -181,7 +181,7 @@ void RecordingSurface::DrawWidth(int pixels)
     setting(Op::DrawWidth, static_cast<float>(pixels));
 }
 
-void RecordingSurface::DrawStyle(int style)
+void RecordingSurface::DrawStyle(LineStyle style)
 {
     SurfaceBase::DrawStyle(style);
     setting(Op::DrawStyle, static_cast<float>(style));

@@ -121,14 +121,13 @@ public:
     void LineFilledBox(float x1, float y1, float x2, float y2, Colour c) override;
     void PSet(float x, float y, Colour c) override;
     void DrawWidth(int pixels) override;
-    void DrawStyle(int style) override;
+    void DrawStyle(LineStyle style) override;
     void CurrentX(float x) override;
     void CurrentY(float y) override;
     void FontSize(float points) override;
     void Print(const std::string& text) override;
 
     const CallList& calls() const { return calls_; }
-    void clear() { calls_.clear(); }
 
 private:
     void add(Op op, float x1 = 0, float y1 = 0, float x2 = 0, float y2 = 0, Colour c = {},

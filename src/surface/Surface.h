@@ -22,7 +22,8 @@ constexpr Colour RGB(int r, int g, int b)
 inline constexpr Colour kForeground = RGB(0, 0, 0);
 inline constexpr Colour kBackground = RGB(255, 255, 255);
 
-enum : int { kSolid = 0, kDashed = 1, kDotted = 2 };
+// How lines are drawn; the dashed and dotted styles are used at pen width 1.
+enum LineStyle : int { kSolid = 0, kDashed = 1, kDotted = 2 };
 
 class Surface {
 public:
@@ -44,7 +45,9 @@ public:
     virtual void PSet(float x, float y, Colour c) = 0;
 
     virtual void DrawWidth(int pixels) = 0;
-    virtual void DrawStyle(int style) = 0;
+    virtual void DrawStyle(LineStyle style) = 0;
+    // The style in force, so that whoever draws in another style can put it back.
+    virtual LineStyle draw_style() const = 0;
     virtual void CurrentX(float x) = 0;
     virtual void CurrentY(float y) = 0;
     virtual void FontSize(float points) = 0;
@@ -67,13 +70,13 @@ public:
     float ScaleWidth() const override { return width_; }
     float ScaleHeight() const override { return height_; }
     void DrawWidth(int pixels) override { draw_width_ = pixels; }
-    void DrawStyle(int style) override { draw_style_ = style; }
+    void DrawStyle(LineStyle style) override { draw_style_ = style; }
     void CurrentX(float x) override { current_x_ = x; }
     void CurrentY(float y) override { current_y_ = y; }
     void FontSize(float points) override { font_size_ = points; }
 
     int draw_width() const { return draw_width_; }
-    int draw_style() const { return draw_style_; }
+    LineStyle draw_style() const override { return draw_style_; }
     float current_x() const { return current_x_; }
     float current_y() const { return current_y_; }
     float font_size() const { return font_size_; }
@@ -84,7 +87,7 @@ protected:
     // A fresh surface shows the default unit square of pixels until scaled.
     float left_ = 0, top_ = 0, width_ = 1, height_ = 1;
     int draw_width_ = 1;
-    int draw_style_ = kSolid;
+    LineStyle draw_style_ = kSolid;
     float current_x_ = 0, current_y_ = 0;
     float font_size_ = kInitialFontSize;
 };
