@@ -1,7 +1,8 @@
 #!/bin/bash
-# Installs what is missing, then builds and runs every test three ways:
-# the normal build, the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a bounded run of each fuzz target.
+# Installs what is missing, then builds and runs every test: the normal
+# build, the browser version against it, the same tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and a bounded run of each
+# fuzz target.
 # Here nothing may pass by being skipped: a missing tool fails its test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,6 +14,9 @@ echo "== build and test"
 cmake --preset release
 cmake --build --preset release -j"$jobs"
 ctest --preset release -j"$jobs"
+
+echo "== the browser version: its core against the desktop's, its page in Chromium"
+./web/test.sh build
 
 echo "== build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0
