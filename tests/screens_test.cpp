@@ -365,6 +365,19 @@ private slots:
         QCOMPARE(overlay_pixels(shown(p.program.seismoi())), 0);
     }
 
+    void anEnormousDrawingAreaKeepsItsMemoryBounded()
+    {
+        Scripted p;
+        Seismoi* w = p.start();
+        w->pictura->resize(32767, 32767);
+        w->pictura->sync_size();
+        const QImage& image = w->pictura->surface().image();
+        QVERIFY(image.width() <= 8192 && image.height() <= 8192);
+        QCOMPARE(w->pictura->surface().raster().width(), 32767);
+        w->kymatosyn->setValue(20); // a run still draws, scaled to fit
+        QCOMPARE(w->pictura->surface().image().size(), image.size());
+    }
+
     void dragChangesNothingUntilRelease()
     {
         Scripted p;

@@ -1,9 +1,12 @@
 #include "screens/Program.h"
 
+#include "painting/Files.h"
+
 #include "readers/AngleText.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QIcon>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -39,9 +42,26 @@ Program::Program()
         // speaks the one chosen here.
         if (QLocale::system().language() != i18n::number_locale().language())
             dialog.setOption(QFileDialog::DontUseNativeDialog);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return std::nullopt;
-        return dialog.selectedFiles().first();
+        // Whether a name can be written at all is asked before whether to
+        // replace it: a device or a pipe is never offered for replacing.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+            const QString path = dialog.selectedFiles().first();
+            if (const QString refused = surface::refusal_to_write(path); !refused.isEmpty()) {
+                //: Shown when the chosen name cannot take a picture (a folder, a device, a pipe...). %1 is the
+                //: file's path, %2 the reason. The Save dialog opens again afterwards.
+                QMessageBox::warning(parent, kTitle, tr("A picture cannot be saved as %1: %2. Choose another name.")
+                                                         .arg(path, refused));
+                continue;
+            }
+            if (QFileInfo::exists(path) &&
+                //: Asked before a picture replaces a file of the same name. %1 is the file's name.
+                QMessageBox::question(parent, kTitle, tr("%1 already exists. Replace it?").arg(QFileInfo(path).fileName()),
+                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+                continue;
+            return path;
+        }
+        return std::nullopt;
     };
     end_program_ = [] {
         // Every window goes at once; nothing is asked.

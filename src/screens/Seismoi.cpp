@@ -20,7 +20,7 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent), surface_(1, 1, 1.0)
 void PictureBox::paintEvent(QPaintEvent* event)
 {
     // Moved to a screen of another density: follow it, keeping the picture.
-    if (surface_.image().devicePixelRatio() != devicePixelRatioF())
+    if (surface_.raster().requested_ratio() != devicePixelRatioF())
         sync_size();
     QPainter painter(this);
     painter.drawImage(event->rect(), surface_.image(),
@@ -37,8 +37,10 @@ void PictureBox::sync_size()
 {
     // Follow the screen's pixel density so that the picture stays sharp.
     const qreal ratio = devicePixelRatioF();
+    // An enormous window gets fewer device pixels per logical pixel: the
+    // picture's image is capped at 8192 device pixels per side.
     if (surface_.raster().width() != width() || surface_.raster().height() != height() ||
-        surface_.image().devicePixelRatio() != ratio)
+        surface_.raster().requested_ratio() != ratio)
         surface_.resize(width(), height(), ratio);
 }
 
