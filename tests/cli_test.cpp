@@ -6,6 +6,8 @@
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
+#include "pixels.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,13 +89,7 @@ TEST(CommandLine, RenderWritesAPng)
 TEST(CommandLine, ExactOverlayOnlyWhenAskedFor)
 {
     QTemporaryDir dir;
-    auto overlay_pixels = [](const QImage& image) {
-        int n = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                n += image.pixelColor(x, y) == QColor(150, 0, 150);
-        return n;
-    };
+    auto overlay_pixels = [](const QImage& image) { return count_colour(image, QColor(150, 0, 150)); };
     ASSERT_EQ(run({"render", "--output", dir.filePath("plain.png")}).status, 0);
     ASSERT_EQ(run({"render", "--exact", "--output", dir.filePath("exact.png")}).status, 0);
     EXPECT_EQ(overlay_pixels(QImage(dir.filePath("plain.png"))), 0);

@@ -13,6 +13,8 @@
 #include <QXmlStreamReader>
 #include <cstdio>
 #include <fcntl.h>
+#include "pixels.h"
+
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -451,11 +453,7 @@ TEST(DeviceSize, IsCappedAndThePictureScaledToFit)
     surface::Picture wide(10000, 1000, 1.0);
     DesignRun run(wide);
     ASSERT_EQ(wide.image().size(), QSize(8192, 820));
-    int red = 0;
-    for (int y = 405; y <= 415; ++y)
-        for (int x = 2043; x <= 2053; ++x)
-            red += wide.image().pixelColor(x, y) == QColor(255, 0, 0);
-    EXPECT_GE(red, 4);
+    EXPECT_GE(count_colour(wide.image(), QColor(255, 0, 0), QRect(2043, 405, 11, 11)), 4);
 }
 
 TEST(DeviceSize, TheSameSizeAgainKeepsTheImage)

@@ -9,18 +9,12 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include "pixels.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-int count_colour(const QImage& image, QRect area, QColor colour)
-{
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += image.pixelColor(x, y) == colour;
-    return n;
-}
 
 } // namespace
 
@@ -43,13 +37,13 @@ TEST(Render, PngShowsGroundSkyFrontsAndSource)
     // The ground line lies a quarter of the way down: y = 0 in a view from 50 to -150.
     const QRect underground(0, 200, 1024, 568);
     const QRect sky(300, 40, 724, 140);
-    EXPECT_GT(count_colour(png, underground, QColor(140, 195, 120)), underground.width() * underground.height() / 2);
-    EXPECT_EQ(count_colour(png, sky, Qt::white), sky.width() * sky.height());
-    EXPECT_GT(count_colour(png, png.rect(), QColor(0, 255, 0)), 200);
+    EXPECT_GT(count_colour(png, QColor(140, 195, 120), underground), underground.width() * underground.height() / 2);
+    EXPECT_EQ(count_colour(png, Qt::white, sky), sky.width() * sky.height());
+    EXPECT_GT(count_colour(png, QColor(0, 255, 0), png.rect()), 200);
     // The source at (-50, -50.1) is 5 red pixels across.
     EXPECT_EQ(png.pixelColor(254, 383), QColor(255, 0, 0));
     // The ray at 0 degrees rises from the source in its own green.
-    EXPECT_GT(count_colour(png, png.rect(), QColor(55, 255, 0)), 100);
+    EXPECT_GT(count_colour(png, QColor(55, 255, 0), png.rect()), 100);
 }
 
 TEST(Render, FailedSaveLeavesNothing)

@@ -3,6 +3,8 @@
 #include "readers/AngleText.h"
 #include "screens/Program.h"
 
+#include "pixels.h"
+
 #include <QDir>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -309,13 +311,7 @@ private slots:
 
     void exactOverlayIsALayerThatFollowsItsCheckBox()
     {
-        auto overlay_pixels = [](const QImage& image) {
-            int n = 0;
-            for (int y = 0; y < image.height(); ++y)
-                for (int x = 0; x < image.width(); ++x)
-                    n += image.pixelColor(x, y) == QColor(150, 0, 150);
-            return n;
-        };
+        auto overlay_pixels = [](const QImage& image) { return count_colour(image, QColor(150, 0, 150)); };
         auto shown = [](Seismoi* w) { return w->pictura->grab().toImage(); };
         QTemporaryDir dir;
         Scripted p;
