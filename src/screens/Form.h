@@ -1,4 +1,4 @@
-// A top-level window whose controls are placed the old-fashioned way: in
+// A top-level window whose controls are placed where its design puts them: in
 // twips (1/1440 inch) until the window is given its own coordinates with
 // Scale, and in those units afterwards. Controls keep their place when the
 // window is resized later; only a new placement moves them.
