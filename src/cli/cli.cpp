@@ -482,22 +482,9 @@ QString usage()
 
 Runtime runtime(Command command)
 {
-    switch (command) {
-    case Command::Windows:
+    // Help and the version are not in the table: they only print.
+    if (command == Command::Windows)
         return Runtime::Windows;
-    case Command::Help:
-    case Command::Version:
-        return Runtime::Console;
-    case Command::Fronts:
-    case Command::Ray:
-    case Command::Render:
-    case Command::Exact:
-    case Command::TravelTimes:
-    case Command::Profile:
-    case Command::Explore:
-    case Command::Frames:
-        break;
-    }
     const CommandSpec* spec = find_command(command);
     return spec ? spec->runtime : Runtime::Console;
 }
@@ -880,22 +867,10 @@ ParseResult parse(const QStringList& arguments)
 
 int execute(const Options& o)
 {
-    switch (o.command) {
-    case Command::Windows:
-    case Command::Help:
+    if (o.command == Command::Windows || o.command == Command::Help)
         return print(usage().toStdString());
-    case Command::Version:
+    if (o.command == Command::Version)
         return print(std::string("tellura ") + TELLURA_VERSION + "\n");
-    case Command::Fronts:
-    case Command::Ray:
-    case Command::Render:
-    case Command::Exact:
-    case Command::TravelTimes:
-    case Command::Profile:
-    case Command::Explore:
-    case Command::Frames:
-        break;
-    }
     const CommandSpec* spec = find_command(o.command);
     return spec && spec->run ? spec->run(o) : print(usage().toStdString());
 }
