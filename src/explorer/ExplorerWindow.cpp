@@ -312,7 +312,7 @@ ExplorerWindow::ExplorerWindow(int coefficient_scroll, double degrees, QWidget* 
     message->setTextFormat(Qt::PlainText);
     message->hide();
     models_column = new ModelsColumn(model_, this);
-    models_column->setFixedWidth(300);
+    models_column->setFixedWidth(340);
 
     frames_box_ = new QGroupBox(this);
     step_label_ = new QLabel(frames_box_);

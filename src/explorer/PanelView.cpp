@@ -132,14 +132,14 @@ models::PanelLabels PanelView::labels()
     l.depth = tr("Depth").toStdString();
     //: Name of a line: the speed law without layers.
     l.smooth_law = tr("Smooth law").toStdString();
-    //: Name of a line: the layers' speeds; the thickness follows.
-    l.layers = tr("Layers, thickness ").toStdString();
+    //: Name of a line: the layers' speeds; the thickness d follows. Keep it short: the graph is narrow.
+    l.layers = tr("Layers, d = ").toStdString();
     //: The speed where the launched ray turns; a number follows.
     l.turning_speed = tr("1/p = ").toStdString();
     //: A number follows.
     l.turning_depth = tr("Turning depth = ").toStdString();
     //: After the turning depth when the ray's path does not pass it.
-    l.not_on_path = tr(" (not on this ray's path)").toStdString();
+    l.not_on_path = tr(" (off the ray's path)").toStdString();
     l.no_turning = tr("The launched ray does not turn").toStdString();
     return l;
 }

@@ -7,6 +7,7 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
@@ -14,6 +15,24 @@ namespace explorer {
 
 namespace {
 QString dec(double v, int decimals) { return i18n::decimal(v, decimals); }
+
+// A sample of a curve's line, so that each check box is also the key to its curve.
+QIcon line_sample(models::Model model)
+{
+    const models::CurveStyle style = models::curve_style(model);
+    QPixmap pixmap(32, 12);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    QPen pen(QColor(style.colour.r, style.colour.g, style.colour.b), style.width);
+    pen.setCapStyle(Qt::FlatCap);
+    if (style.pattern == models::Pattern::Dashed)
+        pen.setDashPattern({4, 2});
+    else if (style.pattern == models::Pattern::Dotted)
+        pen.setDashPattern({1, 2});
+    painter.setPen(pen);
+    painter.drawLine(QPointF(1, 6), QPointF(31, 6));
+    return QIcon(pixmap);
+}
 } // namespace
 
 TravelTimePanel::TravelTimePanel(const models::ExploreModels& models, QWidget* parent)
@@ -24,6 +43,11 @@ TravelTimePanel::TravelTimePanel(const models::ExploreModels& models, QWidget* p
     show_straight = new QCheckBox(this);
     for (QCheckBox* c : {show_exact, show_refracted, show_straight})
         c->setChecked(true);
+    show_exact->setIcon(line_sample(models::Model::Exact));
+    show_refracted->setIcon(line_sample(models::Model::Refracted));
+    show_straight->setIcon(line_sample(models::Model::Straight));
+    for (QCheckBox* c : {show_exact, show_refracted, show_straight})
+        c->setIconSize(QSize(32, 12));
     reduced = new QCheckBox(this);
     speed_label_ = new QLabel(this);
     reduce_speed_box = new AngleSpinBox(this);
@@ -37,6 +61,9 @@ TravelTimePanel::TravelTimePanel(const models::ExploreModels& models, QWidget* p
     readout = new QLabel(this);
     readout->setTextFormat(Qt::PlainText);
     readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The graph prints the same readings at its cursor; this text is what a
+    // screen reader speaks, in the language's own numbers.
+    readout->hide();
     message = new QLabel(this);
     message->setWordWrap(true);
     message->setTextFormat(Qt::PlainText);
@@ -94,6 +121,9 @@ models::TravelTimePanel TravelTimePanel::panel() const
     p.reduce_speed = reduce_speed();
     p.launched_degrees = models_.degrees();
     p.cursor_x = cursor_x_;
+    // A narrow graph has no room for its key beside the cursor's readings:
+    // the check boxes above it show each line.
+    p.legend = graph->width() >= 760;
     return p;
 }
 
