@@ -1,6 +1,7 @@
 // The time explorer under the offscreen platform, driven from the keyboard
 // as a student would, and its frames command as a user runs it.
 #include "explorer/ExplorerWindow.h"
+#include "explorer/ModelsColumn.h"
 #include "frames/Frames.h"
 #include "screens/Program.h"
 #include "simulation/exact.h"
@@ -270,6 +271,9 @@ private slots:
         tab(w->speed_box);
         key(w->speed_box, Qt::Key_Up);
         QCOMPARE(w->speed(), 0.5);
+        // The graphs and the layers' controls stand between the time bar and the medium.
+        for (QWidget* c : w->models_column->tab_order())
+            tab(c);
         tab(w->coefficient_slider);
         key(w->coefficient_slider, Qt::Key_Right);
         QCOMPARE(w->model().speed_coef(), seism1::Simulation::coefficient_from_scroll(26));

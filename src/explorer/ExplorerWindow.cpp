@@ -1,5 +1,6 @@
 #include "explorer/ExplorerWindow.h"
 
+#include "explorer/ModelsColumn.h"
 #include "frames/Frames.h"
 #include "readers/AngleText.h"
 
@@ -95,6 +96,11 @@ void SceneView::wheelEvent(QWheelEvent* event)
 
 void SceneView::mousePressEvent(QMouseEvent* event)
 {
+    grabbed_ = event->button() == Qt::LeftButton && on_grab && on_grab(event->position());
+    if (grabbed_) {
+        setFocus(Qt::MouseFocusReason);
+        return;
+    }
     if (event->button() == Qt::LeftButton) {
         drag_from_ = event->position();
         setCursor(Qt::ClosedHandCursor);
@@ -104,6 +110,11 @@ void SceneView::mousePressEvent(QMouseEvent* event)
 
 void SceneView::mouseMoveEvent(QMouseEvent* event)
 {
+    if (grabbed_) {
+        if (on_drag)
+            on_drag(event->position());
+        return;
+    }
     if (!drag_from_)
         return;
     const QPointF by = event->position() - *drag_from_;
@@ -114,6 +125,7 @@ void SceneView::mouseMoveEvent(QMouseEvent* event)
 
 void SceneView::mouseReleaseEvent(QMouseEvent*)
 {
+    grabbed_ = false;
     drag_from_.reset();
     unsetCursor();
 }
@@ -211,10 +223,23 @@ ExplorerWindow::ExplorerWindow(int coefficient_scroll, double degrees, QWidget* 
             view_ = model_.fit(t_, shown(), w, h);
             fitted_once_ = true;
         }
-        model_.draw(s, t_, shown(), view_, w, h, caption(t_).toStdString());
+        const seism1::SceneExtras extras = models_column->extras(t_, shown());
+        model_.draw(s, t_, shown(), view_, w, h, caption(t_).toStdString(), &extras);
     });
     scene->on_zoom = [this](QPointF at, double factor) { zoom(factor, at); };
     scene->on_pan = [this](QPointF by) { pan(by); };
+    // The probe is taken where it is drawn, within a few pixels.
+    scene->on_grab = [this](QPointF at) {
+        if (!models_column->probe_on() || !show_ray->isChecked())
+            return false;
+        const seism1::RayTip q = model_.ray().at(models_column->probe_time());
+        const QPointF p = scene_point(at);
+        return std::hypot(q.x - p.x(), q.y - p.y()) * view_.pixels_per_unit <= 10;
+    };
+    scene->on_drag = [this](QPointF at) {
+        const QPointF p = scene_point(at);
+        models_column->set_probe_time(models_column->nearest_on_ray(p.x(), p.y()).first);
+    };
     scene->installEventFilter(this);
 
     start_button = new QToolButton(this);
@@ -286,6 +311,8 @@ ExplorerWindow::ExplorerWindow(int coefficient_scroll, double degrees, QWidget* 
     message->setWordWrap(true);
     message->setTextFormat(Qt::PlainText);
     message->hide();
+    models_column = new ModelsColumn(model_, this);
+    models_column->setFixedWidth(340);
 
     frames_box_ = new QGroupBox(this);
     step_label_ = new QLabel(frames_box_);
@@ -311,9 +338,10 @@ ExplorerWindow::ExplorerWindow(int coefficient_scroll, double degrees, QWidget* 
     timeline->addWidget(time_slider, 1);
     timeline->addWidget(time_label_);
     auto* left = new QVBoxLayout;
-    left->addWidget(scene, 1);
+    left->addWidget(scene, 3);
     left->addLayout(timeline);
     left->addLayout(transport);
+    left->addWidget(models_column->travel_times, 2);
 
     auto* medium = new QGridLayout(medium_box_);
     medium->addWidget(coefficient_label_, 0, 0, 1, 2);
@@ -346,6 +374,7 @@ ExplorerWindow::ExplorerWindow(int coefficient_scroll, double degrees, QWidget* 
         l->setWordWrap(true);
     auto* main = new QHBoxLayout(this);
     main->addLayout(left, 1);
+    main->addWidget(models_column);
     main->addWidget(panel);
 
     const QList<QWidget*> order{scene,          time_slider,       start_button,     back_button,     play_button,
@@ -354,6 +383,13 @@ ExplorerWindow::ExplorerWindow(int coefficient_scroll, double degrees, QWidget* 
                                 show_ray,       frame_step,        save_frames_button, help_button};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+    // The graphs and the layers' controls come after the time bar, in the
+    // order they stand: under the scene, then the column beside it.
+    QList<QWidget*> models_order = models_column->tab_order();
+    models_order.prepend(speed_box);
+    models_order.append(coefficient_slider);
+    for (int i = 1; i < models_order.size(); ++i)
+        setTabOrder(models_order[i - 1], models_order[i]);
     for (QPushButton* b : {save_frames_button, help_button}) {
         b->setFocusPolicy(Qt::StrongFocus);
         b->setAutoDefault(false);
@@ -382,6 +418,10 @@ ExplorerWindow::ExplorerWindow(int coefficient_scroll, double degrees, QWidget* 
             scene->refresh();
             update_readout();
         });
+    connect(models_column, &ModelsColumn::scene_changed, this, [this] {
+        scene->refresh();
+        update_readout();
+    });
     connect(save_frames_button, &QPushButton::clicked, this, &ExplorerWindow::save_frames);
     connect(help_button, &QPushButton::clicked, this, &ExplorerWindow::show_help);
     auto* help_key = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -393,7 +433,7 @@ ExplorerWindow::ExplorerWindow(int coefficient_scroll, double degrees, QWidget* 
     // Most of the screen, never more.
     if (const QScreen* s = screen()) {
         const QRect avail = s->availableGeometry();
-        resize(std::min(1280, avail.width() * 9 / 10), std::min(860, avail.height() * 9 / 10));
+        resize(std::min(1600, avail.width() * 9 / 10), std::min(1000, avail.height() * 9 / 10));
     }
     scene->setFocus(Qt::OtherFocusReason);
 }
@@ -402,7 +442,8 @@ ExplorerWindow::~ExplorerWindow() { timer_.stop(); }
 
 seism1::ExploreShown ExplorerWindow::shown() const
 {
-    return {show_layered->isChecked(), show_exact->isChecked(), show_fan->isChecked(), show_ray->isChecked()};
+    return {show_layered->isChecked(), show_exact->isChecked(), show_fan->isChecked(), show_ray->isChecked(),
+            models_column->refracted_shown()};
 }
 
 QString ExplorerWindow::caption(double t) const { return frames::time_caption(t); }
@@ -519,6 +560,7 @@ void ExplorerWindow::time_changed()
         time_slider->setValue(static_cast<int>(std::lround(t_ * kTimeTicks)));
     }
     time_label_->setText(caption(t_));
+    models_column->set_time(t_);
     update_readout();
     scene->refresh();
 }
@@ -659,6 +701,7 @@ void ExplorerWindow::recompute()
         model_.set(scroll, degrees);
     else
         model_.set_angle(degrees);
+    models_column->run_changed();
     message->clear();
     message->hide();
     update_readout();
@@ -809,12 +852,43 @@ bool ExplorerWindow::eventFilter(QObject* watched, QEvent* event)
         const Qt::KeyboardModifiers mods = key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
         if (mods == Qt::NoModifier && handle_time_key(key, watched == scene))
             return true;
+        if (handle_probe_key(key))
+            return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
+bool ExplorerWindow::handle_probe_key(QKeyEvent* key)
+{
+    // [ and ] on any layout that has them; { and } are the same keys with Shift.
+    switch (key->key()) {
+    case Qt::Key_BracketLeft:
+        models_column->move_probe(-ModelsColumn::kProbeStep);
+        return true;
+    case Qt::Key_BracketRight:
+        models_column->move_probe(ModelsColumn::kProbeStep);
+        return true;
+    case Qt::Key_BraceLeft:
+        models_column->move_probe(-ModelsColumn::kProbeLongStep);
+        return true;
+    case Qt::Key_BraceRight:
+        models_column->move_probe(ModelsColumn::kProbeLongStep);
+        return true;
+    default:
+        return false;
+    }
+}
+
+QPointF ExplorerWindow::scene_point(QPointF pixel) const
+{
+    return {view_.centre_x + (pixel.x() - scene->width() / 2.0) / view_.pixels_per_unit,
+            view_.centre_y - (pixel.y() - scene->height() / 2.0) / view_.pixels_per_unit};
+}
+
 void ExplorerWindow::keyPressEvent(QKeyEvent* event)
 {
+    if (handle_probe_key(event))
+        return;
     // Keys that the control with the focus did not use.
     if (event->modifiers() == Qt::NoModifier) {
         switch (event->key()) {
@@ -866,7 +940,7 @@ void ExplorerWindow::show_help()
         {tr("Esc"), tr("Close this list")},
     };
     QString html = QStringLiteral("<table cellspacing=\"6\">");
-    for (const auto& [keys, what] : rows)
+    for (const auto& [keys, what] : rows + ModelsColumn::shortcuts())
         html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(keys.toHtmlEscaped(), what.toHtmlEscaped());
     html += QStringLiteral("</table>");
     help_text_->setText(html);

@@ -24,6 +24,8 @@
 
 namespace explorer {
 
+class ModelsColumn;
+
 // The drawing area: keeps an image of its own size times the screen's pixel
 // ratio and paints the scene on it only when something changed.
 class SceneView : public QWidget {
@@ -45,6 +47,10 @@ public:
 
     std::function<void(QPointF at, double factor)> on_zoom;
     std::function<void(QPointF by)> on_pan;
+    // A press that something in the scene takes (true) is followed by
+    // on_drag instead of panning.
+    std::function<bool(QPointF at)> on_grab;
+    std::function<void(QPointF at)> on_drag;
 
     QSize sizeHint() const override { return {640, 480}; }
     QSize minimumSizeHint() const override { return {200, 150}; }
@@ -64,6 +70,7 @@ private:
     bool dirty_ = true;
     int draws_ = 0;
     std::optional<QPointF> drag_from_;
+    bool grabbed_ = false;
 };
 
 // An angle in degrees: any decimal number typed, in the user's way of writing
@@ -154,6 +161,8 @@ public:
     QPushButton* help_button;
     QLabel* readout;
     QLabel* message;
+    // The refracted layers, the probe and the graphs.
+    ModelsColumn* models_column;
     QDialog* help_dialog() const { return help_; }
 
     static const double kSpeeds[5];
@@ -176,6 +185,8 @@ private:
     void update_readout();
     void update_play_button();
     bool handle_time_key(QKeyEvent* key, bool in_scene);
+    bool handle_probe_key(QKeyEvent* key);
+    QPointF scene_point(QPointF pixel) const;
 
     seism1::ExploreModel model_;
     seism1::ExploreView view_;

@@ -54,6 +54,34 @@ void draw_path(surface::Surface& s, const std::vector<RayPoint>& path, surface::
         s.Line(f(path[j - 1].x), f(path[j - 1].y), f(path[j].x), f(path[j].y), colour);
 }
 
+// A polyline dashed by its length in pixels, the pattern running on across
+// segments: `on` pixels drawn, `off` pixels left out.
+void draw_pattern(surface::Surface& s, const std::vector<RayPoint>& pts, double pixels_per_unit, double on,
+                  double off, surface::Colour colour)
+{
+    double phase = 0;
+    for (std::size_t j = 1; j < pts.size(); ++j) {
+        const RayPoint a = pts[j - 1], b = pts[j];
+        const double len = std::hypot(b.x - a.x, b.y - a.y) * pixels_per_unit;
+        if (!(len > 0) || !std::isfinite(len))
+            continue;
+        double done = 0;
+        while (done < len) {
+            const bool drawing = phase < on;
+            const double take = std::min(drawing ? on - phase : on + off - phase, len - done);
+            if (drawing && take > 0) {
+                const double u0 = done / len, u1 = (done + take) / len;
+                s.Line(f(a.x + u0 * (b.x - a.x)), f(a.y + u0 * (b.y - a.y)), f(a.x + u1 * (b.x - a.x)),
+                       f(a.y + u1 * (b.y - a.y)), colour);
+            }
+            done += take;
+            phase += take;
+            if (phase >= on + off)
+                phase = 0;
+        }
+    }
+}
+
 // The layered run's last front drawn at time t, or -1 before the first.
 int whole_step(double t) { return std::clamp(static_cast<int>(std::floor(t)), 0, kSteps - 1); }
 } // namespace
@@ -184,7 +212,7 @@ ExploreView ExploreModel::fit(double t, const ExploreShown& shown, int width, in
 }
 
 void ExploreModel::draw(surface::Surface& s, double t, const ExploreShown& shown, const ExploreView& view,
-                        int width, int height, const std::string& caption) const
+                        int width, int height, const std::string& caption, const SceneExtras* extras) const
 {
     t = std::clamp(t, 0.0, kEnd);
     const double unit = 1.0 / view.pixels_per_unit; // drawing units per pixel
@@ -199,6 +227,21 @@ void ExploreModel::draw(surface::Surface& s, double t, const ExploreShown& shown
     if (bottom < 0)
         s.LineFilledBox(f(left), f(std::min(0.0, top)), f(right), f(bottom), kExploreGround);
     s.Line(f(left), 0.0f, f(right), 0.0f, kExploreGroundLine);
+    if (extras && !extras->shadow.empty() && bottom < 0 && top > 0) {
+        // A grey band under the ground where no ray comes up, named above it.
+        s.FontSize(10);
+        for (const auto& [from, to] : extras->shadow) {
+            const double a = std::max(from, left), b = std::min(to, right);
+            if (!(b > a))
+                continue;
+            s.LineFilledBox(f(a), 0.0f, f(b), f(-8 * unit), kExploreShadow);
+            if ((b - a) / unit > 80 && !extras->shadow_label.empty()) {
+                s.CurrentX(f(a + 6 * unit));
+                s.CurrentY(f(20 * unit));
+                s.Print(extras->shadow_label);
+            }
+        }
+    }
 
     const int last = whole_step(t);
     const double x0 = sim_.x0, y0 = sim_.y0;
@@ -245,6 +288,35 @@ void ExploreModel::draw(surface::Surface& s, double t, const ExploreShown& shown
                            view.pixels_per_unit, kExactColour, true);
         s.DrawWidth(1);
     }
+    if (extras && shown.refracted && t > 0) {
+        // Dotted, with a dot on each ray, joined where neighbours are both
+        // still on their way.
+        const auto& pts = extras->refracted;
+        s.DrawWidth(2);
+        for (std::size_t i = 0; i + 1 < pts.size(); ++i)
+            if (pts[i].travelling && pts[i + 1].travelling)
+                draw_pattern(s, {{pts[i].x, pts[i].y}, {pts[i + 1].x, pts[i + 1].y}}, view.pixels_per_unit, 3, 4,
+                             kExploreRefracted);
+        s.DrawWidth(4);
+        for (const SceneExtras::FrontPoint& q : pts)
+            if (q.travelling)
+                s.PSet(f(q.x), f(q.y), kExploreRefracted);
+        s.DrawWidth(1);
+    }
+    if (extras && shown.ray && extras->probe_time) {
+        // The whole path, faint, so that the probe can go ahead of the tip.
+        s.DrawWidth(2);
+        draw_path(s, ray_.path(ray_.reaches_ground() ? ray_.emergence_time() : kEnd, 2 * unit), kExploreProbePath);
+        s.DrawWidth(1);
+    }
+    if (extras && shown.ray && extras->turning) {
+        const RayPoint q = *extras->turning;
+        s.DrawWidth(1);
+        draw_pattern(s, {{left, q.y}, {right, q.y}}, view.pixels_per_unit, 6, 5, kExploreTurning);
+        s.DrawWidth(7);
+        s.PSet(f(q.x), f(q.y), kExploreTurning);
+        s.DrawWidth(1);
+    }
     s.DrawWidth(6);
     s.PSet(f(x0), f(y0), kExploreSource);
     if (shown.ray) {
@@ -255,6 +327,26 @@ void ExploreModel::draw(surface::Surface& s, double t, const ExploreShown& shown
         s.PSet(f(tip.x), f(tip.y), kExploreRay);
         s.DrawWidth(7);
         s.PSet(f(tip.x), f(tip.y), kExploreTip);
+    }
+    if (extras && shown.ray && extras->probe_time) {
+        // The probe, and the exact front through it as a short tangent: the
+        // ray crosses it at right angles.
+        const double tau = std::clamp(*extras->probe_time, 0.0, kEnd);
+        const RayTip q = ray_.at(tau);
+        if (tau > 0) {
+            const Circle c = exact_front(tau, sim_.speed_coef, x0, y0);
+            const double r = std::hypot(q.x - c.cx, q.y - c.cy);
+            if (r > 0 && std::isfinite(r)) {
+                const double half = 22 * unit;
+                const double ux = -(q.y - c.cy) / r, uy = (q.x - c.cx) / r;
+                s.DrawWidth(2);
+                s.Line(f(q.x - half * ux), f(q.y - half * uy), f(q.x + half * ux), f(q.y + half * uy), kExploreProbe);
+            }
+        }
+        s.DrawWidth(11);
+        s.PSet(f(q.x), f(q.y), kExploreProbe);
+        s.DrawWidth(7);
+        s.PSet(f(q.x), f(q.y), kExploreProbeFill);
     }
     s.DrawWidth(1);
     if (!caption.empty()) {

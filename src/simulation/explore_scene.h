@@ -10,7 +10,9 @@
 #include "surface/RecordingSurface.h"
 
 #include <array>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace seism1 {
@@ -21,6 +23,7 @@ struct ExploreShown {
     bool exact = true;   // the exact front at t
     bool fan = false;    // the 73 rays of the run and their exact counterparts
     bool ray = true;     // the launched ray
+    bool refracted = false; // the refracted layers' front at t, when given (SceneExtras)
     friend bool operator==(const ExploreShown&, const ExploreShown&) = default;
 };
 
@@ -32,6 +35,26 @@ struct ExploreView {
 
 struct Box {
     double left, bottom, right, top;
+};
+
+// What other models add to the scene. The scene computes none of it: the
+// caller passes the points, so that the run's scene needs no other model.
+struct SceneExtras {
+    struct FrontPoint {
+        double x = 0, y = 0;
+        bool travelling = true; // false once its ray has stopped: it belongs to no front
+    };
+    // Another model's front at t, one point per ray of the fan in the fan's
+    // order; drawn when ExploreShown::refracted is on.
+    std::vector<FrontPoint> refracted;
+    // Stretches [from, to] of the ground that no ray from the source reaches.
+    std::vector<std::pair<double, double>> shadow;
+    std::string shadow_label;
+    // Where the launched ray runs level and turns, marked with a line at its depth.
+    std::optional<RayPoint> turning;
+    // The probe: a time along the launched ray. Its point is marked with
+    // the exact front through it, and the ray's whole path is drawn faintly.
+    std::optional<double> probe_time;
 };
 
 class ExploreModel {
@@ -65,8 +88,9 @@ public:
 
     // The whole scene at time t on a picture of width x height pixels.
     // caption is printed in the top-left corner when not empty.
+    // extras, when given, adds what other models computed (see SceneExtras).
     void draw(surface::Surface& pictura, double t, const ExploreShown& shown, const ExploreView& view, int width,
-              int height, const std::string& caption = {}) const;
+              int height, const std::string& caption = {}, const SceneExtras* extras = nullptr) const;
 
 private:
     void count_plotted();
@@ -97,5 +121,11 @@ inline constexpr surface::Colour kExploreRay = surface::RGB(0, 70, 200);
 inline constexpr surface::Colour kExploreTip = surface::RGB(230, 60, 0);
 inline constexpr surface::Colour kExploreSource = surface::RGB(255, 0, 0);
 inline constexpr surface::Colour kExploreFanExact = surface::RGB(236, 160, 236);
+inline constexpr surface::Colour kExploreRefracted = surface::RGB(0, 90, 200);
+inline constexpr surface::Colour kExploreShadow = surface::RGB(120, 120, 120);
+inline constexpr surface::Colour kExploreTurning = surface::RGB(200, 0, 0);
+inline constexpr surface::Colour kExploreProbePath = surface::RGB(150, 175, 230);
+inline constexpr surface::Colour kExploreProbe = surface::RGB(0, 0, 0);
+inline constexpr surface::Colour kExploreProbeFill = surface::RGB(255, 220, 0);
 
 } // namespace seism1

@@ -1,0 +1,88 @@
+#include "explorer/SpeedDepthPanel.h"
+
+#include "i18n/Language.h"
+#include "models/Numbers.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <cmath>
+
+namespace explorer {
+
+namespace {
+QString dec(double v, int decimals) { return i18n::decimal(v, decimals); }
+} // namespace
+
+SpeedDepthPanel::SpeedDepthPanel(const models::ExploreModels& models, QWidget* parent)
+    : QWidget(parent), models_(models)
+{
+    graph = new PanelView(this, QStringLiteral("speed-depth"));
+    graph->setMinimumHeight(160);
+    readout = new QLabel(this);
+    readout->setTextFormat(Qt::PlainText);
+    readout->setWordWrap(true);
+    readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(graph, 1);
+    layout->addWidget(readout);
+    graph->set_draw([this](surface::Surface& s, int, int) {
+        models::draw_speed_depth_panel(s, models_.medium(), models_.profile(), PanelView::labels());
+    });
+    retranslate();
+}
+
+void SpeedDepthPanel::models_changed()
+{
+    update_readout();
+    graph->refresh();
+}
+
+void SpeedDepthPanel::update_readout()
+{
+    const models::SpeedProfile& p = models_.profile();
+    const models::ProfileRay& r = p.ray;
+    QStringList lines;
+    if (std::isfinite(r.turning_speed))
+        //: The speed 1/p of the launched ray; p is its ray parameter.
+        lines << tr("Launched ray: p = %1, 1/p = %2").arg(dec(r.p, 5), dec(r.turning_speed, 2));
+    else
+        lines << tr("Launched ray: p = 0 (vertical), it never runs level");
+    if (r.has_turning && r.turns)
+        //: %1 is a depth. The ray runs level there: its deepest point (or its highest where speed falls with depth).
+        lines << tr("It runs level at depth %1, where the speed is 1/p (marked in the scene)")
+                     .arg(dec(r.turning_depth, 2));
+    else if (r.has_turning)
+        //: %1 is a depth that the launched ray's path does not pass.
+        lines << tr("The speed is 1/p at depth %1, which this ray does not pass").arg(dec(r.turning_depth, 2));
+    else
+        lines << tr("The launched ray does not turn");
+    readout->setText(lines.join(QLatin1Char('\n')));
+    readout->setAccessibleDescription(lines.join(QStringLiteral("; ")));
+    const models::Medium& m = models_.medium();
+    //: Spoken summary of the speed-depth graph. %1 and %2 are speeds, %3 a depth, %4 a thickness.
+    QString summary = tr("Speed against depth: the smooth law from %1 at the ground to %2 at depth %3, and layers of "
+                         "thickness %4")
+                          .arg(dec(m.speed(0), 2), dec(m.speed(-p.max_depth), 2), dec(p.max_depth, 1),
+                               i18n::localized(models::shortest(p.thickness)));
+    graph->setAccessibleDescription(summary + QStringLiteral("; ") + lines.join(QStringLiteral("; ")));
+}
+
+void SpeedDepthPanel::retranslate()
+{
+    //: Name of the speed-depth graph.
+    graph->setAccessibleName(tr("Speed-depth graph"));
+    graph->setToolTip(tr("Ctrl+S saves the graph"));
+    readout->setAccessibleName(tr("Speed-depth readout"));
+    update_readout();
+    graph->refresh();
+}
+
+void SpeedDepthPanel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+} // namespace explorer

@@ -1,0 +1,32 @@
+// The speed-depth graph of the explorer: the smooth law and the staircase of
+// the layers at the chosen thickness, and for the launched ray the speed 1/p
+// and the depth where the law reaches it, which the scene marks on the ray.
+#pragma once
+
+#include "explorer/PanelView.h"
+#include "models/ExploreModels.h"
+
+#include <QLabel>
+#include <QWidget>
+
+namespace explorer {
+
+class SpeedDepthPanel : public QWidget {
+    Q_OBJECT
+public:
+    SpeedDepthPanel(const models::ExploreModels& models, QWidget* parent);
+    void models_changed();
+
+    PanelView* graph;
+    QLabel* readout;
+
+protected:
+    void changeEvent(QEvent*) override;
+
+private:
+    void retranslate();
+    void update_readout();
+    const models::ExploreModels& models_;
+};
+
+} // namespace explorer

@@ -1,0 +1,288 @@
+#include "explorer/TravelTimePanel.h"
+
+#include "explorer/ExplorerWindow.h"
+#include "i18n/Language.h"
+
+#include <QAccessible>
+#include <QBoxLayout>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace explorer {
+
+namespace {
+QString dec(double v, int decimals) { return i18n::decimal(v, decimals); }
+
+// A sample of a curve's line, so that each check box is also the key to its curve.
+QIcon line_sample(models::Model model)
+{
+    const models::CurveStyle style = models::curve_style(model);
+    QPixmap pixmap(32, 12);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    QPen pen(QColor(style.colour.r, style.colour.g, style.colour.b), style.width);
+    pen.setCapStyle(Qt::FlatCap);
+    if (style.pattern == models::Pattern::Dashed)
+        pen.setDashPattern({4, 2});
+    else if (style.pattern == models::Pattern::Dotted)
+        pen.setDashPattern({1, 2});
+    painter.setPen(pen);
+    painter.drawLine(QPointF(1, 6), QPointF(31, 6));
+    return QIcon(pixmap);
+}
+} // namespace
+
+TravelTimePanel::TravelTimePanel(const models::ExploreModels& models, QWidget* parent)
+    : QWidget(parent), models_(models)
+{
+    show_exact = new QCheckBox(this);
+    show_refracted = new QCheckBox(this);
+    show_straight = new QCheckBox(this);
+    for (QCheckBox* c : {show_exact, show_refracted, show_straight})
+        c->setChecked(true);
+    show_exact->setIcon(line_sample(models::Model::Exact));
+    show_refracted->setIcon(line_sample(models::Model::Refracted));
+    show_straight->setIcon(line_sample(models::Model::Straight));
+    for (QCheckBox* c : {show_exact, show_refracted, show_straight})
+        c->setIconSize(QSize(32, 12));
+    reduced = new QCheckBox(this);
+    speed_label_ = new QLabel(this);
+    reduce_speed_box = new AngleSpinBox(this);
+    reduce_speed_box->setRange(0.1, 1000);
+    reduce_speed_box->setSingleStep(0.5);
+    reduce_speed_box->setValue(models::kSurfaceSpeed);
+    reduce_speed_box->on_refused = [this](const QString& typed) { refuse_speed(typed); };
+    speed_label_->setBuddy(reduce_speed_box);
+    graph = new PanelView(this, QStringLiteral("travel-times"));
+    graph->setMinimumHeight(150);
+    readout = new QLabel(this);
+    readout->setTextFormat(Qt::PlainText);
+    readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The graph prints the same readings at its cursor; this text is what a
+    // screen reader speaks, in the language's own numbers.
+    readout->hide();
+    message = new QLabel(this);
+    message->setWordWrap(true);
+    message->setTextFormat(Qt::PlainText);
+    QPalette red = message->palette();
+    red.setColor(QPalette::WindowText, QColor(170, 0, 0));
+    message->setPalette(red);
+    message->hide();
+
+    auto* row = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{show_exact, show_refracted, show_straight, reduced,
+                                                      speed_label_, reduce_speed_box})
+        row->addWidget(w);
+    row->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(row);
+    layout->addWidget(graph, 1);
+    layout->addWidget(readout);
+    layout->addWidget(message);
+    setTabOrder(show_exact, show_refracted);
+    setTabOrder(show_refracted, show_straight);
+    setTabOrder(show_straight, reduced);
+    setTabOrder(reduced, reduce_speed_box);
+    setTabOrder(reduce_speed_box, graph);
+
+    graph->set_draw([this](surface::Surface& s, int, int) {
+        models::draw_travel_time_panel(s, panel(), PanelView::labels());
+    });
+    graph->on_point = [this](QPointF at) { set_cursor(graph->data_x(at.x())); };
+    graph->on_key = [this](QKeyEvent* event) { return key(event); };
+    for (QCheckBox* c : {show_exact, show_refracted, show_straight})
+        connect(c, &QCheckBox::toggled, this, [this] { models_changed(); });
+    connect(reduced, &QCheckBox::toggled, this, [this] { models_changed(); });
+    connect(reduce_speed_box, &QDoubleSpinBox::valueChanged, this, [this] {
+        message->hide();
+        models_changed();
+    });
+    retranslate();
+}
+
+std::optional<double> TravelTimePanel::reduce_speed() const
+{
+    if (!reduced->isChecked())
+        return std::nullopt;
+    return reduce_speed_box->value();
+}
+
+models::TravelTimePanel TravelTimePanel::panel() const
+{
+    models::TravelTimePanel p;
+    p.medium = models_.medium();
+    for (int m = 0; m < models::kModels; ++m)
+        p.curves[static_cast<std::size_t>(m)] = &models_.curve(static_cast<models::Model>(m));
+    p.shown = {show_exact->isChecked(), show_refracted->isChecked(), show_straight->isChecked()};
+    p.reduce_speed = reduce_speed();
+    p.launched_degrees = models_.degrees();
+    p.cursor_x = cursor_x_;
+    // A narrow graph has no room for its key beside the cursor's readings:
+    // the check boxes above it show each line.
+    p.legend = graph->width() >= 760;
+    return p;
+}
+
+TravelTimePanel::Reading TravelTimePanel::reading(models::Model model) const
+{
+    // The same readings as the graph prints at its cursor.
+    Reading r;
+    r.x = cursor_x_;
+    const models::Medium& m = models_.medium();
+    if (model == models::Model::Exact) {
+        const models::ExactArrival a = models::exact_arrival(m, cursor_x_);
+        r.valid = a.reached;
+        r.t = a.t;
+        r.slope = models::exact_slope(m, cursor_x_);
+    } else {
+        const models::CurveReading c = models::read_curve(models_.curve(model), cursor_x_);
+        r.valid = c.valid;
+        r.t = c.t;
+        r.slope = c.slope;
+    }
+    if (r.valid && reduced->isChecked()) {
+        const double v = reduce_speed_box->value();
+        r.t = models::reduced_time(m, cursor_x_, r.t, v);
+        r.slope -= (cursor_x_ < m.x0 ? -1 : 1) / v;
+    }
+    return r;
+}
+
+void TravelTimePanel::set_cursor(double x)
+{
+    if (!std::isfinite(x))
+        return;
+    const models::GroundRange range;
+    cursor_x_ = std::clamp(x, range.x_lo, range.x_hi);
+    update_readout();
+    graph->refresh();
+}
+
+bool TravelTimePanel::key(QKeyEvent* event)
+{
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    const double step = shift ? kCursorLongStep : kCursorStep;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        set_cursor(cursor_x_ - step);
+        return true;
+    case Qt::Key_Right:
+        set_cursor(cursor_x_ + step);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TravelTimePanel::models_changed()
+{
+    update_readout();
+    graph->refresh();
+}
+
+void TravelTimePanel::update_readout()
+{
+    const std::array<QString, models::kModels> names{tr("Exact"), tr("Refracted layers"), tr("Straight-ray fronts")};
+    QStringList lines;
+    //: Travel-time cursor readout, first line; %1 is the position along the ground.
+    lines << tr("Cursor at x = %1 (\u2190 \u2192 move it, Shift for larger steps)").arg(dec(cursor_x_, 2));
+    for (int m = 0; m < models::kModels; ++m) {
+        if (!panel().shown[static_cast<std::size_t>(m)])
+            continue;
+        const Reading r = reading(static_cast<models::Model>(m));
+        if (r.valid)
+            //: One curve's reading at the cursor: %1 the curve's name, %2 the time, %3 the slope.
+            lines << tr("%1: T = %2, dT/dx = %3").arg(names[static_cast<std::size_t>(m)], dec(r.t, 3), dec(r.slope, 5));
+        else
+            //: %1 is the curve's name.
+            lines << tr("%1: no arrival here").arg(names[static_cast<std::size_t>(m)]);
+    }
+    readout->setText(lines.join(QLatin1Char('\n')));
+    readout->setAccessibleDescription(lines.join(QStringLiteral("; ")));
+
+    // A summary of the whole graph for those who cannot see it.
+    QStringList summary;
+    const models::TravelTimePanel p = panel();
+    QStringList curves;
+    for (int m = 0; m < models::kModels; ++m)
+        if (p.shown[static_cast<std::size_t>(m)])
+            curves << names[static_cast<std::size_t>(m)];
+    //: Spoken summary of the travel-time graph; %1 lists the curves shown.
+    summary << tr("Arrival time against distance along the ground from x = -100 to 100; curves: %1")
+                   .arg(curves.isEmpty() ? tr("none") : curves.join(QStringLiteral(", ")));
+    if (p.reduce_speed)
+        summary << tr("reduced time with v = %1").arg(dec(*p.reduce_speed, 2));
+    const models::LitGround lit = models_.lit();
+    if (lit.shadow)
+        //: %1 and %2 are the ends of the stretch of ground that rays reach.
+        summary << tr("shadow zone outside x = %1 to %2").arg(dec(lit.lo, 2), dec(lit.hi, 2));
+    const seism1::ExactRay e = seism1::exact_ray(models_.degrees(), models_.medium().k, models_.medium().x0,
+                                                 models_.medium().y0);
+    if (e.reaches_ground)
+        //: %1 position, %2 time, %3 the ray parameter (the tangent's slope).
+        summary << tr("launched ray arrives at x = %1 at T = %2, tangent slope p = %3")
+                       .arg(dec(e.ground_x, 2), dec(e.travel_time, 3),
+                            dec(models::exact_arrival(models_.medium(), e.ground_x).p, 5));
+    else
+        summary << tr("the launched ray never reaches the ground");
+    summary << lines.mid(1);
+    graph->setAccessibleDescription(summary.join(QStringLiteral("; ")));
+}
+
+void TravelTimePanel::refuse_speed(const QString& typed)
+{
+    QString shown = typed.trimmed();
+    if (shown.size() > 40)
+        shown = shown.left(40) + QStringLiteral("\u2026");
+    //: Refusal of a bad speed for the reduced time; %1 is what was typed, %2 and %3 the smallest and largest speed.
+    message->setText(tr("\u201C%1\u201D is not a speed from %2 to %3. The reduced time needs a speed above 0. "
+                        "Nothing was changed.")
+                         .arg(shown, dec(0.1, 1), dec(1000, 0)));
+    message->setAccessibleDescription(message->text());
+    message->show();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(message, QAccessible::Alert);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void TravelTimePanel::retranslate()
+{
+    //: Check box: draw the exact travel-time curve (solid magenta).
+    show_exact->setText(tr("Exact"));
+    show_exact->setAccessibleName(tr("Show the exact travel-time curve"));
+    show_exact->setToolTip(tr("Closed form; solid magenta line"));
+    show_refracted->setText(tr("Refracted layers"));
+    show_refracted->setAccessibleName(tr("Show the travel-time curve of the refracted layers"));
+    show_refracted->setToolTip(tr("First arrivals through layers that refract; dashed blue line"));
+    show_straight->setText(tr("Straight-ray fronts"));
+    show_straight->setAccessibleName(tr("Show the travel-time curve of the run's straight-ray fronts"));
+    show_straight->setToolTip(tr("Where the run's fronts cross the ground; dotted green line"));
+    //: Check box: plot T - |x - x0| / v instead of T.
+    reduced->setText(tr("Reduced time"));
+    reduced->setAccessibleName(tr("Show the reduced time T minus distance over v"));
+    //: Label of the speed used for the reduced time.
+    speed_label_->setText(tr("v ="));
+    reduce_speed_box->setAccessibleName(tr("Speed v of the reduced time"));
+    reduce_speed_box->setToolTip(tr("From 0.1 to 1000; a curve of that apparent speed becomes level"));
+    //: Name of the travel-time graph.
+    graph->setAccessibleName(tr("Travel-time graph"));
+    graph->setToolTip(tr("Click or use \u2190 \u2192 to move the cursor; Ctrl+S saves the graph"));
+    readout->setAccessibleName(tr("Travel-time cursor readout"));
+    message->setAccessibleName(tr("Message"));
+    update_readout();
+    graph->refresh();
+}
+
+void TravelTimePanel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+} // namespace explorer
