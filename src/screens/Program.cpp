@@ -64,8 +64,12 @@ Program::~Program()
 
 void Program::open_explorer(int coefficient_scroll, double degrees)
 {
-    if (!explorer_)
+    if (!explorer_) {
         explorer_ = new explorer::ExplorerWindow(coefficient_scroll, degrees);
+        // Its language choice speaks for the whole program, the picture's
+        // angle label included.
+        explorer_->set_choose_language([this](i18n::Language language) { set_language(language); });
+    }
     explorer_->show();
     explorer_->raise();
     explorer_->activateWindow();
