@@ -542,6 +542,15 @@
         <source>The frames were not saved. %1</source>
         <translation>Τα καρέ δεν αποθηκεύτηκαν. %1</translation>
     </message>
+    <message>
+        <source>Ctrl+W</source>
+        <extracomment>The key that closes the window; keep the key&apos;s name as on the keyboard.</extracomment>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>Κλείσιμο αυτού του παραθύρου</translation>
+    </message>
 </context>
 <context>
     <name>screens::Eisagogi</name>

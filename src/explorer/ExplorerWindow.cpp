@@ -403,6 +403,9 @@ ExplorerWindow::ExplorerWindow(int coefficient_scroll, double degrees, QWidget* 
     });
     auto* help_key = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help_key, &QShortcut::activated, this, &ExplorerWindow::show_help);
+    // Closing from the keyboard, where no window manager offers a key for it.
+    auto* close_key = new QShortcut(QKeySequence::Close, this);
+    connect(close_key, &QShortcut::activated, this, &QWidget::close);
 
     retranslate();
     time_changed();
@@ -957,6 +960,8 @@ void ExplorerWindow::show_help()
         {tr("Tab / Shift+Tab"), tr("Next / previous control")},
         {tr("Alt + underlined letter"), tr("Go to that control")},
         {tr("F1"), tr("This list")},
+        //: The key that closes the window; keep the key's name as on the keyboard.
+        {tr("Ctrl+W"), tr("Close this window")},
         {tr("Esc"), tr("Close this list")},
     };
     QString html = QStringLiteral("<table cellspacing=\"6\">");
