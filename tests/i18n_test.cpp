@@ -137,6 +137,7 @@ private slots:
         QTest::newRow("explorer speed") << "explorer speed" << "0.25\u00D7" << "0,25\u00D7";
         QTest::newRow("explorer coefficient box") << "explorer coefficient box" << "0.25" << "0,25";
         QTest::newRow("explorer time") << "explorer time" << "t = 3.00" << "t = 3,00";
+        QTest::newRow("explorer time label") << "explorer time label" << "Time t = 3.00" << "Χρόνος t = 3,00";
         QTest::newRow("explorer readout") << "explorer readout" << "Time t = 3.00\nRay tip at x = "
                                           << "Χρόνος t = 3,00\nΆκρο της ακτίνας στο x = ";
         QTest::newRow("explorer scene description")
@@ -191,6 +192,8 @@ private slots:
             if (what == "explorer speed") return x->speed_box->itemText(0);
             if (what == "explorer coefficient box") return x->coefficient_spin->text();
             if (what == "explorer time") return x->caption(x->time());
+            if (what == "explorer time label") return accessible_text(x->time_slider, QAccessible::Name) + " " +
+                                                     x->findChild<QLabel*>(QStringLiteral("time_label"))->text();
             if (what == "explorer readout") return x->readout->text();
             if (what == "explorer scene description") return accessible_text(x->scene, QAccessible::Description);
             if (what == "explorer check box") return x->show_exact->text();

@@ -235,6 +235,7 @@ ExplorerWindow::ExplorerWindow(int coefficient_scroll, double degrees, QWidget* 
     time_slider->setFocusPolicy(Qt::StrongFocus);
     time_slider->installEventFilter(this);
     time_label_ = new QLabel(this);
+    time_label_->setObjectName(QStringLiteral("time_label"));
     time_label_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("t = 50.00")) + 8);
     speed_label_ = new QLabel(this);
     speed_box = new QComboBox(this);
@@ -532,6 +533,7 @@ void ExplorerWindow::retranslate()
     message->setAccessibleName(tr("Message"));
     if (help_text_)
         show_help();
+    time_label_->setText(caption(t_));
     update_readout();
     scene->refresh();
 }
