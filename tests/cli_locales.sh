@@ -22,6 +22,10 @@ run_all() { # locale -> outputs in $work/$locale
         "${run[@]}" render --angle -30 --exact --size 320x240 --output picture.png >render.txt 2>&1
         "${run[@]}" render --angle 7.5 --rescale 40 --size 320x240 --output picture.svg >>render.txt 2>&1
         "${run[@]}" --language xx >language.txt 2>&1; echo "status $?" >>language.txt
+        # Reasons a file is refused, which the windows show translated.
+        "${run[@]}" render --size 320x240 --output missing/picture.png >refused.txt 2>&1; echo "status $?" >>refused.txt
+        mkdir -p taken && touch taken/kept
+        "${run[@]}" frames --output-dir taken --step 25 >>refused.txt 2>&1; echo "status $?" >>refused.txt
     )
 }
 
@@ -33,8 +37,11 @@ done
 grep -q "12.5" "$work/C.UTF-8/ray.csv" || fail "no ray output: $(head -3 "$work/C.UTF-8/ray.csv")"
 grep -q "status 2" "$work/C.UTF-8/bad-angle.txt" || fail "a comma in --angle was accepted"
 [ -s "$work/C.UTF-8/picture.png" ] && [ -s "$work/C.UTF-8/picture.svg" ] || fail "no pictures rendered"
+grep -q "does not exist" "$work/C.UTF-8/refused.txt" && grep -q "already holds files" "$work/C.UTF-8/refused.txt" ||
+    fail "the refusals are not in English: $(cat "$work/C.UTF-8/refused.txt")"
 for name in de_DE.UTF-8 el_GR.UTF-8; do
-    for file in help.txt fronts.csv ray.csv exact.csv bad-angle.txt render.txt picture.png picture.svg language.txt; do
+    for file in help.txt fronts.csv ray.csv exact.csv bad-angle.txt render.txt picture.png picture.svg language.txt \
+        refused.txt; do
         cmp -s "$work/C.UTF-8/$file" "$work/$name/$file" || fail "$file differs under $name"
     done
 done

@@ -63,9 +63,9 @@ for _ in $(seq 30); do [ -s "$work/keyboard.png" ] && break; sleep 0.2; done
 [ -s "$work/keyboard.png" ] || fail "the picture was not saved"
 
 # ---------------------------------------------------------------------------
-# EXTENSION POINT: the explorer, once it exists. Ctrl+E opens it, Space plays,
-# Space pauses. Enable by setting explorer_title to its window title.
-explorer_title=""
+# The explorer: Ctrl+E opens it, Space plays, Space pauses; the screen changes
+# while it plays and stands still once paused.
+explorer_title="Explore in time"
 if [ -n "$explorer_title" ]; then
     keys ctrl+e
     wait_window "$explorer_title"
@@ -82,8 +82,11 @@ if [ -n "$explorer_title" ]; then
     still=$(compare -metric AE "$work/explorer-2.png" "$work/explorer-3.png" null: 2>&1 | cut -d' ' -f1)
     [ "${moved%.*}" -gt 100 ] || fail "Space did not play the explorer"
     [ "${still%.*}" -eq 0 ] || fail "Space did not pause the explorer"
-    # Back to the simulation window for END below.
-    keys alt+F4
+    # Ctrl+W closes it (no window manager here offers a key for that) and
+    # the keys go back to the simulation window for END below.
+    keys ctrl+w
+    for _ in $(seq 30); do xdotool search --onlyvisible --name "^$explorer_title\$" >/dev/null 2>&1 || break; sleep 0.2; done
+    xdotool search --onlyvisible --name "^$explorer_title\$" >/dev/null 2>&1 && fail "Ctrl+W did not close the explorer"
 fi
 # ---------------------------------------------------------------------------
 

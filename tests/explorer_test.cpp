@@ -210,7 +210,7 @@ private slots:
                                     w->play_button,    w->forward_button, w->end_button,   w->speed_box,
                                     w->coefficient_slider, w->coefficient_spin, w->angle_spin, w->show_layered,
                                     w->show_exact,     w->show_fan,     w->show_ray,       w->frame_step,
-                                    w->save_frames_button, w->help_button};
+                                    w->save_frames_button, w->language_box, w->help_button};
         for (QWidget* c : order)
             QVERIFY2(!c->accessibleName().isEmpty(), c->metaObject()->className());
         QVERIFY(!w->scene->accessibleDescription().isEmpty());
@@ -315,6 +315,7 @@ private slots:
         tab(w->save_frames_button);
         key(w->save_frames_button, Qt::Key_Space);
         QCOMPARE(asked, 1);
+        tab(w->language_box);
         tab(w->help_button);
         key(w->help_button, Qt::Key_Space);
         QVERIFY(w->help_dialog() && w->help_dialog()->isVisible());

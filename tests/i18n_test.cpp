@@ -4,9 +4,12 @@
 #include "i18n/Language.h"
 #include "screens/Program.h"
 #include "simulation/exact.h"
+#include "simulation/explore_scene.h"
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QtTest>
 #include <clocale>
 #include <cmath>
@@ -41,6 +44,9 @@ QString accessible_text(QWidget* w, QAccessible::Text which)
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
     return iface ? iface->text(which) : QString();
 }
+
+QColor colour(surface::Colour c) { return QColor(c.r, c.g, c.b); }
+
 
 } // namespace
 
@@ -125,6 +131,23 @@ private slots:
                                                 "0,25, κλίμακα 1,00. Η τελευταία ακτίνα φεύγει από την πηγή με "
                                                 "γωνία 0,00° και συναντά το έδαφος στο x = ";
         QTest::newRow("angle label in the picture") << "angle label" << "Angle= " << "Γωνία= ";
+        QTest::newRow("explore button") << "explore button" << "EXPLORE IN TIME" << "ΕΞΕΡΕΥΝΗΣΗ ΣΤΟΝ ΧΡΟΝΟ";
+        QTest::newRow("explorer title") << "explorer title" << "Explore in time" << "Εξερεύνηση στον χρόνο";
+        QTest::newRow("explorer play button") << "explorer play button" << "\u25B6 Play" << "\u25B6 Αναπαραγωγή";
+        QTest::newRow("explorer speed") << "explorer speed" << "0.25\u00D7" << "0,25\u00D7";
+        QTest::newRow("explorer coefficient box") << "explorer coefficient box" << "0.25" << "0,25";
+        QTest::newRow("explorer time") << "explorer time" << "t = 3.00" << "t = 3,00";
+        QTest::newRow("explorer time label") << "explorer time label" << "Time t = 3.00" << "Χρόνος t = 3,00";
+        QTest::newRow("explorer readout") << "explorer readout" << "Time t = 3.00\nRay tip at x = "
+                                          << "Χρόνος t = 3,00\nΆκρο της ακτίνας στο x = ";
+        QTest::newRow("explorer scene description")
+            << "explorer scene description"
+            << "Wave fronts from a source under the ground at t = 3.00 of 50, speed coefficient 0.25, ray launched "
+               "at 0.0°. The layered fronts of the run up to step 3"
+            << "Μέτωπα κύματος από πηγή κάτω από το έδαφος τη στιγμή t = 3,00 από τα 50, συντελεστής ταχύτητας "
+               "0,25, ακτίνα που φεύγει με γωνία 0,0°. Τα στρωματικά μέτωπα της εκτέλεσης ως το βήμα 3";
+        QTest::newRow("explorer check box") << "explorer check box" << "E&xact front" << "Α&κριβές μέτωπο";
+        QTest::newRow("explorer language") << "explorer language" << "Language" << "Γλώσσα";
     }
     void switchingLanguageRewritesEveryOpenWindow()
     {
@@ -137,6 +160,12 @@ private slots:
         Seismoi* second = w;
         if (what == "scale label after a change") {
             w->apomakrinsi->setValue(40);
+        }
+        explorer::ExplorerWindow* x = nullptr;
+        if (what.startsWith("explorer")) {
+            p.program.open_explorer(25, 0);
+            x = p.program.explorer();
+            x->set_time(3);
         }
         auto shown = [&]() -> QString {
             Eisagogi* intro = p.program.eisagogi();
@@ -157,10 +186,23 @@ private slots:
             if (what == "picture description")
                 return accessible_text(second->pictura, QAccessible::Description);
             if (what == "angle label") return QString::fromStdString(p.program.simulation().angle_label);
+            if (what == "explore button") return second->explore_button->text();
+            if (what == "explorer title") return x->windowTitle();
+            if (what == "explorer play button") return x->play_button->text();
+            if (what == "explorer speed") return x->speed_box->itemText(0);
+            if (what == "explorer coefficient box") return x->coefficient_spin->text();
+            if (what == "explorer time") return x->caption(x->time());
+            if (what == "explorer time label") return accessible_text(x->time_slider, QAccessible::Name) + " " +
+                                                     x->findChild<QLabel*>(QStringLiteral("time_label"))->text();
+            if (what == "explorer readout") return x->readout->text();
+            if (what == "explorer scene description") return accessible_text(x->scene, QAccessible::Description);
+            if (what == "explorer check box") return x->show_exact->text();
+            if (what == "explorer language") return x->language_box->accessibleName();
             return QStringLiteral("no such text");
         };
         // Long texts are compared by their start.
-        const bool start_only = what == "explanation start" || what == "readout" || what == "picture description";
+        const bool start_only = what == "explanation start" || what == "readout" || what == "picture description" ||
+                                what == "explorer readout" || what == "explorer scene description";
         auto check = [&](const QString& expected) {
             const QString text = shown();
             QCOMPARE(start_only ? text.left(expected.size()) : text, expected);
@@ -168,6 +210,7 @@ private slots:
         check(english);
         p.program.set_language(Language::Greek);
         QCOMPARE(p.program.seismoi(), second); // the same window, not a new one
+        QCOMPARE(p.program.explorer(), x);
         check(greek);
         p.program.set_language(Language::English);
         check(english);
@@ -185,6 +228,49 @@ private slots:
         QTest::mouseClick(w->xana, Qt::LeftButton);
         QVERIFY(p.warnings.isEmpty());
         QCOMPARE(p.program.simulation().angle_label, std::string("Γωνία= "));
+        p.program.open_explorer(25, 0);
+        explorer::ExplorerWindow* x = p.program.explorer();
+        QCOMPARE(x->windowTitle(), QStringLiteral("Εξερεύνηση στον χρόνο"));
+        QCOMPARE(x->language_box->currentText(), QStringLiteral("Ελληνικά"));
+        QCOMPARE(x->caption(12.5), QStringLiteral("t = 12,50"));
+    }
+
+    // The explorer's language choice, from the keyboard, makes every open
+    // window speak the language at once, the picture's angle label too, and
+    // its number boxes take the language's numbers.
+    void explorerLanguageChoiceSwitchesEveryWindow()
+    {
+        Scripted p;
+        Seismoi* w = p.start();
+        p.program.open_explorer(25, 0);
+        explorer::ExplorerWindow* x = p.program.explorer();
+        QCOMPARE(x->language_box->count(), static_cast<int>(i18n::languages().size()));
+        for (int i = 0; i < x->language_box->count(); ++i)
+            QCOMPARE(x->language_box->itemText(i), i18n::native_name(i18n::languages()[static_cast<std::size_t>(i)]));
+        QCOMPARE(x->language_box->currentText(), QStringLiteral("English"));
+        x->language_box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(x->language_box, Qt::Key_Down);
+        QCOMPARE(i18n::current(), Language::Greek);
+        QCOMPARE(x->language_box->currentText(), QStringLiteral("Ελληνικά"));
+        QCOMPARE(p.program.eisagogi()->Command1->text(), QStringLiteral("Για να δείτε την απάντηση πατήστε το κουμπί"));
+        QCOMPARE(w->Command1->text(), QStringLiteral("ΤΕΛΟΣ"));
+        QCOMPARE(w->Label2->text(), QStringLiteral("συντελεστής μεταβολής ταχύτητας=0,25"));
+        QCOMPARE(p.program.simulation().angle_label, std::string("Γωνία= "));
+        QCOMPARE(x->windowTitle(), QStringLiteral("Εξερεύνηση στον χρόνο"));
+        // A Greek decimal comma and a point are both taken.
+        QLineEdit* edit = x->angle_spin->findChild<QLineEdit*>();
+        for (const auto& [typed, degrees] : {std::pair{"12,5", 12.5}, std::pair{"-7.25", -7.25}}) {
+            edit->selectAll();
+            QTest::keyClicks(edit, typed);
+            QTest::keyClick(edit, Qt::Key_Return);
+            QCOMPARE(x->model().degrees(), degrees);
+        }
+        QCOMPARE(x->angle_spin->text(), QStringLiteral("-7,25"));
+        QTest::keyClick(x->language_box, Qt::Key_Up);
+        QCOMPARE(i18n::current(), Language::English);
+        QCOMPARE(w->Command1->text(), QStringLiteral("END"));
+        QCOMPARE(p.program.simulation().angle_label, std::string("Angle= "));
+        QCOMPARE(x->angle_spin->text(), QStringLiteral("-7.25"));
     }
 
     // The refusal of a bad angle and the Save failure speak the language.
@@ -315,36 +401,88 @@ private slots:
                     QVERIFY2(name.contains(QRegularExpression(QStringLiteral("[α-ωΑ-Ω]"))), qPrintable(name));
             }
         }
-        QCOMPARE(checked, 1 + 6 + 3); // the intro button; six controls, the picture among them, and three readouts
+        // The intro button; seven controls, the picture and the explore
+        // button among them; and three readouts.
+        QCOMPARE(checked, 1 + 7 + 3);
     }
 
-    // The picture's description tells what it shows now: after a new angle,
-    // a rerun and a redraw. (That a screen reader hears of each change needs
-    // a desktop accessibility bus: the at-spi test checks it.)
-    void pictureDescriptionFollowsWhatIsDrawn()
+    // The same in the explorer: every control, the scene and the readout.
+    void everyExplorerControlHasANameAndADescription_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::newRow("English") << Language::English;
+        QTest::newRow("Greek") << Language::Greek;
+    }
+    void everyExplorerControlHasANameAndADescription()
+    {
+        QFETCH(Language, language);
+        Scripted p(language);
+        p.program.open_explorer(25, 0);
+        explorer::ExplorerWindow* x = p.program.explorer();
+        int checked = 0;
+        for (QWidget* control : x->findChildren<QWidget*>()) {
+            if (control->window() != x || qobject_cast<QAbstractSpinBox*>(control->parentWidget()))
+                continue; // a popup, or a number box's own text field
+            const bool interactive = control->focusPolicy() != Qt::NoFocus;
+            if (!interactive && control != x->readout)
+                continue;
+            ++checked;
+            const QString name = accessible_text(control, QAccessible::Name);
+            const QString description = accessible_text(control, QAccessible::Description);
+            QVERIFY2(!name.isEmpty(), qPrintable(control->metaObject()->className()));
+            QVERIFY2(!description.isEmpty(), qPrintable(name));
+            if (language == Language::Greek) {
+                const QRegularExpression greek(QStringLiteral("[α-ωΑ-Ωά-ώΆ-Ώ]"));
+                // A list's name on this desktop is its current choice, which
+                // may be a number; the name given to it must be Greek.
+                const QString given = qobject_cast<QComboBox*>(control) ? control->accessibleName() : name;
+                QVERIFY2(given.contains(greek), qPrintable(given));
+                QVERIFY2(description.contains(greek), qPrintable(description));
+            }
+        }
+        QCOMPARE(checked, 20); // the scene, eighteen controls, the readout
+    }
+
+    // The scene's description follows what it shows when the time stands
+    // still, and stays put during playback: a screen reader, told of every
+    // change, is not flooded with one at every frame.
+    void explorerSceneIsDescribedWhenTimeStandsStill()
     {
         Scripted p;
-        Seismoi* w = p.start();
-        auto description = [&] { return accessible_text(w->pictura, QAccessible::Description); };
-        const seism1::ExactRay ray = seism1::exact_ray(0, 0.25f, seism1::kSourceX, seism1::kSourceY);
-        QCOMPARE(description(), QStringLiteral("Wave fronts from a source under the ground, speed coefficient 0.25, "
-                                               "scale 1.00. The last ray leaves the source at 0.00° and meets the "
-                                               "ground at x = %1 after a time of %2, at %3° to the ground.")
-                                    .arg(i18n::decimal(ray.ground_x, 2), i18n::decimal(ray.travel_time, 3),
-                                         i18n::decimal(ray.ground_degrees, 1)));
-        p.answer = QStringLiteral("40");
-        QTest::mouseClick(w->xana, Qt::LeftButton);
-        QVERIFY2(description().contains(QStringLiteral("at 40.00° and meets the ground at x = ")),
+        p.program.open_explorer(25, 0);
+        explorer::ExplorerWindow* x = p.program.explorer();
+        auto description = [&] { return accessible_text(x->scene, QAccessible::Description); };
+        auto readout = [&] { return accessible_text(x->readout, QAccessible::Description); };
+        QVERIFY2(description().contains(QStringLiteral("at t = 0.00 of 50")), qPrintable(description()));
+        QVERIFY2(description().contains(QStringLiteral("tip is at x = -50.00, depth 50.10")), qPrintable(description()));
+        QVERIFY2(readout().startsWith(QStringLiteral("Time t = 0.00; ")), qPrintable(readout()));
+        const QString at_start = description(), readout_at_start = readout();
+        x->play();
+        int frames = 0;
+        while (x->time() < 0.5 && frames < 500) {
+            QTest::qWait(10);
+            ++frames;
+            QCOMPARE(description(), at_start);
+            QCOMPARE(readout(), readout_at_start);
+        }
+        QVERIFY(x->playing());
+        x->pause();
+        const double paused_at = x->time();
+        QVERIFY2(description().contains(QStringLiteral("at t = %1 of 50").arg(i18n::decimal(paused_at, 2))),
                  qPrintable(description()));
-        p.answer = QStringLiteral("-90");
-        QTest::mouseClick(w->xana, Qt::LeftButton);
-        QVERIFY2(description().endsWith(QStringLiteral("at -90.00° and does not reach the ground.")),
+        QVERIFY2(readout().startsWith(QStringLiteral("Time t = %1; ").arg(i18n::decimal(paused_at, 2))),
+                 qPrintable(readout()));
+        x->step(+1);
+        QVERIFY2(description().contains(QStringLiteral("at t = 1.00 of 50")), qPrintable(description()));
+        x->show_fan->setChecked(true);
+        QVERIFY2(description().contains(QStringLiteral("The fan of 73 rays")), qPrintable(description()));
+        x->set_time(20);
+        QVERIFY2(description().contains(QStringLiteral("The launched ray reached the ground at x = ")),
                  qPrintable(description()));
-        w->kymatosyn->setValue(10);
-        QVERIFY2(description().contains(QStringLiteral("speed coefficient 0.10")), qPrintable(description()));
-        QVERIFY(description().contains(QStringLiteral("at 0.00°"))); // a rerun traces at 0 again
-        w->apomakrinsi->setValue(40);
-        QVERIFY2(description().contains(QStringLiteral("scale 2.00")), qPrintable(description()));
+        for (QCheckBox* box : {x->show_layered, x->show_exact, x->show_fan, x->show_ray})
+            box->setChecked(false);
+        QVERIFY2(description().endsWith(QStringLiteral("Only the ground, the sky and the source are shown.")),
+                 qPrintable(description()));
     }
 
     // Tab visits every control in the designed focus order, keys work them.
@@ -355,7 +493,8 @@ private slots:
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
         w->pictura->setFocus(Qt::OtherFocusReason);
-        const QList<QWidget*> order{w->xana, w->apomakrinsi, w->Command1, w->kymatosyn, w->exact_fronts, w->pictura};
+        const QList<QWidget*> order{w->xana,      w->apomakrinsi,  w->Command1,      w->kymatosyn,
+                                    w->exact_fronts, w->explore_button, w->pictura};
         for (QWidget* next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
@@ -418,6 +557,21 @@ private slots:
         QTest::newRow("exact fronts on white") << exact << QColor(Qt::white) << 3.0;
         QTest::newRow("focus ring on white") << QColor(Qt::black) << QColor(Qt::white) << 3.0;
         QTest::newRow("focus ring on the ground") << QColor(Qt::black) << QColor(140, 195, 120) << 3.0;
+        // The explorer: every line on the sky and the ground, text 4.5:1.
+        using namespace seism1;
+        const QColor sky = colour(kExploreSky), ground = colour(kExploreGround);
+        const std::pair<const char*, surface::Colour> lines[] = {
+            {"ground line", kExploreGroundLine}, {"older fronts", kExploreOldFront},
+            {"latest front", kExploreFront},     {"front points", kExploreFrontDot},
+            {"launched ray", kExploreRay},       {"ray tip", kExploreTip},
+            {"source", kExploreSource},          {"exact fronts", kExactColour},
+            {"exact rays of the fan", kExploreFanExact}};
+        for (const auto& [name, c] : lines) {
+            QTest::addRow("explorer %s on the sky", name) << colour(c) << sky << 3.0;
+            QTest::addRow("explorer %s on the ground", name) << colour(c) << ground << 3.0;
+        }
+        QTest::newRow("explorer caption on the sky") << colour(surface::kForeground) << sky << 4.5;
+        QTest::newRow("explorer caption on the ground") << colour(surface::kForeground) << ground << 4.5;
     }
     void contrastOfOurColours()
     {

@@ -33,14 +33,21 @@ def problems(path):
         if kind in ("unfinished", "vanished", "obsolete", "missing"):
             found.append(f"{where}: {kind}")
             continue
-        text = translation.text or ""
-        if not text.strip():
-            found.append(f"{where}: empty translation")
-            continue
-        if sorted(PLACEHOLDER.findall(source)) != sorted(PLACEHOLDER.findall(text)):
-            found.append(f"{where}: placeholders differ: {text[:60]!r}")
-        if ("&" in source.replace("&&", "")) != ("&" in text.replace("&&", "")):
-            found.append(f"{where}: keyboard accelerator added or lost: {text[:60]!r}")
+        # A message with a count (%n) has one text per plural form.
+        if message.get("numerus") == "yes":
+            texts = [form.text or "" for form in translation.iter("numerusform")]
+        else:
+            texts = [translation.text or ""]
+        for text in texts or [""]:
+            if not text.strip():
+                found.append(f"{where}: empty translation")
+                continue
+            if sorted(PLACEHOLDER.findall(source)) != sorted(PLACEHOLDER.findall(text)):
+                found.append(f"{where}: placeholders differ: {text[:60]!r}")
+            if ("&" in source.replace("&&", "")) != ("&" in text.replace("&&", "")):
+                found.append(f"{where}: keyboard accelerator added or lost: {text[:60]!r}")
+            if "%n" in source and "%n" not in text:
+                found.append(f"{where}: the count %n is lost: {text[:60]!r}")
     return found
 
 

@@ -29,13 +29,13 @@
 namespace explorer {
 
 namespace {
-// Numbers shown to the user always carry a decimal point, whatever the
-// system's language.
+// Numbers as the chosen language writes them (a point in English, a comma
+// in Greek), whatever the system's locale.
 QString num(double v, int decimals)
 {
     if (v == 0 || std::fabs(v) < 0.5 * std::pow(10.0, -decimals))
         v = 0; // no "-0.00"
-    return QLocale::c().toString(v, 'f', decimals);
+    return i18n::decimal(v, decimals);
 }
 
 constexpr double kMinZoom = 0.005, kMaxZoom = 400;
@@ -148,7 +148,7 @@ AngleSpinBox::AngleSpinBox(QWidget* parent) : QDoubleSpinBox(parent)
 
 std::optional<double> AngleSpinBox::read(const QString& text) const
 {
-    const std::optional<double> v = readers::read_angle(text, QLocale());
+    const std::optional<double> v = readers::read_angle(text, locale());
     if (!v || *v < minimum() || *v > maximum())
         return std::nullopt;
     return v;
@@ -166,7 +166,7 @@ QString AngleSpinBox::textFromValue(double value) const
 {
     if (value == 0)
         value = 0;
-    return QLocale::c().toString(value, 'g', 10);
+    return locale().toString(value, 'g', 10);
 }
 
 void AngleSpinBox::fixup(QString&) const {}
@@ -260,6 +260,7 @@ ExplorerWindow::ExplorerWindow(int coefficient_scroll, double degrees, QWidget* 
     time_slider->setFocusPolicy(Qt::StrongFocus);
     time_slider->installEventFilter(this);
     time_label_ = new QLabel(this);
+    time_label_->setObjectName(QStringLiteral("time_label"));
     time_label_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("t = 50.00")) + 8);
     speed_label_ = new QLabel(this);
     speed_box = new QComboBox(this);
@@ -324,6 +325,11 @@ ExplorerWindow::ExplorerWindow(int coefficient_scroll, double degrees, QWidget* 
     frame_step->setValue(1);
     step_label_->setBuddy(frame_step);
     save_frames_button = new QPushButton(frames_box_);
+    language_label_ = new QLabel(this);
+    language_box = new QComboBox(this);
+    for (i18n::Language language : i18n::languages())
+        language_box->addItem(i18n::native_name(language), i18n::code(language));
+    language_label_->setBuddy(language_box);
     help_button = new QPushButton(this);
 
     // Layout: the scene with the time bar under it on the left, the rest in
@@ -364,6 +370,8 @@ ExplorerWindow::ExplorerWindow(int coefficient_scroll, double degrees, QWidget* 
     right->addStretch(1);
     right->addWidget(frames_box_);
     auto* help_row = new QHBoxLayout;
+    help_row->addWidget(language_label_);
+    help_row->addWidget(language_box);
     help_row->addStretch(1);
     help_row->addWidget(help_button);
     right->addLayout(help_row);
@@ -380,7 +388,8 @@ ExplorerWindow::ExplorerWindow(int coefficient_scroll, double degrees, QWidget* 
     const QList<QWidget*> order{scene,          time_slider,       start_button,     back_button,     play_button,
                                 forward_button, end_button,        speed_box,        coefficient_slider,
                                 coefficient_spin, angle_spin,      show_layered,     show_exact,      show_fan,
-                                show_ray,       frame_step,        save_frames_button, help_button};
+                                show_ray,       frame_step,        save_frames_button, language_box,
+                                help_button};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     // The graphs and the layers' controls come after the time bar, in the
@@ -405,7 +414,7 @@ ExplorerWindow::ExplorerWindow(int coefficient_scroll, double degrees, QWidget* 
     connect(end_button, &QPushButton::clicked, this, &ExplorerWindow::to_end);
     connect(time_slider, &QSlider::valueChanged, this, [this](int v) {
         // The student took over the time: playback stops there.
-        pause();
+        halt();
         set_time(static_cast<double>(v) / kTimeTicks);
     });
     connect(speed_box, &QComboBox::currentIndexChanged, this,
@@ -424,8 +433,20 @@ ExplorerWindow::ExplorerWindow(int coefficient_scroll, double degrees, QWidget* 
     });
     connect(save_frames_button, &QPushButton::clicked, this, &ExplorerWindow::save_frames);
     connect(help_button, &QPushButton::clicked, this, &ExplorerWindow::show_help);
+    connect(language_box, &QComboBox::activated, this, [this](int i) {
+        const std::optional<i18n::Language> language = i18n::from_code(language_box->itemData(i).toString());
+        if (!language || *language == i18n::current())
+            return;
+        if (choose_language_)
+            choose_language_(*language);
+        else
+            i18n::set_language(*language);
+    });
     auto* help_key = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help_key, &QShortcut::activated, this, &ExplorerWindow::show_help);
+    // Closing from the keyboard, where no window manager offers a key for it.
+    auto* close_key = new QShortcut(QKeySequence::Close, this);
+    connect(close_key, &QShortcut::activated, this, &QWidget::close);
 
     retranslate();
     time_changed();
@@ -471,19 +492,24 @@ void ExplorerWindow::retranslate()
     update_play_button();
     time_slider->setAccessibleName(tr("Time"));
     time_slider->setToolTip(tr("Time from 0 to 50; \u2190 and \u2192 step one unit"));
+    //: Screen reader name of the time written beside the time slider.
+    time_label_->setAccessibleName(tr("Time shown"));
     //: Label of the playback speed list.
     speed_label_->setText(tr("&Speed"));
     speed_box->setAccessibleName(tr("Playback speed"));
     speed_box->setToolTip(tr("Time units per second"));
     for (int i = 0; i < speed_box->count(); ++i)
         //: A playback speed such as 0.25× or 2×; %1 is the factor.
-        speed_box->setItemText(i, tr("%1\u00D7").arg(QLocale::c().toString(kSpeeds[i], 'g', 3)));
+        speed_box->setItemText(i, tr("%1\u00D7").arg(i18n::localized(QLocale::c().toString(kSpeeds[i], 'g', 3).toStdString())));
 
     //: Group of the controls for the medium and the launched ray.
     medium_box_->setTitle(tr("Medium and ray"));
     coefficient_label_->setText(tr("&Coefficient for change of speed"));
     coefficient_slider->setAccessibleName(tr("Coefficient for change of speed"));
     coefficient_spin->setAccessibleName(tr("Coefficient for change of speed, as a number"));
+    //: Screen reader description of the coefficient's number box. Keep the numbers.
+    coefficient_spin->setAccessibleDescription(tr("From -0.10 to 0.30 in steps of 0.01; a change computes the run "
+                                                  "anew and keeps the time"));
     coefficient_slider->setToolTip(tr("From -0.10 to 0.30: the speed is 14.5 minus this times the height"));
     angle_label_->setText(tr("Launch &angle in degrees"));
     angle_spin->setAccessibleName(tr("Launch angle in degrees"));
@@ -494,16 +520,30 @@ void ExplorerWindow::retranslate()
     shown_box_->setTitle(tr("Show"));
     show_layered->setText(tr("&Layered fronts of the run"));
     show_layered->setAccessibleName(tr("Show the layered fronts of the run"));
+    //: Screen reader description of the check box for the layered fronts.
+    show_layered->setAccessibleDescription(tr("The fronts the run computes layer by layer, for every whole time "
+                                              "step up to now: the latest strong, the older faint"));
     show_exact->setText(tr("E&xact front"));
     show_exact->setAccessibleName(tr("Show the exact front"));
+    //: Screen reader description of the check box for the exact front.
+    show_exact->setAccessibleDescription(tr("The front of the closed-form solution at the time shown, dashed"));
     show_fan->setText(tr("&Fan of 73 rays"));
     show_fan->setAccessibleName(tr("Show the fan of 73 rays"));
+    //: Screen reader description of the check box for the fan of rays.
+    show_fan->setAccessibleDescription(tr("The run's 73 straight rays to the latest whole step, and the exact "
+                                          "curved rays, dashed, to the time shown"));
     show_ray->setText(tr("Launched &ray"));
     show_ray->setAccessibleName(tr("Show the launched ray"));
+    //: Screen reader description of the check box for the launched ray.
+    show_ray->setAccessibleDescription(tr("The ray launched at the chosen angle, drawn up to the point it has "
+                                          "reached, with a marked tip"));
 
     frames_box_->setTitle(tr("Frames"));
     step_label_->setText(tr("S&tep between frames"));
     frame_step->setAccessibleName(tr("Time step between frames"));
+    //: Screen reader description of the box for the step between frames. Keep the numbers.
+    frame_step->setAccessibleDescription(tr("From 0.1 to 10 time units; one frame is written for every step "
+                                            "from t = 0 to 50"));
     //: Button that writes the scene as numbered pictures.
     save_frames_button->setText(tr("Sa&ve frames\u2026"));
     save_frames_button->setAccessibleName(tr("Save frames"));
@@ -512,12 +552,29 @@ void ExplorerWindow::retranslate()
     help_button->setText(tr("?"));
     help_button->setAccessibleName(tr("Keyboard shortcuts"));
     help_button->setToolTip(tr("Keyboard shortcuts (F1)"));
+    //: Label of the choice of the language of every window.
+    language_label_->setText(tr("Lan&guage"));
+    //: Screen reader name of the choice of language.
+    language_box->setAccessibleName(tr("Language"));
+    //: Tooltip and screen reader description of the choice of language.
+    language_box->setToolTip(tr("The language of every window of the program, changed at once"));
+    language_box->setAccessibleDescription(language_box->toolTip());
+    {
+        const QSignalBlocker block(language_box);
+        language_box->setCurrentIndex(language_box->findData(i18n::code(i18n::current())));
+    }
+    // The number boxes write and read numbers as the language does (the
+    // angle box takes a point as well).
+    for (QAbstractSpinBox* box : std::initializer_list<QAbstractSpinBox*>{coefficient_spin, angle_spin, frame_step})
+        box->setLocale(i18n::number_locale());
 
-    scene->setAccessibleName(tr("Scene"));
+    //: Screen reader name of the drawing of the fronts and the ray.
+    scene->setAccessibleName(tr("Scene of the wave fronts and the ray"));
     readout->setAccessibleName(tr("Readout"));
     message->setAccessibleName(tr("Message"));
     if (help_text_)
         show_help();
+    time_label_->setText(caption(t_));
     update_readout();
     scene->refresh();
 }
@@ -580,6 +637,12 @@ void ExplorerWindow::pause()
 {
     if (!playing())
         return;
+    halt();
+    describe();
+}
+
+void ExplorerWindow::halt()
+{
     // Nothing keeps running while paused: no timer, no repaint.
     timer_.stop();
     update_play_button();
@@ -598,7 +661,7 @@ void ExplorerWindow::tick()
     const double seconds = clock_.restart() / 1000.0;
     const double t = t_ + seconds * speed_;
     if (t >= kEnd) {
-        pause();
+        halt();
         set_time(kEnd);
         return;
     }
@@ -607,7 +670,7 @@ void ExplorerWindow::tick()
 
 void ExplorerWindow::step(int direction)
 {
-    pause();
+    halt();
     // Steps land on whole units: from 3.4 forward to 4, back to 3.
     const double t = direction > 0 ? std::floor(t_ + 1e-9) + 1 : std::ceil(t_ - 1e-9) - 1;
     set_time(t);
@@ -622,7 +685,7 @@ void ExplorerWindow::to_start()
 
 void ExplorerWindow::to_end()
 {
-    pause();
+    halt();
     set_time(kEnd);
 }
 
@@ -717,7 +780,7 @@ void ExplorerWindow::refuse_angle(const QString& typed)
     if (shown_text.isEmpty())
         //: The launch angle box was left empty.
         text = tr("The angle is empty. Type an angle in degrees, such as -30 or 12.5.");
-    else if (readers::read_angle(typed, QLocale()))
+    else if (readers::read_angle(typed, angle_spin->locale()))
         //: %1 is the number typed.
         text = tr("\u201C%1\u201D is outside -180 to 180. Type an angle in degrees from -180 to 180. Nothing was "
                   "changed.")
@@ -775,22 +838,58 @@ void ExplorerWindow::update_readout()
     else
         lines << tr("Never reaches the ground");
     readout->setText(lines.join(QLatin1Char('\n')));
-    readout->setAccessibleDescription(lines.join(QStringLiteral("; ")));
+    if (!playing())
+        describe();
+}
 
+void ExplorerWindow::describe()
+{
+    // Each description is told to a screen reader when it changes, so it is
+    // set only when it really does.
+    auto set = [](QWidget* w, const QString& text) {
+        if (w->accessibleDescription() != text)
+            w->setAccessibleDescription(text);
+    };
+    set(readout, readout->text().split(QLatin1Char('\n')).join(QStringLiteral("; ")));
+    set(time_label_, time_label_->text());
+
+    const seism1::TimedRay& ray = model_.ray();
+    const seism1::RayTip tip = ray.at(t_);
     const int step = std::clamp(static_cast<int>(std::floor(t_)), 0, 50);
     const seism1::ExploreShown s = shown();
-    QStringList scene_parts;
-    //: Spoken description of the scene; %1 is the time.
-    scene_parts << tr("Wave fronts at t = %1").arg(num(t_, 2));
-    if (s.layered)
-        scene_parts << tr("layered fronts up to step %1").arg(step);
-    if (s.exact)
-        scene_parts << tr("exact front at t = %1").arg(num(t_, 2));
+    QStringList parts;
+    //: Spoken description of the scene, its first sentence. %1 is the time, %2 the speed coefficient, %3 the
+    //: launch angle in degrees.
+    parts << tr("Wave fronts from a source under the ground at t = %1 of 50, speed coefficient %2, ray launched "
+                "at %3\u00B0.")
+                 .arg(num(t_, 2), num(model_.coefficient_scroll() / 100.0, 2), num(model_.degrees(), 1));
+    if (s.layered && step == 0)
+        //: Spoken description of the scene before the first whole time step.
+        parts << tr("No layered front yet.");
+    else if (s.layered)
+        //: Spoken description of the scene. %1 is a whole time step.
+        parts << tr("The layered fronts of the run up to step %1, the latest one strong.").arg(step);
+    if (s.exact && t_ > 0)
+        //: Spoken description of the scene. %1 is the time.
+        parts << tr("The exact front at t = %1, dashed.").arg(num(t_, 2));
     if (s.fan)
-        scene_parts << tr("fan of 73 rays");
-    if (s.ray)
-        scene_parts << tr("ray tip at x = %1, depth %2").arg(num(tip.x, 2), num(-tip.y, 2));
-    scene->setAccessibleDescription(scene_parts.join(QStringLiteral(", ")));
+        //: Spoken description of the scene. %1 is a whole time step, %2 the time.
+        parts << tr("The fan of 73 rays: the run's straight rays to step %1 and the exact rays, dashed, to t = %2.")
+                     .arg(step)
+                     .arg(num(t_, 2));
+    if (s.ray) {
+        if (tip.emerged)
+            //: Spoken description of the scene. %1 is where the ray met the ground, %2 when.
+            parts << tr("The launched ray reached the ground at x = %1 at t = %2.")
+                         .arg(num(ray.emergence_point().x, 2), num(ray.emergence_time(), 3));
+        else
+            //: Spoken description of the scene. %1 and %2 say where the tip of the ray is.
+            parts << tr("The launched ray's tip is at x = %1, depth %2.").arg(num(tip.x, 2), num(-tip.y, 2));
+    }
+    if (!s.layered && !(s.exact && t_ > 0) && !s.fan && !s.ray)
+        //: Spoken description of the scene when every check box is off.
+        parts << tr("Only the ground, the sky and the source are shown.");
+    set(scene, parts.join(QLatin1Char(' ')));
 }
 
 // ------------------------------------------------------------------ keys ----
@@ -937,6 +1036,8 @@ void ExplorerWindow::show_help()
         {tr("Tab / Shift+Tab"), tr("Next / previous control")},
         {tr("Alt + underlined letter"), tr("Go to that control")},
         {tr("F1"), tr("This list")},
+        //: The key that closes the window; keep the key's name as on the keyboard.
+        {tr("Ctrl+W"), tr("Close this window")},
         {tr("Esc"), tr("Close this list")},
     };
     QString html = QStringLiteral("<table cellspacing=\"6\">");

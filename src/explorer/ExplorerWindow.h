@@ -3,6 +3,7 @@
 // The window has its own simulation and never touches another window's.
 #pragma once
 
+#include "i18n/Language.h"
 #include "painting/RasterSurface.h"
 #include "simulation/explore_scene.h"
 
@@ -108,6 +109,11 @@ public:
     using Warn = std::function<void(QWidget* parent, const QString& message)>;
     void set_ask_folder(AskFolder ask) { ask_folder_ = std::move(ask); }
     void set_warn(Warn warn) { warn_ = std::move(warn); }
+    // Makes the whole program speak a language, every open window at once;
+    // the language choice calls it. Without one, only the windows' texts
+    // follow (i18n::set_language).
+    using ChooseLanguage = std::function<void(i18n::Language)>;
+    void set_choose_language(ChooseLanguage choose) { choose_language_ = std::move(choose); }
 
     static constexpr double kEnd = seism1::ExploreModel::kEnd;
     static constexpr int kTimeTicks = 100; // slider positions per time unit
@@ -158,6 +164,7 @@ public:
     QCheckBox* show_ray;
     QDoubleSpinBox* frame_step;
     QPushButton* save_frames_button;
+    QComboBox* language_box;
     QPushButton* help_button;
     QLabel* readout;
     QLabel* message;
@@ -175,6 +182,9 @@ protected:
 private:
     void retranslate();
     void tick();
+    // Stops playback without describing the scene, for a command that
+    // moves the time at once and describes it there.
+    void halt();
     void time_changed();
     void recompute();
     void coefficient_from_slider(int value);
@@ -183,6 +193,9 @@ private:
     void refuse_angle(const QString& typed);
     void show_message(const QString& text, bool error);
     void update_readout();
+    // What a screen reader is told the scene and the readout show: written
+    // when the time stands still, never at every frame of playback.
+    void describe();
     void update_play_button();
     bool handle_time_key(QKeyEvent* key, bool in_scene);
     bool handle_probe_key(QKeyEvent* key);
@@ -196,6 +209,7 @@ private:
     QElapsedTimer clock_;
     AskFolder ask_folder_;
     Warn warn_;
+    ChooseLanguage choose_language_;
     QPointer<QDialog> help_;
     QLabel* help_text_ = nullptr;
     QGroupBox* medium_box_;
@@ -206,6 +220,7 @@ private:
     QLabel* speed_label_;
     QLabel* time_label_;
     QLabel* step_label_;
+    QLabel* language_label_;
     bool fitted_once_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "frames/Frames.h"
 
+#include "i18n/Language.h"
 #include "painting/Picture.h"
 #include "painting/RasterSurface.h"
 
@@ -15,6 +16,7 @@ namespace frames {
 QString folder_refusal(const QString& folder)
 {
     if (folder.isEmpty())
+        //: Why the frames were not written: no folder was chosen or given.
         return QCoreApplication::translate("Frames", "No folder was given for the frames.");
     const QFileInfo info(folder);
     if (info.exists() && !info.isDir())
@@ -43,8 +45,10 @@ QString folder_refusal(const QString& folder)
 
 QString time_caption(double t)
 {
-    //: The time written in the corner of the scene and of every frame; %1 has a decimal point.
-    return QCoreApplication::translate("Frames", "t = %1").arg(QLocale::c().toString(t, 'f', 2));
+    // The number as the language writes it: a point in English, and so on
+    // the command line, which speaks nothing else.
+    //: The time written in the corner of the scene and of every frame; %1 is the time with two decimals.
+    return QCoreApplication::translate("Frames", "t = %1").arg(i18n::decimal(t + 0.0, 2));
 }
 
 int frame_count(double step)
@@ -70,6 +74,7 @@ FramesOutcome write_frames(const FramesJob& job, const std::function<bool(int, i
     const QString refusal = folder_refusal(job.folder);
     if (!refusal.isEmpty() || count == 0 || !job.model) {
         outcome.status = FramesOutcome::Failed;
+        //: Why the frames were not written: the time step between two frames is out of range.
         outcome.message = refusal.isEmpty() ? QCoreApplication::translate("Frames", "The step between "
                                                                                                "frames is not allowed.")
                                             : refusal;

@@ -23,7 +23,8 @@ double frame_time(int n, double step);
 // frame-000.png, frame-001.png, ... (more digits when there are more frames).
 QString frame_name(int n, int count);
 
-// The time as written in the corner of the scene and of every frame.
+// The time as written in the corner of the scene and of every frame, its
+// number as the current language writes it.
 QString time_caption(double t);
 
 // The smallest and largest step between frames.

@@ -1,5 +1,6 @@
 #include "painting/Files.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -60,30 +61,41 @@ QString system_reason(int error)
     return text;
 }
 
-// The cause of a failed write, as the user can act on it.
+// The cause of a failed write, as the user can act on it. Every reason goes
+// through the catalogue so that a window shows it in its language; the
+// command line installs no catalogue and prints the English.
 QString cause(int error, const std::string& folder)
 {
     switch (error) {
     case ENOSPC:
-        return QStringLiteral("no space left on device");
+        //: Why a file was not written; it follows "… could not be written: " or "… was not saved to <path>: ".
+        return QCoreApplication::translate("surface::Files", "no space left on device");
     case EDQUOT:
-        return QStringLiteral("the disk quota is used up");
+        //: Why a file was not written: the user's share of the disk is full.
+        return QCoreApplication::translate("surface::Files", "the disk quota is used up");
     case EFBIG:
-        return QStringLiteral("the file would be larger than allowed");
+        //: Why a file was not written: the system limits the size of a file.
+        return QCoreApplication::translate("surface::Files", "the file would be larger than allowed");
     case EACCES:
     case EPERM:
     case EROFS:
-        return QStringLiteral("the folder %1 is not writable").arg(shown(folder));
+        //: Why a file was not written. %1 is the folder's path in quotes.
+        return QCoreApplication::translate("surface::Files", "the folder %1 is not writable").arg(shown(folder));
     case ENOENT:
-        return QStringLiteral("the folder %1 does not exist").arg(shown(folder));
+        //: Why a file was not written. %1 is the folder's path in quotes.
+        return QCoreApplication::translate("surface::Files", "the folder %1 does not exist").arg(shown(folder));
     case ENOTDIR:
-        return QStringLiteral("%1 is not a folder").arg(shown(folder));
+        //: Why a file was not written: a part of its path is a file. %1 is that path in quotes.
+        return QCoreApplication::translate("surface::Files", "%1 is not a folder").arg(shown(folder));
     case ENAMETOOLONG:
-        return QStringLiteral("the file name is too long");
+        //: Why a file was not written.
+        return QCoreApplication::translate("surface::Files", "the file name is too long");
     case EIO:
-        return QStringLiteral("the disk reported an input/output error");
+        //: Why a file was not written: the disk failed.
+        return QCoreApplication::translate("surface::Files", "the disk reported an input/output error");
     case ENOMEM:
-        return QStringLiteral("not enough memory");
+        //: Why a file was not written.
+        return QCoreApplication::translate("surface::Files", "not enough memory");
     default:
         return system_reason(error);
     }
@@ -92,14 +104,19 @@ QString cause(int error, const std::string& folder)
 QString not_a_file(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("it is a folder, not a file");
+        //: Why a file was not written: the chosen name is a folder.
+        return QCoreApplication::translate("surface::Files", "it is a folder, not a file");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("it is a device, not a regular file");
+        //: Why a file was not written: the chosen name is a device such as a disk.
+        return QCoreApplication::translate("surface::Files", "it is a device, not a regular file");
     if (S_ISFIFO(mode))
-        return QStringLiteral("it is a named pipe, not a regular file");
+        //: Why a file was not written: the chosen name is a named pipe (FIFO).
+        return QCoreApplication::translate("surface::Files", "it is a named pipe, not a regular file");
     if (S_ISSOCK(mode))
-        return QStringLiteral("it is a socket, not a regular file");
-    return QStringLiteral("it is not a regular file");
+        //: Why a file was not written: the chosen name is a socket.
+        return QCoreApplication::translate("surface::Files", "it is a socket, not a regular file");
+    //: Why a file was not written: the chosen name is something other than an ordinary file.
+    return QCoreApplication::translate("surface::Files", "it is not a regular file");
 }
 
 struct Target {
@@ -112,7 +129,8 @@ struct Target {
 QString resolve(const std::string& native, Target& target)
 {
     if (native.empty())
-        return QStringLiteral("the file name is empty");
+        //: Why a file was not written.
+        return QCoreApplication::translate("surface::Files", "the file name is empty");
     struct stat st {};
     if (::lstat(native.c_str(), &st) != 0) {
         if (errno == ENOENT) {
@@ -125,7 +143,9 @@ QString resolve(const std::string& native, Target& target)
     if (S_ISLNK(st.st_mode)) {
         char* real = ::realpath(native.c_str(), nullptr);
         if (!real)
-            return errno == ENOENT ? QStringLiteral("it is a link to something that does not exist")
+            //: Why a file was not written: the chosen name is a symbolic link whose target is missing.
+            return errno == ENOENT ? QCoreApplication::translate("surface::Files",
+                                                                 "it is a link to something that does not exist")
                                    : cause(errno, folder_of(native));
         target.path = real;
         std::free(real);
@@ -299,7 +319,8 @@ bool encode_png(const QImage& image, QByteArray* png, QString* message)
 {
     if (image.isNull()) {
         if (message)
-            *message = QStringLiteral("the picture is empty");
+            //: Why a picture was not written: it has no pixels.
+            *message = QCoreApplication::translate("surface::Files", "the picture is empty");
         return false;
     }
     const bool alpha = image.hasAlphaChannel();
@@ -313,7 +334,9 @@ bool encode_png(const QImage& image, QByteArray* png, QString* message)
     PngSink sink{png, {}};
     if (!encode_rows(rows, alpha, &sink)) {
         if (message)
-            *message = QStringLiteral("the picture could not be encoded: %1").arg(QString::fromLocal8Bit(sink.message));
+            //: Why a picture was not written. %1 is the PNG library's own reason, in English.
+            *message = QCoreApplication::translate("surface::Files", "the picture could not be encoded: %1")
+                           .arg(QString::fromLocal8Bit(sink.message));
         return false;
     }
     return true;

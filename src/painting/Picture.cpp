@@ -3,6 +3,7 @@
 #include "painting/Files.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -427,7 +428,8 @@ bool Picture::save_native(const std::string& native_path, QString* message) cons
                    [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
     if (suffix != "png" && suffix != "svg") {
         if (message)
-            *message = QStringLiteral("the file name must end in .png or .svg");
+            //: Why a picture was not saved; it follows "The picture was not saved to <path>: ".
+            *message = QCoreApplication::translate("surface::Picture", "the file name must end in .png or .svg");
         return false;
     }
     // Refused before any work, so that nothing is encoded for nothing.

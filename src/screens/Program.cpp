@@ -76,16 +76,28 @@ Program::Program()
 
 Program::~Program()
 {
-    if (explorer_)
+    if (explorer_) {
+        QObject::disconnect(explorer_, &QObject::destroyed, nullptr, nullptr);
         delete explorer_.data();
+    }
     if (seismoi_)
         delete seismoi_.data();
 }
 
 void Program::open_explorer(int coefficient_scroll, double degrees)
 {
-    if (!explorer_)
+    if (!explorer_) {
         explorer_ = new explorer::ExplorerWindow(coefficient_scroll, degrees);
+        // Its language choice speaks for the whole program, the picture's
+        // angle label included.
+        explorer_->set_choose_language([this](i18n::Language language) { set_language(language); });
+        // Once it closes, the keys go back to the simulation window, even
+        // where no window manager hands them back.
+        QObject::connect(explorer_, &QObject::destroyed, [this] {
+            if (seismoi_ && seismoi_->isVisible())
+                seismoi_->activateWindow();
+        });
+    }
     explorer_->show();
     explorer_->raise();
     explorer_->activateWindow();

@@ -82,6 +82,61 @@ void draw_pattern(surface::Surface& s, const std::vector<RayPoint>& pts, double 
     }
 }
 
+// The part of the chord from (ax, ay) to (bx, by) inside the box, as
+// fractions [u0, u1] of the chord; false when none is.
+bool clip(const Box& box, double ax, double ay, double bx, double by, double& u0, double& u1)
+{
+    u0 = 0;
+    u1 = 1;
+    const double dx = bx - ax, dy = by - ay;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {ax - box.left, box.right - ax, ay - box.bottom, box.top - ay};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0)
+                return false;
+            continue;
+        }
+        const double r = q[k] / p[k];
+        if (p[k] < 0)
+            u0 = std::max(u0, r);
+        else
+            u1 = std::min(u1, r);
+    }
+    return u0 < u1;
+}
+
+// A path dashed like the exact front: the pattern runs by length along the
+// whole path, across chords, and only the part in the box is drawn, so that
+// a deep zoom costs no more than the screen holds.
+void draw_dashed_path(surface::Surface& s, const std::vector<RayPoint>& path, surface::Colour colour,
+                      double pixels_per_unit, const Box& box)
+{
+    constexpr double kDash = 6, kPeriod = 10; // pixels
+    double along = 0;                         // pixels from the start of the path
+    for (std::size_t j = 1; j < path.size(); ++j) {
+        const double ax = path[j - 1].x, ay = path[j - 1].y, bx = path[j].x, by = path[j].y;
+        const double length = std::hypot(bx - ax, by - ay) * pixels_per_unit;
+        double u0 = 0, u1 = 0;
+        if (length > 0 && std::isfinite(length) && clip(box, ax, ay, bx, by, u0, u1)) {
+            double at = u0 * length;
+            const double stop = u1 * length;
+            while (at < stop) {
+                const double in = std::fmod(along + at, kPeriod);
+                const bool on = in < kDash;
+                const double piece = std::min((on ? kDash : kPeriod) - in, stop - at);
+                if (on) {
+                    const double v0 = at / length, v1 = (at + piece) / length;
+                    s.Line(f(ax + (bx - ax) * v0), f(ay + (by - ay) * v0), f(ax + (bx - ax) * v1),
+                           f(ay + (by - ay) * v1), colour);
+                }
+                at += std::max(piece, 1e-9);
+            }
+        }
+        along += length;
+    }
+}
+
 // The layered run's last front drawn at time t, or -1 before the first.
 int whole_step(double t) { return std::clamp(static_cast<int>(std::floor(t)), 0, kSteps - 1); }
 } // namespace
@@ -264,8 +319,10 @@ void ExploreModel::draw(surface::Surface& s, double t, const ExploreShown& shown
         for (int i = 0; i < n; ++i)
             s.Line(f(x0), f(y0), f(sim_.front_x[i][last]), f(sim_.front_y[i][last]), kExploreOldFront);
         const double spacing = 6 * unit;
+        const double pad = 4 * unit;
+        const Box seen{left - pad, bottom - pad, right + pad, top + pad};
         for (const TimedRay& r : fan_)
-            draw_path(s, r.path(t, spacing, 40), kExploreFanExact);
+            draw_dashed_path(s, r.path(t, spacing, 40), kExploreFanExact, view.pixels_per_unit, seen);
         s.DrawWidth(5);
         for (const TimedRay& r : fan_) {
             const RayTip tip = r.at(t);

@@ -110,20 +110,24 @@ private:
 // [from, to] (radians, counter-clockwise, to > from).
 std::vector<std::pair<double, double>> arcs_inside(const Circle& circle, const Box& box);
 
-// Colours of the scene.
+// Colours of the scene. Every line stands out at least 3:1 from the sky and
+// the ground it is drawn on, text 4.5:1; the older fronts are faint by their
+// thinness rather than their colour. The models differ in line style as well
+// as colour: the layered run's fronts and straight rays are solid, the exact
+// fronts and rays dashed.
 inline constexpr surface::Colour kExploreSky = surface::RGB(226, 239, 252);
 inline constexpr surface::Colour kExploreGround = surface::RGB(204, 228, 192);
-inline constexpr surface::Colour kExploreGroundLine = surface::RGB(96, 140, 80);
-inline constexpr surface::Colour kExploreOldFront = surface::RGB(128, 184, 118);
-inline constexpr surface::Colour kExploreFront = surface::RGB(0, 120, 0);
-inline constexpr surface::Colour kExploreFrontDot = surface::RGB(0, 190, 0);
+inline constexpr surface::Colour kExploreGroundLine = surface::RGB(70, 110, 56);
+inline constexpr surface::Colour kExploreOldFront = surface::RGB(76, 132, 64);
+inline constexpr surface::Colour kExploreFront = surface::RGB(0, 110, 0);
+inline constexpr surface::Colour kExploreFrontDot = surface::RGB(0, 70, 0);
 inline constexpr surface::Colour kExploreRay = surface::RGB(0, 70, 200);
 inline constexpr surface::Colour kExploreTip = surface::RGB(230, 60, 0);
-inline constexpr surface::Colour kExploreSource = surface::RGB(255, 0, 0);
-inline constexpr surface::Colour kExploreFanExact = surface::RGB(236, 160, 236);
+inline constexpr surface::Colour kExploreSource = surface::RGB(200, 0, 0);
+inline constexpr surface::Colour kExploreFanExact = surface::RGB(180, 70, 180);
 inline constexpr surface::Colour kExploreRefracted = surface::RGB(0, 90, 200);
 inline constexpr surface::Colour kExploreShadow = surface::RGB(120, 120, 120);
-inline constexpr surface::Colour kExploreTurning = surface::RGB(200, 0, 0);
+inline constexpr surface::Colour kExploreTurning = surface::RGB(180, 70, 0);
 inline constexpr surface::Colour kExploreProbePath = surface::RGB(150, 175, 230);
 inline constexpr surface::Colour kExploreProbe = surface::RGB(0, 0, 0);
 inline constexpr surface::Colour kExploreProbeFill = surface::RGB(255, 220, 0);
