@@ -232,8 +232,10 @@ namespace {
 // use, so that the page opens no slower for it.
 struct Explorer {
     seism1::ExploreModel model;
-    surface::RecordingSurface scene;
-    surface::RecordingSurface panel;
+    // Each drawing gets a fresh recorder, as each frame the desktop writes
+    // gets a fresh picture: no setting is carried over from the last one.
+    std::unique_ptr<surface::RecordingSurface> scene = std::make_unique<surface::RecordingSurface>();
+    std::unique_ptr<surface::RecordingSurface> panel = std::make_unique<surface::RecordingSurface>();
     models::PanelLabels labels;
     // The travel-time curves of the model's coefficient, made when first drawn.
     std::optional<int> curves_of;
@@ -321,10 +323,11 @@ TELLURA_EXPORT void tc_explore_draw(double t, int shown, double centre_x, double
     view.centre_x = centre_x;
     view.centre_y = centre_y;
     view.pixels_per_unit = pixels_per_unit;
-    e.model.draw(e.scene, t, shown_from_bits(shown), view, width, height, caption ? caption : "");
+    e.scene = std::make_unique<surface::RecordingSurface>();
+    e.model.draw(*e.scene, t, shown_from_bits(shown), view, width, height, caption ? caption : "");
 }
 
-TELLURA_EXPORT int tc_take_explorer_calls() { return take_calls(explorer().scene); }
+TELLURA_EXPORT int tc_take_explorer_calls() { return take_calls(*explorer().scene); }
 
 // The launched ray at t: x, y, t, speed, theta, emerged, p, reaches_ground,
 // emergence_time, emergence_x.
@@ -361,10 +364,11 @@ TELLURA_EXPORT void tc_panel_label(int index, const char* text)
 TELLURA_EXPORT void tc_panel_draw(int curves, double degrees, double cursor_x, int legend)
 {
     Explorer& e = explorer();
-    models::draw_travel_time_panel(e.panel, panel_of(curves, degrees, cursor_x, legend != 0), e.labels);
+    e.panel = std::make_unique<surface::RecordingSurface>();
+    models::draw_travel_time_panel(*e.panel, panel_of(curves, degrees, cursor_x, legend != 0), e.labels);
 }
 
-TELLURA_EXPORT int tc_take_panel_calls() { return take_calls(explorer().panel); }
+TELLURA_EXPORT int tc_take_panel_calls() { return take_calls(*explorer().panel); }
 
 // The cursor's readout at x, one line per shown curve, lines ended by '\n'.
 TELLURA_EXPORT const char* tc_panel_readout(int curves, double x)
