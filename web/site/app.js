@@ -347,7 +347,9 @@
   // ray, as the desktop's explore button opens it; a new entry in the
   // browser's history, so that Back returns to the simulation.
   function exploreFromSimulation() {
-    const degrees = core.exactLastRay().degrees;
+    // The angle as typed (the desktop converts it to radians and back, which
+    // may leave a last-bit difference that would clutter the link).
+    const degrees = sim.angle === null ? 0 : sim.angle;
     location.hash = `#explore?coefficient=${sim.coefficient()}&angle=${Tellura.reduceAngle(degrees)}&t=0`;
   }
 
