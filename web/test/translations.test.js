@@ -102,7 +102,7 @@ test("translations: the page's explorer and scene texts are the desktop's source
     const call = /(?:\btr|\btranslate)\(\s*(?:"[^"]*"\s*,\s*)?((?:"(?:[^"\\]|\\.)*"\s*)+)/g;
     for (const m of code.matchAll(call))
       found.add([...m[1].matchAll(/"((?:[^"\\]|\\.)*)"/g)].map((x) => JSON.parse(`"${x[1]}"`)).join(""));
-    const missing = TEXTS[context].filter((t) => !found.has(t));
+    const missing = Array.from(TEXTS[context]).filter((t) => !found.has(t));
     assert.deepEqual(missing, [], `${context}: texts not in ${file}`);
   }
 });
