@@ -236,7 +236,6 @@ struct Explorer {
     // gets a fresh picture: no setting is carried over from the last one.
     std::unique_ptr<surface::RecordingSurface> scene = std::make_unique<surface::RecordingSurface>();
     std::unique_ptr<surface::RecordingSurface> panel = std::make_unique<surface::RecordingSurface>();
-    models::PanelLabels labels;
     // The travel-time curves of the model's coefficient, made when first drawn.
     std::optional<int> curves_of;
     models::TravelTimeCurve curves[models::kModels];
@@ -247,6 +246,13 @@ Explorer& explorer()
 {
     static Explorer e;
     return e;
+}
+
+// The panel's words: set when the page starts, before any explorer exists.
+models::PanelLabels& panel_labels()
+{
+    static models::PanelLabels labels;
+    return labels;
 }
 
 // What the scene shows, one bit each in the order of ExploreShown's fields.
@@ -351,7 +357,7 @@ TELLURA_EXPORT const double* tc_explore_tip(double t)
 // them in its language.
 TELLURA_EXPORT void tc_panel_label(int index, const char* text)
 {
-    models::PanelLabels& l = explorer().labels;
+    models::PanelLabels& l = panel_labels();
     std::string* fields[] = {&l.distance,       &l.time,           &l.reduced_time,     &l.model_names[0],
                              &l.model_names[1], &l.model_names[2], &l.shadow,           &l.ray_p,
                              &l.ray_never_arrives, &l.cursor_x,    &l.cursor_t,         &l.cursor_slope,
@@ -365,7 +371,7 @@ TELLURA_EXPORT void tc_panel_draw(int curves, double degrees, double cursor_x, i
 {
     Explorer& e = explorer();
     e.panel = std::make_unique<surface::RecordingSurface>();
-    models::draw_travel_time_panel(*e.panel, panel_of(curves, degrees, cursor_x, legend != 0), e.labels);
+    models::draw_travel_time_panel(*e.panel, panel_of(curves, degrees, cursor_x, legend != 0), panel_labels());
 }
 
 TELLURA_EXPORT int tc_take_panel_calls() { return take_calls(*explorer().panel); }
@@ -376,7 +382,7 @@ TELLURA_EXPORT const char* tc_panel_readout(int curves, double x)
     Explorer& e = explorer();
     e.readout.clear();
     const models::TravelTimePanel panel = panel_of(curves, NAN, NAN, false);
-    for (const std::string& line : models::cursor_readout(panel, x, e.labels))
+    for (const std::string& line : models::cursor_readout(panel, x, panel_labels()))
         e.readout += line + '\n';
     return e.readout.c_str();
 }
