@@ -73,7 +73,29 @@ const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
       return { coefficient, rescale, size };
     }, RUNS * 3);
     console.log(`canvas ${steps.size.join("x")} device pixels`);
-    for (const [name, r] of [["coefficient step", steps.coefficient], ["scale step", steps.rescale]])
+
+    // The explorer: a coefficient step recomputes the run, the rays and the
+    // travel-time curves and repaints the scene and the panel.
+    await page.goto(base + "#explore?coefficient=25&angle=-30&t=20");
+    await page.waitForSelector('body[data-ready="true"]');
+    const explorer = await page.evaluate(async (runs) => {
+      const frame = () => new Promise((r) => requestAnimationFrame(() => r()));
+      const work = [], shown = [];
+      for (let k = 0; k < runs; ++k) {
+        await frame();
+        const t0 = performance.now();
+        Tellura.explorer.setCoefficient(k % 2 ? 25 : 26);
+        const t1 = performance.now();
+        await frame();
+        work.push(t1 - t0);
+        shown.push(performance.now() - t0);
+      }
+      const scene = document.getElementById("explore-scene"), panel = document.getElementById("travel-times");
+      return { work, shown, size: [scene.width, scene.height, panel.width, panel.height] };
+    }, RUNS * 3);
+    console.log(`explorer scene ${explorer.size[0]}x${explorer.size[1]}, panel ${explorer.size[2]}x${explorer.size[3]} device pixels`);
+    steps.explorer = explorer;
+    for (const [name, r] of [["coefficient step", steps.coefficient], ["scale step", steps.rescale], ["explorer coefficient step", steps.explorer]])
       console.log(`${name}: recomputed and repainted in ${median(r.work).toFixed(2)} ms (median; slowest ${Math.max(...r.work).toFixed(2)} ms), ` +
         `on screen by the next frame after ${median(r.shown).toFixed(2)} ms (one 60 Hz frame: 16.7 ms)`);
     await context.close();

@@ -1,14 +1,21 @@
 // The browser's way into the simulation: one session of the same seism1 code
-// that the desktop runs, drawing into a recorder whose calls are handed to
-// JavaScript as a flat array of single-precision numbers. Nothing here
-// computes anything of its own; it only calls the simulation and packs what
-// it drew.
+// that the desktop runs, the time explorer's scene and the travel-time panel,
+// each drawing into a recorder whose calls are handed to JavaScript as a flat
+// array of single-precision numbers. Nothing here computes anything of its
+// own; it only calls the simulation and the models and packs what they drew.
+#include "models/Numbers.h"
+#include "models/Panels.h"
+#include "models/TravelTimes.h"
 #include "simulation/exact.h"
+#include "simulation/explore_scene.h"
 #include "simulation/seism1.h"
 #include "surface/RecordingSurface.h"
 
+#include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,12 +92,11 @@ TELLURA_EXPORT void tc_new_area()
     s.pictura = std::move(fresh);
 }
 
-// Packs the calls recorded since the last take and forgets them; returns how
-// many there were. The numbers are at tc_packed(), the texts at tc_texts().
-TELLURA_EXPORT int tc_take_calls()
+namespace {
+int take_calls(surface::RecordingSurface& from)
 {
     Session& s = session();
-    const auto& calls = s.pictura->calls();
+    const auto& calls = from.calls();
     s.packed.resize(calls.size() * kStride);
     s.texts.clear();
     float* out = s.packed.data();
@@ -111,9 +117,14 @@ TELLURA_EXPORT int tc_take_calls()
         out += kStride;
     }
     const int n = static_cast<int>(calls.size());
-    s.pictura->clear();
+    from.clear();
     return n;
 }
+} // namespace
+
+// Packs the calls recorded since the last take and forgets them; returns how
+// many there were. The numbers are at tc_packed(), the texts at tc_texts().
+TELLURA_EXPORT int tc_take_calls() { return take_calls(*session().pictura); }
 
 TELLURA_EXPORT const float* tc_packed() { return session().packed.data(); }
 TELLURA_EXPORT const char* tc_texts() { return session().texts.data(); }
@@ -210,4 +221,186 @@ TELLURA_EXPORT const char* tc_format_scale(int s)
 TELLURA_EXPORT const char* tc_format_coefficient(int value)
 {
     return tc_format_two_decimals(seism1::Simulation::coefficient_from_scroll(value));
+}
+
+// --- the time explorer ------------------------------------------------------
+
+namespace {
+
+// The explorer's own model, as the desktop's explorer window has its own,
+// and the recorders of its scene and of the travel-time panel. Made on first
+// use, so that the page opens no slower for it.
+struct Explorer {
+    seism1::ExploreModel model;
+    // Each drawing gets a fresh recorder, as each frame the desktop writes
+    // gets a fresh picture: no setting is carried over from the last one.
+    std::unique_ptr<surface::RecordingSurface> scene = std::make_unique<surface::RecordingSurface>();
+    std::unique_ptr<surface::RecordingSurface> panel = std::make_unique<surface::RecordingSurface>();
+    // The travel-time curves of the model's coefficient, made when first drawn.
+    std::optional<int> curves_of;
+    models::TravelTimeCurve curves[models::kModels];
+    std::string readout;
+};
+
+Explorer& explorer()
+{
+    static Explorer e;
+    return e;
+}
+
+// The panel's words: set when the page starts, before any explorer exists.
+models::PanelLabels& panel_labels()
+{
+    static models::PanelLabels labels;
+    return labels;
+}
+
+// What the scene shows, one bit each in the order of ExploreShown's fields.
+seism1::ExploreShown shown_from_bits(int bits)
+{
+    seism1::ExploreShown shown;
+    shown.layered = bits & 1;
+    shown.exact = bits & 2;
+    shown.fan = bits & 4;
+    shown.ray = bits & 8;
+    return shown;
+}
+
+// The panel of the explorer's medium: the curves whose bits are set
+// (exact 1, refracted layers 2, straight-ray fronts 4), the launched ray's
+// arrival when degrees is a number, the cursor when x is a number.
+models::TravelTimePanel panel_of(int curve_bits, double degrees, double cursor_x, bool legend)
+{
+    Explorer& e = explorer();
+    const int coefficient = e.model.coefficient_scroll();
+    const models::Medium medium = models::medium_from_scroll(coefficient);
+    if (e.curves_of != coefficient) {
+        e.curves[0] = models::exact_curve(medium);
+        e.curves[1] = models::refracted_curve(models::Layers(medium, models::kDefaultThickness));
+        e.curves[2] = models::straight_curve(e.model.run());
+        e.curves_of = coefficient;
+    }
+    models::TravelTimePanel panel;
+    panel.medium = medium;
+    for (int m = 0; m < models::kModels; ++m) {
+        panel.curves[static_cast<std::size_t>(m)] = &e.curves[m];
+        panel.shown[static_cast<std::size_t>(m)] = (curve_bits >> m) & 1;
+    }
+    if (std::isfinite(degrees))
+        panel.launched_degrees = degrees;
+    if (std::isfinite(cursor_x))
+        panel.cursor_x = cursor_x;
+    panel.legend = legend;
+    return panel;
+}
+
+} // namespace
+
+// The coefficient scroll value and the launch angle, as the explorer's
+// controls give them; the run is made again only for a new coefficient.
+TELLURA_EXPORT void tc_explore_set(int coefficient, double degrees)
+{
+    seism1::ExploreModel& m = explorer().model;
+    if (coefficient != m.coefficient_scroll())
+        m.set(coefficient, degrees);
+    else
+        m.set_angle(degrees);
+}
+
+TELLURA_EXPORT int tc_explore_coefficient() { return explorer().model.coefficient_scroll(); }
+
+// The view that shows everything drawn at t: centre x, centre y, pixels per unit.
+TELLURA_EXPORT const double* tc_explore_fit(double t, int shown, int width, int height)
+{
+    const seism1::ExploreView v = explorer().model.fit(t, shown_from_bits(shown), width, height);
+    double* out = session().numbers;
+    out[0] = v.centre_x;
+    out[1] = v.centre_y;
+    out[2] = v.pixels_per_unit;
+    return out;
+}
+
+// The whole scene at t, recorded for tc_take_explorer_calls().
+TELLURA_EXPORT void tc_explore_draw(double t, int shown, double centre_x, double centre_y, double pixels_per_unit,
+                                    int width, int height, const char* caption)
+{
+    Explorer& e = explorer();
+    seism1::ExploreView view;
+    view.centre_x = centre_x;
+    view.centre_y = centre_y;
+    view.pixels_per_unit = pixels_per_unit;
+    e.scene = std::make_unique<surface::RecordingSurface>();
+    e.model.draw(*e.scene, t, shown_from_bits(shown), view, width, height, caption ? caption : "");
+}
+
+TELLURA_EXPORT int tc_take_explorer_calls() { return take_calls(*explorer().scene); }
+
+// The launched ray at t: x, y, t, speed, theta, emerged, p, reaches_ground,
+// emergence_time, emergence_x.
+TELLURA_EXPORT const double* tc_explore_tip(double t)
+{
+    const seism1::TimedRay& ray = explorer().model.ray();
+    const seism1::RayTip tip = ray.at(t);
+    const double values[] = {tip.x,     tip.y,   tip.t,
+                             tip.speed, tip.theta, tip.emerged ? 1.0 : 0.0,
+                             ray.p(),   ray.reaches_ground() ? 1.0 : 0.0, ray.emergence_time(),
+                             ray.emergence_point().x};
+    double* out = session().numbers;
+    for (int i = 0; i < 10; ++i)
+        out[i] = values[i];
+    return out;
+}
+
+// --- the travel-time panel ----------------------------------------------------
+
+// The panel's words, in the order of PanelLabels' fields; the page passes
+// them in its language.
+TELLURA_EXPORT void tc_panel_label(int index, const char* text)
+{
+    models::PanelLabels& l = panel_labels();
+    std::string* fields[] = {&l.distance,       &l.time,           &l.reduced_time,     &l.model_names[0],
+                             &l.model_names[1], &l.model_names[2], &l.shadow,           &l.ray_p,
+                             &l.ray_never_arrives, &l.cursor_x,    &l.cursor_t,         &l.cursor_slope,
+                             &l.cursor_none};
+    if (index >= 0 && index < static_cast<int>(std::size(fields)) && text)
+        *fields[index] = text;
+}
+
+// The panel of the explorer's medium, recorded for tc_take_panel_calls().
+TELLURA_EXPORT void tc_panel_draw(int curves, double degrees, double cursor_x, int legend)
+{
+    Explorer& e = explorer();
+    e.panel = std::make_unique<surface::RecordingSurface>();
+    models::draw_travel_time_panel(*e.panel, panel_of(curves, degrees, cursor_x, legend != 0), panel_labels());
+}
+
+TELLURA_EXPORT int tc_take_panel_calls() { return take_calls(*explorer().panel); }
+
+// The cursor's readout at x, one line per shown curve, lines ended by '\n'.
+TELLURA_EXPORT const char* tc_panel_readout(int curves, double x)
+{
+    Explorer& e = explorer();
+    e.readout.clear();
+    const models::TravelTimePanel panel = panel_of(curves, NAN, NAN, false);
+    for (const std::string& line : models::cursor_readout(panel, x, panel_labels()))
+        e.readout += line + '\n';
+    return e.readout.c_str();
+}
+
+// The stretch of ground the panel spans and its step: x_lo, x_hi, step.
+TELLURA_EXPORT const double* tc_panel_range()
+{
+    const models::GroundRange r;
+    double* out = session().numbers;
+    out[0] = r.x_lo;
+    out[1] = r.x_hi;
+    out[2] = r.step;
+    return out;
+}
+
+// A number with a fixed count of decimals, as the models write them (never "-0.00").
+TELLURA_EXPORT const char* tc_format_fixed(double value, int decimals)
+{
+    session().formatted = models::fixed(value, decimals);
+    return session().formatted.c_str();
 }

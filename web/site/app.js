@@ -23,11 +23,19 @@
     document.documentElement.lang = Tellura.language;
     for (const el of document.querySelectorAll("[data-text]")) {
       const [context, source] = splitKey(el.dataset.text);
-      el.textContent = tr(context, source);
+      // The desktop's mnemonics become access keys (Alt and the letter).
+      const { plain, key } = Tellura.mnemonic(tr(context, source));
+      el.textContent = plain;
+      const target = el.htmlFor ? document.getElementById(el.htmlFor) : el.closest("label") ? el.closest("label").querySelector("input") : null;
+      if (key && target) target.accessKey = key;
     }
     for (const el of document.querySelectorAll("[data-aria]")) {
       const [context, source] = splitKey(el.dataset.aria);
       el.setAttribute("aria-label", tr(context, source));
+    }
+    for (const el of document.querySelectorAll("[data-title]")) {
+      const [context, source] = splitKey(el.dataset.title);
+      el.title = tr(context, source);
     }
     document.title = tr("screens::Program", "Tellura_P");
   }
@@ -335,6 +343,36 @@
     if (state.angle !== undefined && state.angle !== null) sim.launch(state.angle);
   }
 
+  // The explorer with the simulation's coefficient and the angle of its last
+  // ray, as the desktop's explore button opens it; a new entry in the
+  // browser's history, so that Back returns to the simulation.
+  function exploreFromSimulation() {
+    // The angle as typed (the desktop converts it to radians and back, which
+    // may leave a last-bit difference that would clutter the link).
+    const degrees = sim.angle === null ? 0 : sim.angle;
+    location.hash = `#explore?coefficient=${sim.coefficient()}&angle=${Tellura.reduceAngle(degrees)}&t=0`;
+  }
+
+  // Back from another view: the simulation as it was left, or anew in the
+  // given state when it was never loaded.
+  Tellura.showSimulation = (state) => {
+    for (const view of Object.values(extraViews)) view.close();
+    if (sim.loaded) {
+      sim.show();
+      followAddress();
+      $("explore-button").focus();
+    } else startSimulation(state || {});
+  };
+
+  // An angle in degrees brought into -180 to 180, as the explorer takes it.
+  Tellura.reduceAngle = (degrees) => {
+    if (!Number.isFinite(degrees)) return 0;
+    let r = degrees % 360;
+    if (r > 180) r -= 360;
+    else if (r < -180) r += 360;
+    return r === 0 ? 0 : r;
+  };
+
   function showIntro() {
     $("view-simulation").hidden = true;
     $("view-intro").hidden = false;
@@ -445,13 +483,15 @@
   function applyRoute() {
     const route = readRoute();
     const notices = [...route.problems];
+    // Whatever view was open goes; the one asked for comes.
+    for (const [name, view] of Object.entries(extraViews)) if (name !== route.view) view.close();
     if (route.view === "simulation") {
       sim.loaded = false;
       startSimulation(route.state);
     } else if (extraViews[route.view]) {
       $("view-intro").hidden = true;
       $("view-simulation").hidden = true;
-      extraViews[route.view].open(route.params, notify);
+      extraViews[route.view].open(route, (text) => notices.push(text));
     } else {
       if (route.view !== "intro")
         notices.push(arg(tr("web::Page", "The link asks for a view this page does not have (\u201C%1\u201D); the intro is shown instead."), route.view));
@@ -492,6 +532,7 @@
     $("xana").addEventListener("click", () => sim.xana_Click());
     $("end").addEventListener("click", () => sim.Command1_Click());
     $("exact-fronts").addEventListener("change", () => sim.exact_fronts_Toggled());
+    $("explore-button").addEventListener("click", () => exploreFromSimulation());
     $("angle-cancel").addEventListener("click", () => $("angle-dialog").close("cancel"));
     $("notice-dismiss").addEventListener("click", () => ($("notice").hidden = true));
     const savePng = async () => download(await picture.png(), "tellura.png");
@@ -503,6 +544,10 @@
         e.preventDefault();
         if (e.shiftKey) saveSvg();
         else savePng();
+      }
+      if ((e.ctrlKey || e.metaKey) && !e.shiftKey && e.key.toLowerCase() === "e" && !$("view-simulation").hidden) {
+        e.preventDefault();
+        exploreFromSimulation();
       }
     });
     window.addEventListener("hashchange", applyRoute);
@@ -519,6 +564,7 @@
       return;
     }
     wire();
+    for (const hook of Tellura.onCore || []) hook(core);
     applyRoute();
     performance.mark("tellura-interactive");
     document.body.dataset.ready = "true";
@@ -526,5 +572,8 @@
 
   // For tests and measurements: the state the page shows.
   Tellura.page = { sim, picture, get core() { return core; }, readAngle, notANumberMessage };
+  Tellura.readDecimal = readDecimal;
+  Tellura.readAngle = readAngle;
+  Tellura.notify = notify;
   start();
 })((window.Tellura = window.Tellura || {}));

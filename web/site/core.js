@@ -22,25 +22,50 @@
 
     // The calls drawn since the last take: {calls: Float32Array of
     // STRIDE numbers each, texts: the Print texts in order}.
-    takeCalls() {
-      const n = m._tc_take_calls();
-      const ptr = m._tc_packed() >> 2;
-      const calls = m.HEAPF32.slice(ptr, ptr + n * STRIDE);
-      const size = m._tc_texts_size();
-      const texts = [];
-      if (size > 0) {
-        const start = m._tc_texts();
-        const bytes = m.HEAPU8.subarray(start, start + size);
-        let from = 0;
-        const decoder = new TextDecoder();
-        for (let i = 0; i < size; ++i)
-          if (bytes[i] === 0) {
-            texts.push(decoder.decode(bytes.subarray(from, i)));
-            from = i + 1;
-          }
-      }
-      return { calls, texts };
+    takeCalls() { return unpackCalls(m._tc_take_calls()); },
+
+    // --- the time explorer ---
+    // shown: {layered, exact, fan, ray}, as the explorer's check boxes.
+    exploreSet: (coefficient, degrees) => m._tc_explore_set(coefficient, degrees),
+    exploreCoefficient: () => m._tc_explore_coefficient(),
+    exploreFit(t, shown, width, height) {
+      const base = m._tc_explore_fit(t, shownBits(shown), width, height) >> 3;
+      const v = m.HEAPF64.slice(base, base + 3);
+      return { centreX: v[0], centreY: v[1], pixelsPerUnit: v[2] };
     },
+    exploreDraw(t, shown, view, width, height, caption) {
+      withText(caption || "", (ptr) =>
+        m._tc_explore_draw(t, shownBits(shown), view.centreX, view.centreY, view.pixelsPerUnit, width, height, ptr));
+    },
+    takeExplorerCalls() { return unpackCalls(m._tc_take_explorer_calls()); },
+    // The launched ray at t, as the explorer's readout shows it.
+    exploreTip(t) {
+      const base = m._tc_explore_tip(t) >> 3;
+      const v = m.HEAPF64.slice(base, base + 10);
+      return {
+        x: v[0], y: v[1], t: v[2], speed: v[3], theta: v[4], emerged: v[5] !== 0,
+        p: v[6], reachesGround: v[7] !== 0, emergenceTime: v[8], emergenceX: v[9],
+      };
+    },
+
+    // --- the travel-time panel ---
+    // labels: the panel's words in PANEL_LABELS order; curves: {exact, refracted, straight}.
+    panelLabels(labels) { labels.forEach((text, i) => withText(text, (ptr) => m._tc_panel_label(i, ptr))); },
+    panelDraw(curves, degrees, cursorX, legend = true) {
+      m._tc_panel_draw(curveBits(curves), degrees ?? NaN, cursorX ?? NaN, legend ? 1 : 0);
+    },
+    takePanelCalls() { return unpackCalls(m._tc_take_panel_calls()); },
+    panelReadout(curves, x) {
+      const text = utf8(m._tc_panel_readout(curveBits(curves), x));
+      return text ? text.replace(/\n$/, "").split("\n") : [];
+    },
+    panelRange() {
+      const base = m._tc_panel_range() >> 3;
+      const v = m.HEAPF64.slice(base, base + 3);
+      return { xLo: v[0], xHi: v[1], step: v[2] };
+    },
+    formatFixed: (value, decimals) => utf8(m._tc_format_fixed(value, decimals)),
+
 
     // front_x and front_y as [ray][step] doubles.
     fronts() {
@@ -80,6 +105,46 @@
     formatScale: (s) => utf8(m._tc_format_scale(s)),
     formatCoefficient: (value) => utf8(m._tc_format_coefficient(value)),
   };
+
+  function unpackCalls(n) {
+    const ptr = m._tc_packed() >> 2;
+    const calls = m.HEAPF32.slice(ptr, ptr + n * STRIDE);
+    const size = m._tc_texts_size();
+    const texts = [];
+    if (size > 0) {
+      const start = m._tc_texts();
+      const bytes = m.HEAPU8.subarray(start, start + size);
+      let from = 0;
+      const decoder = new TextDecoder();
+      for (let i = 0; i < size; ++i)
+        if (bytes[i] === 0) {
+          texts.push(decoder.decode(bytes.subarray(from, i)));
+          from = i + 1;
+        }
+    }
+    return { calls, texts };
+  }
+
+  // The scene's choices as the core's bits, in ExploreShown's order.
+  function shownBits(s) {
+    return (s.layered ? 1 : 0) | (s.exact ? 2 : 0) | (s.fan ? 4 : 0) | (s.ray ? 8 : 0);
+  }
+  function curveBits(c) {
+    return (c.exact ? 1 : 0) | (c.refracted ? 2 : 0) | (c.straight ? 4 : 0);
+  }
+
+  // A text handed to the core as UTF-8, in its memory for the length of one call.
+  function withText(text, use) {
+    const bytes = new TextEncoder().encode(text);
+    const ptr = m._malloc(bytes.length + 1);
+    try {
+      m.HEAPU8.set(bytes, ptr);
+      m.HEAPU8[ptr + bytes.length] = 0;
+      return use(ptr);
+    } finally {
+      m._free(ptr);
+    }
+  }
 
   function unpackRay(ptr) {
     const base = ptr >> 3;

@@ -39,6 +39,64 @@
       "Scale\u03A7 ",
       "\u03BA\u03BB\u03AF\u03BC\u03B1\u03BA\u03B1 \u03A7 ",
       "exact wave fronts",
+      "EXPLORE IN TIME",
+      "Explore in time",
+      "Opens a window where the fronts grow in time (Ctrl+E)",
+    ],
+    // The time explorer, as the desktop's explorer window words it.
+    "explorer::ExplorerWindow": [
+      "Explore in time",
+      "|\u25C0", "To the start, t = 0 (Home)", "To the start",
+      "\u25C0 1", "One time unit back (\u2190)", "One time unit back",
+      "1 \u25B6", "One time unit forward (\u2192)", "One time unit forward",
+      "\u25B6|", "To the end, t = 50 (End)", "To the end",
+      "\u2016 Pause", "Pause", "\u25B6 Play", "Play", "Play or pause (Space)",
+      "Time", "Time from 0 to 50; \u2190 and \u2192 step one unit",
+      "&Speed", "Playback speed", "Time units per second", "%1\u00D7",
+      "Medium and ray",
+      "&Coefficient for change of speed", "Coefficient for change of speed",
+      "Coefficient for change of speed, as a number",
+      "From -0.10 to 0.30: the speed is 14.5 minus this times the height",
+      "Launch &angle in degrees", "Launch angle in degrees",
+      "From -180 to 180, up is positive; type any decimal number",
+      "From -180 to 180 degrees from the horizontal, up is positive",
+      "Show",
+      "&Layered fronts of the run", "Show the layered fronts of the run",
+      "E&xact front", "Show the exact front",
+      "&Fan of 73 rays", "Show the fan of 73 rays",
+      "Launched &ray", "Show the launched ray",
+      "Scene", "Readout", "Message",
+      "Time t = %1", "Ray tip at x = %1, y = %2", "Depth %1", "Speed there %1",
+      "Angle to the vertical %1\u00B0 (from straight down)", "p = sin(angle) / speed = %1",
+      "Reached the ground at x = %1 at t = %2", "Not at the ground yet", "Never reaches the ground",
+      "Wave fronts at t = %1", "layered fronts up to step %1", "exact front at t = %1", "fan of 73 rays",
+      "ray tip at x = %1, depth %2",
+      "The angle is empty. Type an angle in degrees, such as -30 or 12.5.",
+      "\u201C%1\u201D is outside -180 to 180. Type an angle in degrees from -180 to 180. Nothing was changed.",
+      "\u201C%1\u201D is not an angle. Type an angle in degrees as a number, such as -30 or 12.5. Nothing was changed.",
+    ],
+    // The time written in the corner of the scene.
+    Frames: ["t = %1"],
+    // The travel-time panel's words, in the order the core takes them
+    // (PANEL_LABELS), and the page's own around it.
+    "web::TravelTimes": [
+      "Distance along the ground x",
+      "Arrival time T",
+      "Reduced time T \u2212 |x \u2212 x0| / v, v = ",
+      "Exact",
+      "Refracted layers",
+      "Straight-ray fronts",
+      "Shadow zone",
+      "Launched ray: p = ",
+      "The launched ray never reaches the ground",
+      "x = ",
+      "T = ",
+      "dT/dx = ",
+      "no arrival",
+      "Travel times",
+      "Travel times along the ground",
+      "Arrival time against distance; \u2190 and \u2192 move the cursor",
+      "Travel times: cursor at x = %1",
     ],
     // Texts that only the page has.
     "web::Page": [
@@ -59,6 +117,8 @@
       "The link's angle was ignored: it needs the simulation view.",
       "Dismiss",
       "Language",
+      "Back to the simulation",
+      "expected a time from %1 to %2",
     ],
   };
 
@@ -88,6 +148,18 @@
     if (own && own[source]) return own[source];
     if (table.bySource[source]) return table.bySource[source];
     return source;
+  };
+
+  // A text without its keyboard mnemonic ("&Speed" -> "Speed", "&&" -> "&"),
+  // and the mnemonic's letter.
+  Tellura.mnemonic = function (text) {
+    let key = null;
+    const plain = text.replace(/&(.)/g, (m, c) => {
+      if (c === "&") return "&";
+      if (key === null) key = c.toLowerCase();
+      return c;
+    });
+    return { plain, key };
   };
 
   // Fills %1, %2, ... as Qt's arg() does.

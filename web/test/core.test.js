@@ -232,6 +232,120 @@ test("drawing calls: the same calls in the same order as the desktop's recorder"
   tally.report("drawing calls", true);
 });
 
+// Compares packed calls with recorded_calls' lines, call by call.
+function compareCalls(tally, where, out, packed, texts) {
+  const rows = lines(out);
+  tally.same(where + " number of calls", rows.length, packed.length / 9);
+  let text = 0;
+  const n = Math.min(rows.length, packed.length / 9);
+  for (let k = 0; k < n; ++k) {
+    const f = rows[k].split(",");
+    const o = k * 9;
+    const at = `${where} call ${k}`;
+    tally.same(at + " operation", Number(f[0]), packed[o]);
+    for (let j = 1; j <= 4; ++j) tally.value(`${at} coordinate ${j}`, Math.fround(Number(f[j])), packed[o + j]);
+    tally.same(at + " colour", Number(f[5]), packed[o + 5]);
+    tally.same(at + " width", Number(f[6]), packed[o + 6]);
+    tally.same(at + " style", Number(f[7]), packed[o + 7]);
+    tally.same(at + " font size", Math.fround(Number(f[8])), packed[o + 8]);
+    if (packed[o] === 11) tally.same(at + " text", f.slice(9).join(","), texts[text++]);
+  }
+  return n;
+}
+
+// The explorer's scene at one time, as the desktop's explorer window draws it:
+// the view fitted to it, or one given (zoomed in or out by the user).
+const SHOWN_DEFAULT = "layered,exact,ray";
+const EXPLORER_SCENES = [
+  { coefficient: 25, angle: 0, t: 0 },
+  { coefficient: 25, angle: -30, t: 12.5 },
+  { coefficient: 25, angle: -30, t: 3.37, shown: "layered,exact,fan,ray" },
+  { coefficient: -10, angle: 45, t: 50, shown: "layered,exact,fan,ray" },
+  { coefficient: 0, angle: -89, t: 7.25, shown: "exact,ray" },
+  { coefficient: 30, angle: 120, t: 33.3, shown: "fan" },
+  { coefficient: 12, angle: -150, t: 20, size: [1920, 1080], view: [0, -50, 3] },
+  { coefficient: -5, angle: 10, t: 49.99, size: [300, 200] },
+  { coefficient: 7, angle: 1e-7, t: 0.01, size: [1280, 720], view: [-50, -50.1, 300] },
+];
+
+test("explorer scene: the same calls in the same order as the desktop's explorer", async () => {
+  const tally = new Tally();
+  let calls = 0;
+  for (const c of EXPLORER_SCENES) {
+    const shownList = c.shown || SHOWN_DEFAULT;
+    const [w, h] = c.size || [800, 600];
+    const caption = `t = ${core.formatFixed(c.t, 2)}`;
+    const args = ["--explore", c.t, "--coefficient", c.coefficient, "--angle", c.angle, "--shown", shownList,
+      "--size", `${w}x${h}`, "--caption", caption];
+    if (c.view) args.push("--view", c.view.join(","));
+    const out = await tellura(args.map(String), RECORDED_CALLS);
+
+    const shown = Object.fromEntries(["layered", "exact", "fan", "ray"].map((k) => [k, shownList.split(",").includes(k)]));
+    core.exploreSet(c.coefficient, c.angle);
+    const view = c.view ? { centreX: c.view[0], centreY: c.view[1], pixelsPerUnit: c.view[2] } : core.exploreFit(c.t, shown, w, h);
+    core.exploreDraw(c.t, shown, view, w, h, caption);
+    const { calls: packed, texts } = core.takeExplorerCalls();
+    calls += compareCalls(tally, JSON.stringify(c), out, packed, texts);
+  }
+  console.log(`explorer scene calls compared: ${calls} in ${EXPLORER_SCENES.length} scenes`);
+  tally.report("explorer scene");
+});
+
+// The travel-time panel of the explorer's medium, with and without the
+// launched ray's arrival and the cursor.
+const PANELS = [
+  { coefficient: 25 },
+  { coefficient: 25, angle: -10, cursor: 20 },
+  { coefficient: -10, angle: 20, cursor: -80 },
+  { coefficient: -5, angle: -30, cursor: 0, curves: "exact,straight" },
+  { coefficient: 0, angle: 45, cursor: 100 },
+  { coefficient: 30, angle: -60, curves: "refracted", legend: false },
+  { coefficient: 12, cursor: -100, curves: "exact,refracted,straight" },
+  { coefficient: 1, angle: -89.5, cursor: 37.25, curves: "" },
+];
+
+test("travel-time panel: the same calls in the same order as the desktop's panel", async () => {
+  const tally = new Tally();
+  let calls = 0;
+  for (const c of PANELS) {
+    const curveList = c.curves ?? "exact,refracted,straight";
+    const args = ["--travel-times", "--coefficient", c.coefficient, "--curves", curveList];
+    if (c.angle !== undefined) args.push("--angle", c.angle);
+    if (c.cursor !== undefined) args.push("--cursor", c.cursor);
+    if (c.legend === false) args.push("--no-legend");
+    const out = await tellura(args.map(String), RECORDED_CALLS);
+
+    const curves = Object.fromEntries(["exact", "refracted", "straight"].map((k) => [k, curveList.split(",").includes(k)]));
+    core.exploreSet(c.coefficient, c.angle ?? 0);
+    core.panelDraw(curves, c.angle, c.cursor, c.legend !== false);
+    const { calls: packed, texts } = core.takePanelCalls();
+    calls += compareCalls(tally, JSON.stringify(c), out, packed, texts);
+    // The readout under the panel says what the cursor line on it says.
+    if (c.cursor !== undefined) {
+      const readout = core.panelReadout(curves, c.cursor);
+      for (const line of readout) assert.ok(texts.includes(line), `${JSON.stringify(c)}: "${line}" not on the panel`);
+    }
+  }
+  console.log(`travel-time panel calls compared: ${calls} in ${PANELS.length} panels`);
+  tally.report("travel-time panel");
+});
+
+test("explorer tip: the ray's point at t moves on the ray and stays at its emergence", () => {
+  core.exploreSet(25, -30);
+  const early = core.exploreTip(1), late = core.exploreTip(50);
+  assert.ok(early.y < 0 && !early.emerged);
+  assert.ok(late.emerged && late.reachesGround);
+  assert.equal(late.x, late.emergenceX);
+  assert.equal(late.t, late.emergenceTime);
+  // p = sin(theta) / speed all along the ray.
+  for (const t of [0.5, 2, 4]) {
+    const tip = core.exploreTip(t);
+    assert.ok(Math.abs(Math.sin(tip.theta) / tip.speed - tip.p) < 1e-12, `t = ${t}`);
+  }
+  core.exploreSet(-10, 20);
+  assert.equal(core.exploreTip(50).reachesGround, false);
+});
+
 test("labels: the page's numbers come out as the desktop formats them", () => {
   const cases = [[-10, "-0.10"], [-5, "-0.05"], [0, "0.00"], [25, "0.25"], [30, "0.30"]];
   for (const [value, shown] of cases) assert.equal(core.formatCoefficient(value), shown);
@@ -239,4 +353,7 @@ test("labels: the page's numbers come out as the desktop formats them", () => {
   for (const [s, shown] of scales) assert.equal(core.formatScale(s), shown);
   assert.equal(core.formatWhole(-30), "-30");
   assert.equal(core.formatWhole(-0.4), "0");
+  // The models' numbers: a fixed count of decimals, never "-0.00".
+  const fixed = [[12.5, 2, "12.50"], [-0.001, 2, "0.00"], [0.125, 2, "0.12"], [2.675, 2, "2.67"], [-3.14159, 4, "-3.1416"], [1e21, 0, "1000000000000000000000"]];
+  for (const [v, d, shown] of fixed) assert.equal(core.formatFixed(v, d), shown);
 });

@@ -193,7 +193,7 @@ test("keyboard only: the desktop's focus order, the angle and END", async () => 
     order.push(await focused(page));
     await page.keyboard.press("Tab");
   }
-  assert.deepEqual(order, ["pictura", "xana", "apomakrinsi", "end", "kymatosyn", "exact-fronts", "save-png"]);
+  assert.deepEqual(order, ["pictura", "xana", "apomakrinsi", "end", "kymatosyn", "exact-fronts", "explore-button"]);
   // Every control that takes the focus has a name and shows the focus.
   for (const id of ["pictura", "xana", "apomakrinsi", "end", "kymatosyn", "exact-fronts"]) {
     const named = await page.evaluate((id) => {
@@ -298,6 +298,234 @@ test("a high-density screen gets a canvas of device pixels", async () => {
   });
   assert.equal(size[0], Math.round(size[2]) * 2);
   assert.equal(size[1], Math.round(size[3]) * 2);
+  await page.done();
+});
+
+// --- the time explorer ---------------------------------------------------------
+
+const sceneShot = (page) => page.locator("#explore-scene").screenshot();
+const explorerState = (page) => page.evaluate(() => {
+  const ex = Tellura.explorer.state;
+  return { t: ex.t, playing: ex.playing, frame: ex.frame, draws: ex.draws, coefficient: ex.coefficient, degrees: ex.degrees };
+});
+
+test("explorer: a link opens it in that state, and the address follows the controls", async () => {
+  const page = await open("#explore?coefficient=20&angle=-30&t=12");
+  assert.equal(await visible(page, "#view-explore"), true);
+  assert.equal(await visible(page, "#view-simulation"), false);
+  assert.equal(await text(page, "#explore-time-label"), "t = 12.00");
+  assert.equal(await page.inputValue("#explore-coefficient-number"), "0.20");
+  assert.equal(await page.inputValue("#explore-angle"), "-30");
+  assert.match(await text(page, "#explore-readout"), /^Time t = 12\.00\nRay tip at x = /);
+  assert.equal(await visible(page, "#notice"), false);
+  // A new coefficient keeps the time.
+  await page.focus("#explore-coefficient");
+  await page.keyboard.press("ArrowRight");
+  assert.equal(await hash(page), "#explore?coefficient=21&angle=-30&t=12");
+  assert.equal(await page.inputValue("#explore-coefficient-number"), "0.21");
+  // A typed angle, and one refused with a message that changes nothing.
+  await page.fill("#explore-angle", "12.5");
+  await page.keyboard.press("Enter");
+  assert.equal(await hash(page), "#explore?coefficient=21&angle=12.5&t=12");
+  const before = await sceneShot(page);
+  await page.fill("#explore-angle", "north");
+  await page.keyboard.press("Enter");
+  assert.match(await text(page, "#explore-message"), /^\u201Cnorth\u201D is not an angle\./);
+  await page.fill("#explore-angle", "200");
+  await page.keyboard.press("Enter");
+  assert.match(await text(page, "#explore-message"), /is outside -180 to 180/);
+  assert.ok(before.equals(await sceneShot(page)));
+  assert.equal(await hash(page), "#explore?coefficient=21&angle=12.5&t=12");
+  await page.done();
+});
+
+test("explorer: playing moves the picture, pausing stops everything", async () => {
+  const page = await open("#explore?coefficient=25&angle=-30&t=0");
+  const start = await sceneShot(page);
+  await page.click("#explore-play");
+  assert.equal(await page.getAttribute("#explore-play", "aria-label"), "Pause");
+  await page.waitForTimeout(600);
+  const moving = await sceneShot(page);
+  assert.ok(!start.equals(moving), "the scene did not change while playing");
+  await page.click("#explore-play");
+  assert.equal(await page.getAttribute("#explore-play", "aria-label"), "Play");
+  const paused = await explorerState(page);
+  assert.ok(paused.t > 0.2 && paused.t < 5, `t = ${paused.t}`);
+  assert.equal(paused.playing, false);
+  assert.equal(paused.frame, 0, "an animation frame is still asked for");
+  const a = await sceneShot(page);
+  await page.waitForTimeout(500);
+  const b = await sceneShot(page);
+  assert.ok(a.equals(b), "the scene changed after pausing");
+  const later = await explorerState(page);
+  assert.equal(later.draws, paused.draws, "the scene was drawn again while paused");
+  assert.equal(later.t, paused.t);
+  assert.equal(await hash(page), `#explore?coefficient=25&angle=-30&t=${+paused.t.toFixed(2)}`);
+  // The slider follows the time, and playback stops by itself at 50.
+  assert.equal(Number(await page.inputValue("#explore-time")), Math.round(paused.t * 100));
+  await page.selectOption("#explore-speed", "4");
+  await page.evaluate(() => Tellura.explorer.setTime(49.5));
+  await page.click("#explore-play");
+  await page.waitForFunction(() => !Tellura.explorer.state.playing, null, { timeout: 5000 });
+  const end = await explorerState(page);
+  assert.equal(end.t, 50);
+  assert.equal(end.frame, 0);
+  await page.done();
+});
+
+test("explorer: the time controls from the keyboard alone, with names", async () => {
+  const page = await open("#explore?t=3.4");
+  assert.equal(await focused(page), "explore-scene");
+  await page.keyboard.press("ArrowRight");
+  assert.equal((await explorerState(page)).t, 4);
+  await page.keyboard.press("ArrowLeft");
+  await page.keyboard.press("ArrowLeft");
+  assert.equal((await explorerState(page)).t, 2);
+  await page.keyboard.press("End");
+  assert.equal((await explorerState(page)).t, 50);
+  await page.keyboard.press("Home");
+  assert.equal((await explorerState(page)).t, 0);
+  await page.keyboard.press("Space");
+  assert.equal((await explorerState(page)).playing, true);
+  await page.keyboard.press("Space");
+  assert.equal((await explorerState(page)).playing, false);
+  // Tab goes through the controls in the desktop explorer's order.
+  const order = [];
+  for (let k = 0; k < 16; ++k) {
+    await page.keyboard.press("Tab");
+    order.push(await focused(page));
+  }
+  assert.deepEqual(order, [
+    "explore-time", "explore-start", "explore-back", "explore-play", "explore-forward", "explore-end",
+    "explore-speed", "travel-times", "explore-coefficient", "explore-coefficient-number", "explore-angle",
+    "show-layered", "show-exact", "show-fan", "show-ray", "curve-exact",
+  ]);
+  for (const id of order) {
+    const named = await page.evaluate((id) => {
+      const el = document.getElementById(id);
+      return el.getAttribute("aria-label") || el.textContent.trim() || (el.labels && el.labels[0] && el.labels[0].textContent.trim());
+    }, id);
+    assert.ok(named, id + " has no accessible name");
+  }
+  // On the time slider the arrows step whole units; on the buttons Enter presses.
+  await page.focus("#explore-time");
+  await page.keyboard.press("ArrowRight");
+  await page.keyboard.press("ArrowRight");
+  assert.equal((await explorerState(page)).t, 2);
+  await page.focus("#explore-forward");
+  await page.keyboard.press("Enter");
+  assert.equal((await explorerState(page)).t, 3);
+  await page.focus("#explore-play");
+  await page.keyboard.press("Enter");
+  assert.equal((await explorerState(page)).playing, true);
+  await page.keyboard.press("Enter");
+  assert.equal((await explorerState(page)).playing, false);
+  // A check box takes Space for itself.
+  await page.focus("#show-fan");
+  await page.keyboard.press("Space");
+  assert.equal(await page.isChecked("#show-fan"), true);
+  assert.equal((await explorerState(page)).playing, false);
+  assert.match(await page.getAttribute("#explore-scene", "aria-description"), /fan of 73 rays/);
+  await page.done();
+});
+
+test("explorer: the travel-time cursor reads x, T and dT/dx from the keyboard and the mouse", async () => {
+  const page = await open("#explore?coefficient=25&angle=-10");
+  const panelPixels = () => page.locator("#travel-times").screenshot();
+  const before = await panelPixels();
+  await page.focus("#travel-times");
+  await page.keyboard.press("ArrowRight");
+  let lines = (await text(page, "#travel-times-readout")).split("\n");
+  assert.equal(lines.length, 3);
+  assert.match(lines[0], /^Exact: x = 0\.00, T = \d+\.\d{3}, dT\/dx = -?\d+\.\d{4}$/);
+  assert.match(lines[1], /^Refracted layers: x = 0\.00, T = /);
+  assert.match(lines[2], /^Straight-ray fronts: x = 0\.00, T = /);
+  await page.keyboard.press("ArrowRight");
+  await page.keyboard.press("Shift+ArrowRight");
+  assert.match(await text(page, "#travel-times-readout"), /^Exact: x = 11\.00, /);
+  // The readout is the core's, as the desktop's panel prints it.
+  const core = await page.evaluate(() => Tellura.explorer.core.panelReadout({ exact: true, refracted: true, straight: true }, 11));
+  assert.equal(await text(page, "#travel-times-readout"), core.join("\n"));
+  await page.keyboard.press("End");
+  assert.match(await text(page, "#travel-times-readout"), /x = 100\.00/);
+  // Turning a curve off leaves it out of the readout.
+  await page.click("#curve-straight");
+  assert.equal((await text(page, "#travel-times-readout")).split("\n").length, 2);
+  // The mouse: the cursor follows it along the ground.
+  const box = await page.locator("#travel-times").boundingBox();
+  const panelX = await page.evaluate(({ x }) => {
+    const r = Tellura.explorer.state.panel;
+    return r.left + (x * r.scaleWidth) / r.width;
+  }, { x: box.width / 2 });
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  const expected = await page.evaluate((x) => Tellura.explorer.core.formatFixed(x, 2), panelX);
+  assert.match(await text(page, "#travel-times-readout"), new RegExp(`^Exact: x = ${expected.replace(".", "\\.")}, `));
+  assert.ok(!before.equals(await panelPixels()), "the cursor does not show on the panel");
+  await page.done();
+});
+
+test("explorer: EXPLORE IN TIME opens it from the simulation, and it leads back", async () => {
+  const page = await open("#simulation?coefficient=-5&scale=40&angle=-30");
+  assert.equal(await text(page, "#explore-button"), "EXPLORE IN TIME");
+  assert.equal(await page.getAttribute("#explore-button", "aria-label"), "Explore in time");
+  await page.click("#explore-button");
+  await page.waitForSelector("#view-explore:not([hidden])");
+  assert.equal(await hash(page), "#explore?coefficient=-5&angle=-30&t=0");
+  assert.equal(await page.inputValue("#explore-coefficient-number"), "-0.05");
+  await page.click("#explore-close");
+  assert.equal(await visible(page, "#view-simulation"), true);
+  assert.equal(await visible(page, "#view-explore"), false);
+  assert.equal(await hash(page), "#simulation?coefficient=-5&scale=40&angle=-30");
+  // Ctrl+E does the same from the keyboard.
+  await page.focus("#xana");
+  await page.keyboard.press("Control+e");
+  await page.waitForSelector("#view-explore:not([hidden])");
+  await page.done();
+});
+
+test("explorer: bad values in a link are ignored with a notice", async () => {
+  const page = await open("#explore?coefficient=99&angle=abc&t=70");
+  assert.equal(await visible(page, "#view-explore"), true);
+  assert.equal(await visible(page, "#notice"), true);
+  const notice = await text(page, "#notice-text");
+  assert.match(notice, /coefficient \u201C99\u201D was ignored: expected a whole number from -10 to 30/);
+  assert.match(notice, /angle \u201Cabc\u201D was ignored/);
+  assert.match(notice, /t \u201C70\u201D was ignored: expected a time from 0 to 50/);
+  assert.equal(await hash(page), "#explore?coefficient=25&angle=0&t=0");
+  assert.equal(await text(page, "#explore-time-label"), "t = 0.00");
+  await page.done();
+});
+
+test("explorer: Greek from the translation table, English where it has none", async () => {
+  const E = "explorer::ExplorerWindow";
+  const greek = {
+    [E]: {
+      "\u25B6 Play": "\u25B6 \u0391\u03BD\u03B1\u03C0\u03B1\u03C1\u03B1\u03B3\u03C9\u03B3\u03AE",
+      "Play": "\u0391\u03BD\u03B1\u03C0\u03B1\u03C1\u03B1\u03B3\u03C9\u03B3\u03AE",
+      "Time t = %1": "\u03A7\u03C1\u03CC\u03BD\u03BF\u03C2 t = %1",
+      "&Speed": "&\u03A4\u03B1\u03C7\u03CD\u03C4\u03B7\u03C4\u03B1",
+    },
+    Frames: { "t = %1": "t = %1" },
+    "screens::Seismoi": { "EXPLORE IN TIME": "\u0395\u039E\u0395\u03A1\u0395\u03A5\u039D\u0397\u03A3\u0397 \u03A3\u03A4\u039F \u03A7\u03A1\u039F\u039D\u039F" },
+  };
+  const bySource = Object.assign({}, ...Object.values(greek));
+  const table = { el: { byContext: greek, bySource } };
+  const page = await open("#explore?t=5", {
+    query: "?lang=el",
+    before: (p) => p.route("**/translations.js", (route) => route.fulfill({
+      contentType: "text/javascript",
+      body: `(window.Tellura = window.Tellura || {}).TRANSLATIONS = ${JSON.stringify(table)};`,
+    })),
+  });
+  assert.equal(await text(page, "#explore-play"), greek[E]["\u25B6 Play"]);
+  assert.equal(await page.getAttribute("#explore-play", "aria-label"), greek[E].Play);
+  assert.match(await text(page, "#explore-readout"), /^\u03A7\u03C1\u03CC\u03BD\u03BF\u03C2 t = 5\.00\n/);
+  // The mnemonic's letter is the access key; the text shows without the "&".
+  assert.equal(await text(page, 'label[for="explore-speed"]'), "\u03A4\u03B1\u03C7\u03CD\u03C4\u03B7\u03C4\u03B1");
+  // No translation: English.
+  assert.equal(await text(page, "#explore-end"), "\u25B6|");
+  assert.equal(await page.getAttribute("#explore-end", "aria-label"), "To the end");
+  assert.equal(await page.evaluate(() => document.documentElement.lang), "el");
   await page.done();
 });
 

@@ -82,3 +82,27 @@ for (const c of cases) {
     }
   });
 }
+
+// The page's texts of the desktop's windows are keyed as the desktop's tr()
+// calls are, so that the generator finds their translations: each must be a
+// source text of the desktop's own code.
+test("translations: the page's explorer and scene texts are the desktop's source texts", () => {
+  const repo = path.join(__dirname, "..", "..");
+  const sandbox = { window: {}, location: { search: "" }, navigator: { languages: ["en"] }, URLSearchParams };
+  vm.runInNewContext(fs.readFileSync(path.join(repo, "web", "site", "texts.js"), "utf8"), sandbox);
+  const TEXTS = sandbox.window.Tellura.TEXTS;
+  const sources = {
+    "explorer::ExplorerWindow": "src/explorer/ExplorerWindow.cpp",
+    Frames: "src/frames/Frames.cpp",
+  };
+  for (const [context, file] of Object.entries(sources)) {
+    const code = fs.readFileSync(path.join(repo, file), "utf8");
+    const found = new Set();
+    // tr("...") and translate("Context", "..."), adjacent literals joined.
+    const call = /(?:\btr|\btranslate)\(\s*(?:"[^"]*"\s*,\s*)?((?:"(?:[^"\\]|\\.)*"\s*)+)/g;
+    for (const m of code.matchAll(call))
+      found.add([...m[1].matchAll(/"((?:[^"\\]|\\.)*)"/g)].map((x) => JSON.parse(`"${x[1]}"`)).join(""));
+    const missing = Array.from(TEXTS[context]).filter((t) => !found.has(t));
+    assert.deepEqual(missing, [], `${context}: texts not in ${file}`);
+  }
+});
