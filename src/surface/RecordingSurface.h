@@ -128,6 +128,9 @@ public:
     void Print(const std::string& text) override;
 
     const CallList& calls() const { return calls_; }
+    // Forgets the calls kept so far, with no settings put in their place:
+    // for a reader that takes the calls away in pieces.
+    void clear() { calls_.clear(); }
 
 private:
     void add(Op op, float x1 = 0, float y1 = 0, float x2 = 0, float y2 = 0, Colour c = {},
