@@ -363,12 +363,17 @@ void Picture::forget_hidden(const QRectF& box)
 
     // First the calls the box covers, in the same mapping as the painter's
     // and the SVG writer's...
+    // A small box (the angle label's) is only looked at for the boxes and
+    // texts it covers: lines are left to the next run's ground.
+    const bool small = 4 * box.width() * box.height() < aw * ah;
     marks_.assign(n - first, Mark{});
     std::uint32_t view = 0;
     for (std::size_t i = first; i < n; ++i) {
         const CallList::Stored& s = calls.stored(i);
         Mark& m = marks_[i - first];
         m.view = view;
+        if (small && s.op != Op::FilledBox && s.op != Op::Print && s.op != Op::Scale)
+            continue;
         const double x1 = (s.x1 - left) * aw / sw, y1 = (s.y1 - top) * ah / sh;
         const double x2 = (s.x2 - left) * aw / sw, y2 = (s.y2 - top) * ah / sh;
         const double half = std::max(1, s.draw_width) / 2.0;
@@ -417,7 +422,7 @@ void Picture::forget_hidden(const QRectF& box)
     // blended at its edges, so a repeated print is kept.)
     // Looked for at the boxes that start a run (the ground), not at every
     // small one.
-    if (4 * box.width() * box.height() < aw * ah) {
+    if (small) {
         erase_marked(first);
         return;
     }

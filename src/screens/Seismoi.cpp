@@ -303,7 +303,10 @@ void Seismoi::lay_out_window()
     set_outer_place_twips(0, 0);
     show();
     raise();
-    activateWindow();
+    // Asking again for the keys the window already has costs a round trip
+    // to the display server at every click.
+    if (!isActiveWindow())
+        activateWindow();
     // Once shown the frame may be known: the outer size is the screen's.
     set_outer_size_twips(screen.width(), screen.height());
     Scale(0, 100, 100, 0);
