@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -428,6 +429,43 @@ TEST(KeptCalls, APrintKeepsItsTextAndPlace)
     EXPECT_EQ(c.x1, 5);
     EXPECT_EQ(c.y2, 6);
     EXPECT_EQ(c.font_size, 14);
+}
+
+// Every run fills the ground over the last one while the sky keeps what the
+// runs drew there: the kept calls must stay as few as what shows, and still
+// draw the picture exactly as it stands.
+TEST(KeptCalls, RunAfterRunStayFewAndRedrawThePicture)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> coefficients; // scroll values, one run each
+        bool new_rays;                 // a few rays between the runs
+    };
+    const std::vector<Case> cases = {
+        {"one coefficient again and again", std::vector<int>(40, 25), false},
+        {"up and down by one", {24, 25, 24, 25, 24, 25, 24, 25, 24, 25, 24, 25, 24, 25, 24, 25, 24, 25, 24, 25}, false},
+        {"the whole range", {-10, -5, 0, 5, 10, 15, 20, 25, 30, 30, 20, 10, 0, -10}, false},
+        {"rays between runs", {25, 10, 25, 0, 25, 30}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        surface::Picture picture(480, 320);
+        DesignRun run(picture);
+        const std::size_t one_run = picture.kept_calls().size();
+        for (int value : c.coefficients) {
+            run.sim.speed_coef = seism1::Simulation::coefficient_from_scroll(value);
+            run.sim.run_simulation();
+            if (c.new_rays)
+                for (double degrees : {-60.0, -20.0, 35.0})
+                    run.sim.launch_at_angle(degrees);
+        }
+        EXPECT_FALSE(picture.has_bitmap_base());
+        // What the sky keeps of each different run, and one whole run.
+        EXPECT_LT(picture.kept_calls().size(), one_run * (c.new_rays ? 8 : 4));
+        surface::RasterSurface again(480, 320);
+        surface::replay(picture.kept_calls(), again);
+        EXPECT_TRUE(again.image() == picture.image());
+    }
 }
 
 // ---------------------------------------------------------- device size ----

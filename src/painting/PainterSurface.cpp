@@ -111,19 +111,20 @@ void PainterSurface::use_pen(Colour c)
     pen_style_ = draw_style_;
 }
 
-void PainterSurface::segment(float x1, float y1, float x2, float y2, Colour c)
+bool PainterSurface::segment(float x1, float y1, float x2, float y2, Colour c)
 {
     const QPointF a = to_device(x1, y1), b = to_device(x2, y2);
     double ax = a.x(), ay = a.y(), bx = b.x(), by = b.y();
     const double pad = 16 + draw_width_;
     if (!clip_segment(ax, ay, bx, by, -pad, -pad, width_px_ + pad, height_px_ + pad))
-        return;
+        return false;
     use_pen(c);
     if (ax == bx && ay == by)
         painter_->drawPoint(QPointF(ax, ay));
     else
         painter_->drawLine(QPointF(ax, ay), QPointF(bx, by));
     settle_vector_state();
+    return true;
 }
 
 void PainterSurface::Line(float x1, float y1, float x2, float y2) { segment(x1, y1, x2, y2, kForeground); }
@@ -144,12 +145,14 @@ void PainterSurface::LineFilledBox(float x1, float y1, float x2, float y2, Colou
     settle_vector_state();
 }
 
-void PainterSurface::PSet(float x, float y, Colour c)
+void PainterSurface::PSet(float x, float y, Colour c) { draw_dot(x, y, c); }
+
+bool PainterSurface::draw_dot(float x, float y, Colour c)
 {
     const QPointF p = to_device(x, y);
     const double w = std::max(1, draw_width_);
     if (!(p.x() > -w && p.x() < width_px_ + w && p.y() > -w && p.y() < height_px_ + w))
-        return;
+        return false;
     if (w <= 2) {
         painter_->fillRect(QRectF(p.x() - w / 2, p.y() - w / 2, w, w), qcolour(c));
     } else {
@@ -160,6 +163,7 @@ void PainterSurface::PSet(float x, float y, Colour c)
         painter_->setBrush(Qt::NoBrush);
     }
     settle_vector_state();
+    return true;
 }
 
 void PainterSurface::Print(const std::string& text)
@@ -167,15 +171,19 @@ void PainterSurface::Print(const std::string& text)
     const QPointF p = to_device(current_x_, current_y_);
     if (!(std::fabs(p.x()) < 1e6 && std::fabs(p.y()) < 1e6))
         return;
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
     // Points at the usual 96 logical pixels per inch.
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(font_size_ * 96.0 / 72.0))));
-    painter_->setFont(font);
+    const int pixels = std::max(1, static_cast<int>(std::lround(font_size_ * 96.0 / 72.0)));
+    if (pixels != font_pixels_) {
+        font_ = QFont(QStringLiteral("DejaVu Sans"));
+        font_.setStyleHint(QFont::SansSerif);
+        font_.setPixelSize(pixels);
+        font_ascent_ = QFontMetricsF(font_).ascent();
+        font_pixels_ = pixels;
+    }
+    painter_->setFont(font_);
     painter_->setPen(qcolour(kForeground));
     pen_set_ = false;
-    const QFontMetricsF metrics(font);
-    painter_->drawText(QPointF(p.x(), p.y() + metrics.ascent()), QString::fromStdString(text));
+    painter_->drawText(QPointF(p.x(), p.y() + font_ascent_), QString::fromStdString(text));
     settle_vector_state();
 }
 

@@ -4,6 +4,7 @@
 
 #include "surface/Surface.h"
 
+#include <QFont>
 #include <QPainter>
 #include <QPointF>
 
@@ -25,6 +26,11 @@ public:
     // when ScaleHeight is negative.
     QPointF to_device(double x, double y) const;
 
+    // Line and PSet that say whether they left any mark on the area: what
+    // leaves none need not be kept.
+    bool draw_line(float x1, float y1, float x2, float y2, Colour c) { return segment(x1, y1, x2, y2, c); }
+    bool draw_dot(float x, float y, Colour c);
+
 protected:
     // painter draws on a device of width x height logical pixels, with ratio
     // device pixels per logical pixel.
@@ -34,13 +40,18 @@ protected:
     qreal ratio_ = 1.0;
 
 private:
-    void segment(float x1, float y1, float x2, float y2, Colour c);
+    bool segment(float x1, float y1, float x2, float y2, Colour c);
     void use_pen(Colour c);
     // The pen last given to the painter, so that a run of segments in one
     // colour sets it once.
     bool pen_set_ = false;
     Colour pen_colour_{};
     int pen_width_ = 0, pen_style_ = 0;
+    // The label font last used and where its baseline lies, so that a run of
+    // labels of one size looks the font up once.
+    int font_pixels_ = 0;
+    QFont font_;
+    qreal font_ascent_ = 0;
 };
 
 // Keeps the part of a segment inside the box, so that points far outside (a

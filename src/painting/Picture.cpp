@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <map>
 
@@ -209,13 +210,15 @@ public:
     LayerSurface(QPainter* painter, int width, int height, qreal ratio) { set_painter(painter, width, height, ratio); }
 };
 
-QFont label_font(float points)
+QFont pixel_font(int pixels)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))));
+    font.setPixelSize(pixels);
     return font;
 }
+
+QFont label_font(float points) { return pixel_font(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0)))); }
 
 } // namespace
 
@@ -266,17 +269,227 @@ void Picture::Cls()
     areas_.assign(1, whole_area(raster_));
 }
 
+void Picture::Line(float x1, float y1, float x2, float y2)
+{
+    if (!raster_.draw_line(x1, y1, x2, y2, kForeground))
+        return;
+    recorder_.Line(x1, y1, x2, y2);
+    drawn();
+}
+
+void Picture::Line(float x1, float y1, float x2, float y2, Colour c)
+{
+    if (!raster_.draw_line(x1, y1, x2, y2, c))
+        return;
+    recorder_.Line(x1, y1, x2, y2, c);
+    drawn();
+}
+
+void Picture::PSet(float x, float y, Colour c)
+{
+    if (!raster_.draw_dot(x, y, c))
+        return;
+    recorder_.PSet(x, y, c);
+    drawn();
+}
+
 void Picture::LineFilledBox(float x1, float y1, float x2, float y2, Colour c)
 {
-    // A box over the whole area hides everything drawn before it.
     const QPointF a = raster_.to_device(x1, y1), b = raster_.to_device(x2, y2);
     if (std::min(a.x(), b.x()) <= 0 && std::min(a.y(), b.y()) <= 0 && std::max(a.x(), b.x()) >= raster_.width() &&
         std::max(a.y(), b.y()) >= raster_.height()) {
+        // A box over the whole area hides everything drawn before it.
         recorder_.restart();
         base_.reset();
         areas_.assign(1, whole_area(raster_));
+    } else {
+        // A run fills the ground over the last run's fronts: without this the
+        // kept calls would grow by a run at every click, in fresh memory.
+        // The box as the painter fills it (see PainterSurface::LineFilledBox).
+        const double lo = -4, hix = raster_.width() + 4.0, hiy = raster_.height() + 4.0;
+        const double l = std::clamp(std::min(a.x(), b.x()), lo, hix);
+        const double r = std::clamp(std::max(a.x(), b.x()), lo, hix);
+        const double t = std::clamp(std::min(a.y(), b.y()), lo, hiy);
+        const double bo = std::clamp(std::max(a.y(), b.y()), lo, hiy);
+        if (r > l && bo > t)
+            forget_hidden(QRectF(QPointF(l, t), QPointF(r, bo)));
     }
     TeeSurface::LineFilledBox(x1, y1, x2, y2, c);
+}
+
+QRectF Picture::text_box(int pixel_size, const std::string& text)
+{
+    auto [it, fresh] = text_boxes_.try_emplace({pixel_size, text});
+    if (fresh) {
+        if (text_boxes_.size() > 4096) {
+            text_boxes_.clear();
+            it = text_boxes_.try_emplace({pixel_size, text}).first;
+        }
+        const QFontMetricsF metrics(pixel_font(pixel_size));
+        const QString s = QString::fromStdString(text);
+        // The ink, from the top-left corner the text is written at (its
+        // baseline lies an ascent lower).
+        it->second = metrics.boundingRect(s).translated(0, metrics.ascent());
+    }
+    return it->second;
+}
+
+void Picture::forget_hidden(const QRectF& box)
+{
+    const std::size_t first = areas_.back().first;
+    const CallList& calls = recorder_.calls();
+    const std::size_t n = calls.size();
+    if (first >= n)
+        return;
+    // The user coordinates in force at the area's first call.
+    float left = 0, top = 0, sw = 1, sh = 1;
+    for (std::size_t i = first + 1; i-- > 0;) {
+        const CallList::Stored& s = calls.stored(i);
+        if (s.op == Op::Scale) {
+            left = s.x1;
+            top = s.y1;
+            sw = s.x2 - s.x1;
+            sh = s.y2 - s.y1;
+            break;
+        }
+    }
+    const double aw = raster_.width(), ah = raster_.height();
+    // A margin of two pixels around every mark: the fill's edges and the
+    // rounding of pens to device pixels never reach that far.
+    // Where the box reaches an edge of the area, marks beyond it never show.
+    constexpr double kFar = 1e300;
+    const double bl = box.left() <= 0 ? -kFar : box.left() + 2, bt = box.top() <= 0 ? -kFar : box.top() + 2;
+    const double br = box.right() >= aw ? kFar : box.right() - 2, bb = box.bottom() >= ah ? kFar : box.bottom() - 2;
+    auto inside = [&](double l, double t, double r, double b) { return l >= bl && t >= bt && r <= br && b <= bb; };
+
+    // First the calls the box covers, in the same mapping as the painter's
+    // and the SVG writer's...
+    // A small box (the angle label's) is only looked at for the boxes and
+    // texts it covers: lines are left to the next run's ground.
+    const bool small = 4 * box.width() * box.height() < aw * ah;
+    marks_.assign(n - first, Mark{});
+    std::uint32_t view = 0;
+    for (std::size_t i = first; i < n; ++i) {
+        const CallList::Stored& s = calls.stored(i);
+        Mark& m = marks_[i - first];
+        m.view = view;
+        if (small && s.op != Op::FilledBox && s.op != Op::Print && s.op != Op::Scale)
+            continue;
+        const double x1 = (s.x1 - left) * aw / sw, y1 = (s.y1 - top) * ah / sh;
+        const double x2 = (s.x2 - left) * aw / sw, y2 = (s.y2 - top) * ah / sh;
+        const double half = std::max(1, s.draw_width) / 2.0;
+        switch (s.op) {
+        case Op::Scale:
+            if (s.x1 != left || s.y1 != top || s.x2 - s.x1 != sw || s.y2 - s.y1 != sh)
+                m.view = ++view;
+            left = s.x1;
+            top = s.y1;
+            sw = s.x2 - s.x1;
+            sh = s.y2 - s.y1;
+            break;
+        case Op::Line:
+        case Op::LineColour:
+            m.hidden = inside(std::min(x1, x2) - half, std::min(y1, y2) - half, std::max(x1, x2) + half,
+                              std::max(y1, y2) + half);
+            m.repeatable = true;
+            break;
+        case Op::PSet:
+            m.hidden = inside(x1 - half, y1 - half, x1 + half, y1 + half);
+            m.repeatable = true;
+            break;
+        case Op::FilledBox: {
+            // Clamped as the painter clamps it; the same box again is hidden.
+            const double lo = -4, hix = aw + 4.0, hiy = ah + 4.0;
+            m.hidden = std::clamp(std::min(x1, x2), lo, hix) >= box.left() &&
+                       std::clamp(std::min(y1, y2), lo, hiy) >= box.top() &&
+                       std::clamp(std::max(x1, x2), lo, hix) <= box.right() &&
+                       std::clamp(std::max(y1, y2), lo, hiy) <= box.bottom();
+            m.repeatable = true;
+            break;
+        }
+        case Op::Print:
+            if (std::fabs(x1) < 1e6 && std::fabs(y1) < 1e6) {
+                const int pixels = std::max(1, static_cast<int>(std::lround(s.font_size * 96.0 / 72.0)));
+                const QRectF t = text_box(pixels, calls.text(s)).translated(x1, y1);
+                m.hidden = inside(t.left(), t.top(), t.right(), t.bottom());
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    // ...then every opaque call that a later one repeats exactly: the later
+    // one paints the same pixels over it, whatever came between. (Text is
+    // blended at its edges, so a repeated print is kept.)
+    // Looked for at the boxes that start a run (the ground), not at every
+    // small one.
+    if (small) {
+        erase_marked(first);
+        return;
+    }
+    std::size_t capacity = 64;
+    while (capacity < 2 * (n - first))
+        capacity *= 2;
+    seen_.assign(capacity, Seen{});
+    for (std::size_t i = n; i-- > first;) {
+        Mark& m = marks_[i - first];
+        if (!m.repeatable || m.hidden)
+            continue;
+        const CallList::Stored& s = calls.stored(i);
+        Seen key{};
+        key.used = 1;
+        key.view = m.view;
+        key.op_colour = static_cast<std::uint32_t>(s.op) | std::uint32_t{s.colour.r} << 8 |
+                        std::uint32_t{s.colour.g} << 16 | std::uint32_t{s.colour.b} << 24;
+        key.x1 = std::bit_cast<std::uint32_t>(s.x1);
+        key.y1 = std::bit_cast<std::uint32_t>(s.y1);
+        key.x2 = std::bit_cast<std::uint32_t>(s.x2);
+        key.y2 = std::bit_cast<std::uint32_t>(s.y2);
+        key.width_style = static_cast<std::uint32_t>(s.draw_width) << 8 ^ static_cast<std::uint32_t>(s.draw_style);
+        std::uint64_t h = 1469598103934665603ull;
+        for (std::uint32_t v : {key.view, key.op_colour, key.x1, key.y1, key.x2, key.y2, key.width_style})
+            h = (h ^ v) * 1099511628211ull;
+        // The product carries low bits upwards only: fold the high ones in.
+        h ^= h >> 29;
+        h *= 0xbf58476d1ce4e5b9ull;
+        h ^= h >> 32;
+        for (std::size_t k = h & (capacity - 1);; k = (k + 1) & (capacity - 1)) {
+            Seen& slot = seen_[k];
+            if (!slot.used) {
+                slot = key;
+                break;
+            }
+            if (slot == key) {
+                m.hidden = true;
+                break;
+            }
+        }
+    }
+    erase_marked(first);
+}
+
+void Picture::erase_marked(std::size_t first)
+{
+    // A box or a text ends a run of lines in the SVG (the lines before it lie
+    // under it): a hidden one leaves a Break in its place, so that the lines
+    // around it keep their layers.
+    std::size_t k = 0;
+    bool after_break = false;
+    recorder_.erase_hidden(first, [&](CallList::Stored& s) {
+        const Mark& m = marks_[k++];
+        if (m.hidden && s.op != Op::FilledBox && s.op != Op::Print)
+            return true;
+        if (m.hidden)
+            s.op = Op::Break;
+        if (s.op == Op::Break) {
+            if (after_break)
+                return true;
+            after_break = true;
+        } else if (s.op != Op::Scale) {
+            after_break = false;
+        }
+        return false;
+    });
 }
 
 QByteArray Picture::svg() const
@@ -398,6 +611,9 @@ QByteArray Picture::svg() const
             out += "</text>\n";
             break;
         }
+        case Op::Break:
+            run.flush(out);
+            break;
         default:
             break; // settings travel with the drawing calls
         }

@@ -9,7 +9,9 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRectF>
 #include <QString>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +23,11 @@ public:
     Picture(int width, int height, qreal device_pixel_ratio = 1.0);
 
     void Cls() override;
+    // What would leave no mark on the area is neither painted nor kept.
+    void Line(float x1, float y1, float x2, float y2) override;
+    void Line(float x1, float y1, float x2, float y2, Colour c) override;
+    void PSet(float x, float y, Colour c) override;
+    // A box drops the kept calls that it hides.
     void LineFilledBox(float x1, float y1, float x2, float y2, Colour c) override;
 
     RasterSurface& raster() { return raster_; }
@@ -55,6 +62,9 @@ public:
     // The same for a file name as the system's bytes.
     bool save_native(const std::string& native_path, QString* message) const;
 
+    // The kept calls: replayed on an area of the same size, they draw the
+    // picture as it stands (what later drawing hid is no longer kept).
+    const CallList& kept_calls() const { return recorder_.calls(); }
     // Memory held by the kept calls.
     std::size_t kept_bytes() const { return recorder_.calls().memory(); }
     // True once the kept calls outgrew their memory and the oldest part of
@@ -65,6 +75,27 @@ private:
     // Keeps the oldest part of the picture as an image once the kept calls
     // would outgrow their memory.
     void drawn() override;
+    // Drops the kept calls of the current area whose every mark lies inside
+    // the box (logical pixels), which is about to be filled over them.
+    void forget_hidden(const QRectF& box);
+    // Drops what forget_hidden marked hidden.
+    void erase_marked(std::size_t first);
+    // Where a kept print leaves marks, from its top-left corner, by font
+    // size in pixels and text.
+    QRectF text_box(int pixel_size, const std::string& text);
+    std::map<std::pair<int, std::string>, QRectF> text_boxes_;
+    // Working memory of forget_hidden, kept for the next run.
+    struct Mark {
+        std::uint32_t view = 0; // which user coordinates the call was made in
+        bool hidden = false;
+        bool repeatable = false; // opaque: a later repeat covers it exactly
+    };
+    std::vector<Mark> marks_;
+    struct Seen {
+        std::uint32_t used, view, op_colour, x1, y1, x2, y2, width_style;
+        friend bool operator==(const Seen&, const Seen&) = default;
+    };
+    std::vector<Seen> seen_;
     RasterSurface raster_;
     RecordingSurface recorder_;
     RecordingSurface overlay_;

@@ -2,8 +2,32 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <sys/mman.h>
 
 namespace surface {
+
+namespace {
+// A picture of several megabytes is first touched page by page; in pages of
+// 2 MB where the system offers them on request, that is a few hundred times
+// fewer faults. Smaller images come from the usual heap.
+QImage blank_image(int width, int height)
+{
+    constexpr std::size_t kHugePage = std::size_t{2} << 20;
+    const std::size_t line = static_cast<std::size_t>(width) * 4;
+    const std::size_t bytes = line * static_cast<std::size_t>(height);
+    if (bytes < 2 * kHugePage || line > static_cast<std::size_t>(std::numeric_limits<qsizetype>::max()))
+        return QImage(width, height, QImage::Format_RGB32);
+    const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    void* memory = std::aligned_alloc(kHugePage, rounded);
+    if (!memory)
+        return QImage(width, height, QImage::Format_RGB32);
+    madvise(memory, rounded, MADV_HUGEPAGE); // a hint: without it, small pages
+    return QImage(static_cast<uchar*>(memory), width, height, static_cast<qsizetype>(line), QImage::Format_RGB32,
+                  [](void* p) { std::free(p); }, memory);
+}
+} // namespace
 
 RasterSurface::RasterSurface(int width, int height, qreal device_pixel_ratio)
 {
@@ -45,7 +69,7 @@ void RasterSurface::resize(int width, int height, qreal device_pixel_ratio)
     const QImage old = image_;
     const int device_w = std::min(kMostDevicePixels, static_cast<int>(std::ceil(width * ratio)));
     const int device_h = std::min(kMostDevicePixels, static_cast<int>(std::ceil(height * ratio)));
-    image_ = QImage(std::max(1, device_w), std::max(1, device_h), QImage::Format_RGB32);
+    image_ = blank_image(std::max(1, device_w), std::max(1, device_h));
     image_.setDevicePixelRatio(ratio);
     image_.fill(QColor(kBackground.r, kBackground.g, kBackground.b));
     painter_owner_ = std::make_unique<QPainter>(&image_);

@@ -85,10 +85,9 @@ void Form::set_top(QWidget* control, double top)
     control->move(control->x(), static_cast<int>(std::lround(y_to_pixels(top))));
 }
 
-void Form::set_width(QWidget* control, double w)
-{
-    control->resize(std::max(1, static_cast<int>(std::lround(width_to_pixels(w)))), control->height());
-}
+void Form::set_width(QWidget* control, double w) { control->resize(width_in_pixels(w), control->height()); }
+
+int Form::width_in_pixels(double w) const { return std::max(1, static_cast<int>(std::lround(width_to_pixels(w)))); }
 
 void Form::set_height(QWidget* control, double h)
 {

@@ -36,6 +36,8 @@ public:
     void set_top(QWidget* control, double top);
     void set_width(QWidget* control, double width);
     void set_height(QWidget* control, double height);
+    // The width set_width gives, in pixels, without setting it.
+    int width_in_pixels(double width) const;
     // A point in the current units as client pixels, kept inside the client
     // area so that a line on an edge stays visible.
     QPointF point_to_pixels(double x, double y) const;

@@ -303,7 +303,10 @@ void Seismoi::lay_out_window()
     set_outer_place_twips(0, 0);
     show();
     raise();
-    activateWindow();
+    // Asking again for the keys the window already has costs a round trip
+    // to the display server at every click.
+    if (!isActiveWindow())
+        activateWindow();
     // Once shown the frame may be known: the outer size is the screen's.
     set_outer_size_twips(screen.width(), screen.height());
     Scale(0, 100, 100, 0);
@@ -323,9 +326,11 @@ void Seismoi::lay_out_window()
     // The explore button sits at the foot of the column, in window units
     // from 70.9 across to the right edge; the readout takes what is between.
     set_left(explore_button, 70.9f);
-    set_width(explore_button, 100 - 70.9f);
-    // On a wide screen it stays the size of the intro window's button.
-    explore_button->resize(std::clamp(explore_button->width() - gap, 40, twips_to_pixels(3495)), twips_to_pixels(600));
+    // On a wide screen it stays the size of the intro window's button. Sized
+    // in one step: a button resized twice repaints itself and what it
+    // uncovers at every run.
+    explore_button->resize(std::clamp(width_in_pixels(100 - 70.9f) - gap, 40, twips_to_pixels(3495)),
+                           twips_to_pixels(600));
     const int readout_top = exact_fronts->y() + exact_fronts->height() + gap / 2;
     const int button_top = std::max(readout_top + gap, height() - gap - explore_button->height());
     explore_button->move(explore_button->x(), button_top);

@@ -35,6 +35,27 @@ void CallList::push_back(const Call& c)
     ++size_;
 }
 
+void CallList::renumber_texts(std::size_t first)
+{
+    // Texts of prints before first keep their places; those after it move
+    // down over the texts of the prints that were dropped.
+    std::uint32_t next = 0;
+    for (std::size_t i = 0; i < first; ++i)
+        if (at(i).op == Op::Print)
+            next = std::bit_cast<std::uint32_t>(at(i).x2) + 1;
+    for (std::size_t i = first; i < size_; ++i) {
+        Stored& s = at(i);
+        if (s.op != Op::Print)
+            continue;
+        const std::uint32_t from = std::bit_cast<std::uint32_t>(s.x2);
+        if (from != next)
+            texts_[next] = std::move(texts_[from]);
+        s.x2 = std::bit_cast<float>(next);
+        ++next;
+    }
+    texts_.resize(next);
+}
+
 void CallList::clear()
 {
     // A run and a few rays fit in the chunks kept; a huge picture gives its
@@ -153,6 +174,8 @@ void replay(const CallList& calls, Surface& target)
             target.CurrentX(c.x1);
             target.CurrentY(c.y1);
             target.Print(c.text);
+            break;
+        case Op::Break:
             break;
         }
     }

@@ -15,7 +15,9 @@
 
 namespace surface {
 
-enum class Op : std::uint8_t { Scale, Cls, Line, LineColour, FilledBox, PSet, DrawWidth, DrawStyle, CurrentX, CurrentY, FontSize, Print };
+// Break draws nothing: it stands where a call that broke a run of lines was
+// dropped, so that vector output keeps its layers.
+enum class Op : std::uint8_t { Scale, Cls, Line, LineColour, FilledBox, PSet, DrawWidth, DrawStyle, CurrentX, CurrentY, FontSize, Print, Break };
 
 struct Call {
     Op op;
@@ -89,16 +91,46 @@ public:
     const_iterator end() const { return {this, size_}; }
 
     void push_back(const Call& c);
+    // Drops the calls from index first on for which hidden(stored) is true,
+    // keeping the others in order; the memory stays for the calls to come.
+    // hidden may also rewrite a call it keeps (into a Break, say).
+    template <class Hidden>
+    void erase_hidden(std::size_t first, Hidden hidden);
     // Keeps a few chunks for the next run, frees the rest.
     void clear();
     // Bytes held, kept chunks and texts included.
     std::size_t memory() const;
 
 private:
+    Stored& at(std::size_t i) { return chunks_[i / kChunkCalls][i % kChunkCalls]; }
+    // Texts of the prints from index first on, renumbered after an erase.
+    void renumber_texts(std::size_t first);
     std::vector<std::unique_ptr<Stored[]>> chunks_;
     std::deque<std::string> texts_;
     std::size_t size_ = 0;
 };
+
+template <class Hidden>
+void CallList::erase_hidden(std::size_t first, Hidden hidden)
+{
+    std::size_t kept = first;
+    bool dropped_text = false;
+    for (std::size_t i = first; i < size_; ++i) {
+        Stored& s = at(i);
+        const bool print = s.op == Op::Print;
+        if (hidden(s)) {
+            dropped_text = dropped_text || print;
+            continue;
+        }
+        dropped_text = dropped_text || (print && s.op != Op::Print);
+        if (kept != i)
+            at(kept) = s;
+        ++kept;
+    }
+    size_ = kept;
+    if (dropped_text)
+        renumber_texts(first);
+}
 
 class RecordingSurface : public SurfaceBase {
 public:
@@ -113,6 +145,13 @@ public:
     void set_drawing_only(bool drawing_only) { drawing_only_ = drawing_only; }
     // Drops every call; what follows replays on top of the current settings.
     void restart();
+    // Drops the kept calls from index first on that hidden(stored) picks
+    // (see CallList::erase_hidden); they are not replayed.
+    template <class Hidden>
+    void erase_hidden(std::size_t first, Hidden hidden)
+    {
+        calls_.erase_hidden(first, hidden);
+    }
 
     void Scale(float x1, float y1, float x2, float y2) override;
     void Cls() override;
