@@ -2,6 +2,7 @@
 // in (ctest runs it under several): texts, numbers, what a screen reader is
 // told, the keyboard, and the contrast of the colours that are ours.
 #include "i18n/Language.h"
+#include "explorer/ModelsColumn.h"
 #include "screens/Program.h"
 #include "simulation/exact.h"
 #include "simulation/explore_scene.h"
@@ -148,6 +149,27 @@ private slots:
                "0,25, ακτίνα που φεύγει με γωνία 0,0°. Τα στρωματικά μέτωπα της εκτέλεσης ως το βήμα 3";
         QTest::newRow("explorer check box") << "explorer check box" << "E&xact front" << "Α&κριβές μέτωπο";
         QTest::newRow("explorer language") << "explorer language" << "Language" << "Γλώσσα";
+        QTest::newRow("explorer travel-time graph") << "explorer travel-time graph" << "Travel-time graph"
+                                                    << "Γράφημα χρόνων διαδρομής";
+        QTest::newRow("explorer travel-time summary")
+            << "explorer travel-time summary"
+            << "Arrival time against distance along the ground from x = -100 to 100; curves: Exact, Refracted layers, "
+               "Straight-ray fronts"
+            << "Χρόνος άφιξης συναρτήσει της απόστασης κατά μήκος του εδάφους από x = -100 έως 100· καμπύλες: "
+               "Ακριβής, Διαθλώμενα στρώματα, Μέτωπα ευθύγραμμων ακτίνων";
+        QTest::newRow("explorer reduced time") << "explorer reduced time" << "Reduced time" << "Ανηγμένος χρόνος";
+        QTest::newRow("explorer speed-depth graph") << "explorer speed-depth graph" << "Speed-depth graph"
+                                                    << "Γράφημα ταχύτητας-βάθους";
+        QTest::newRow("explorer speed-depth summary")
+            << "explorer speed-depth summary"
+            << "Speed against depth: the smooth law from 14.50 at the ground to "
+            << "Ταχύτητα συναρτήσει του βάθους: ο συνεχής νόμος από 14,50 στο έδαφος έως ";
+        QTest::newRow("explorer layer thickness") << "explorer layer thickness" << "Layer t&hickness (0.01 to 10)"
+                                                  << "&Πάχος στρώματος (0,01 έως 10)";
+        QTest::newRow("explorer probe readout") << "explorer probe readout"
+                                                << "Turn the probe on, or press [ or ], to read the ray at a point."
+                                                << "Ενεργοποιήστε τον ανιχνευτή ή πατήστε [ ή ] για να διαβάσετε "
+                                                   "την ακτίνα σε ένα σημείο της.";
     }
     void switchingLanguageRewritesEveryOpenWindow()
     {
@@ -198,11 +220,25 @@ private slots:
             if (what == "explorer scene description") return accessible_text(x->scene, QAccessible::Description);
             if (what == "explorer check box") return x->show_exact->text();
             if (what == "explorer language") return x->language_box->accessibleName();
+            explorer::ModelsColumn* column = x ? x->models_column : nullptr;
+            if (what == "explorer travel-time graph")
+                return accessible_text(column->travel_times->graph, QAccessible::Name);
+            if (what == "explorer travel-time summary")
+                return accessible_text(column->travel_times->graph, QAccessible::Description);
+            if (what == "explorer reduced time") return column->travel_times->reduced->text();
+            if (what == "explorer speed-depth graph")
+                return accessible_text(column->speed_depth->graph, QAccessible::Name);
+            if (what == "explorer speed-depth summary")
+                return accessible_text(column->speed_depth->graph, QAccessible::Description);
+            if (what == "explorer layer thickness")
+                return column->findChild<QLabel*>(QStringLiteral("thickness_label"))->text();
+            if (what == "explorer probe readout") return column->probe_readout->text();
             return QStringLiteral("no such text");
         };
         // Long texts are compared by their start.
         const bool start_only = what == "explanation start" || what == "readout" || what == "picture description" ||
-                                what == "explorer readout" || what == "explorer scene description";
+                                what == "explorer readout" || what == "explorer scene description" ||
+                                what == "explorer travel-time summary" || what == "explorer speed-depth summary";
         auto check = [&](const QString& expected) {
             const QString text = shown();
             QCOMPARE(start_only ? text.left(expected.size()) : text, expected);
@@ -440,7 +476,11 @@ private slots:
                 QVERIFY2(description.contains(greek), qPrintable(description));
             }
         }
-        QCOMPARE(checked, 20); // the scene, eighteen controls, the readout
+        // The scene, eighteen controls and the readout; the travel-time
+        // panel's five controls, its graph and its readout; the speed-depth
+        // graph and its readout; the layer and probe controls (four) and
+        // their two readouts.
+        QCOMPARE(checked, 20 + 7 + 2 + 6);
     }
 
     // The scene's description follows what it shows when the time stands
@@ -483,6 +523,47 @@ private slots:
             box->setChecked(false);
         QVERIFY2(description().endsWith(QStringLiteral("Only the ground, the sky and the source are shown.")),
                  qPrintable(description()));
+    }
+
+    // The graphs beside the scene are described in words that follow what
+    // they show; playback, which moves neither graph, tells a screen reader
+    // nothing new about them or the distances from the exact front until it
+    // pauses.
+    void explorerGraphsAreDescribedAsTheyChange()
+    {
+        Scripted p;
+        p.program.open_explorer(25, 0);
+        explorer::ExplorerWindow* x = p.program.explorer();
+        explorer::ModelsColumn* column = x->models_column;
+        auto travel = [&] { return accessible_text(column->travel_times->graph, QAccessible::Description); };
+        auto profile = [&] { return accessible_text(column->speed_depth->graph, QAccessible::Description); };
+        auto errors = [&] { return accessible_text(column->errors, QAccessible::Description); };
+        QVERIFY2(!travel().contains(QStringLiteral("reduced time")), qPrintable(travel()));
+        column->travel_times->reduced->setChecked(true);
+        QVERIFY2(travel().contains(QStringLiteral("reduced time with v = 14.50")), qPrintable(travel()));
+        column->travel_times->show_straight->setChecked(false);
+        QVERIFY2(travel().contains(QStringLiteral("curves: Exact, Refracted layers;")), qPrintable(travel()));
+        QVERIFY2(profile().contains(QStringLiteral("layers of thickness 0.2;")), qPrintable(profile()));
+        column->thickness_spin->setValue(0.5);
+        QVERIFY2(profile().contains(QStringLiteral("layers of thickness 0.5;")), qPrintable(profile()));
+        x->angle_spin->setValue(-30);
+        const QString at_start = travel() + profile();
+        QVERIFY2(errors().startsWith(QStringLiteral("Largest distance from the exact front at t = 0.00:")),
+                 qPrintable(errors()));
+        const QString errors_at_start = errors();
+        x->play();
+        int frames = 0;
+        while (x->time() < 0.5 && frames < 500) {
+            QTest::qWait(10);
+            ++frames;
+            QCOMPARE(travel() + profile(), at_start);
+            QCOMPARE(errors(), errors_at_start);
+        }
+        x->pause();
+        QCOMPARE(travel() + profile(), at_start);
+        QVERIFY2(errors().startsWith(QStringLiteral("Largest distance from the exact front at t = %1:")
+                                         .arg(i18n::decimal(x->time(), 2))),
+                 qPrintable(errors()));
     }
 
     // Tab visits every control in the designed focus order, keys work them.
