@@ -1,8 +1,9 @@
 // The windows in two languages, under whatever system locale the test runs
 // in (ctest runs it under several): texts, numbers, what a screen reader is
 // told, the keyboard, and the contrast of the colours that are ours.
-#include "i18n/Language.h"
 #include "explorer/ModelsColumn.h"
+#include "i18n/Language.h"
+#include "models/Panels.h"
 #include "screens/Program.h"
 #include "simulation/exact.h"
 #include "simulation/explore_scene.h"
@@ -638,21 +639,42 @@ private slots:
         QTest::newRow("exact fronts on white") << exact << QColor(Qt::white) << 3.0;
         QTest::newRow("focus ring on white") << QColor(Qt::black) << QColor(Qt::white) << 3.0;
         QTest::newRow("focus ring on the ground") << QColor(Qt::black) << QColor(140, 195, 120) << 3.0;
-        // The explorer: every line on the sky and the ground, text 4.5:1.
+        // The explorer: every line on the sky, the ground and the shadow
+        // band under the ground, text 4.5:1.
         using namespace seism1;
-        const QColor sky = colour(kExploreSky), ground = colour(kExploreGround);
+        const QColor sky = colour(kExploreSky), ground = colour(kExploreGround), band = colour(kExploreShadow);
         const std::pair<const char*, surface::Colour> lines[] = {
-            {"ground line", kExploreGroundLine}, {"older fronts", kExploreOldFront},
-            {"latest front", kExploreFront},     {"front points", kExploreFrontDot},
-            {"launched ray", kExploreRay},       {"ray tip", kExploreTip},
-            {"source", kExploreSource},          {"exact fronts", kExactColour},
-            {"exact rays of the fan", kExploreFanExact}};
+            {"ground line", kExploreGroundLine},     {"older fronts", kExploreOldFront},
+            {"latest front", kExploreFront},         {"front points", kExploreFrontDot},
+            {"launched ray", kExploreRay},           {"ray tip", kExploreTip},
+            {"source", kExploreSource},              {"exact fronts", kExactColour},
+            {"exact rays of the fan", kExploreFanExact}, {"refracted layers' front", kExploreRefracted},
+            {"turning depth", kExploreTurning},      {"probe's path", kExploreProbePath},
+            {"probe's ring and front", kExploreProbe}};
         for (const auto& [name, c] : lines) {
             QTest::addRow("explorer %s on the sky", name) << colour(c) << sky << 3.0;
             QTest::addRow("explorer %s on the ground", name) << colour(c) << ground << 3.0;
+            QTest::addRow("explorer %s on the shadow band", name) << colour(c) << band << 3.0;
         }
+        QTest::newRow("explorer shadow band's edge on the ground") << colour(kExploreShadowEdge) << ground << 3.0;
+        QTest::newRow("explorer shadow band's edge on the band") << colour(kExploreShadowEdge) << band << 3.0;
+        QTest::newRow("explorer probe's fill in its ring") << colour(kExploreProbeFill) << colour(kExploreProbe) << 3.0;
         QTest::newRow("explorer caption on the sky") << colour(surface::kForeground) << sky << 4.5;
         QTest::newRow("explorer caption on the ground") << colour(surface::kForeground) << ground << 4.5;
+        // The shadow band's name is printed above it, on the sky.
+        QTest::newRow("explorer shadow zone's name on the sky") << colour(surface::kForeground) << sky << 4.5;
+
+        // The graphs: every use the panels list (lines and text on the white
+        // panel and on its shaded shadow zones)...
+        for (const models::ColourUse& use : models::panel_colour_uses())
+            QTest::addRow("graph: %s", use.what) << colour(use.colour) << colour(use.background)
+                                                << (use.text ? 4.5 : 3.0);
+        // ... and, on the window's own background, the line samples of the
+        // travel-time check boxes and the red refusals under the controls.
+        const QColor window = QApplication::palette().color(QPalette::Window);
+        for (models::Model m : {models::Model::Exact, models::Model::Refracted, models::Model::Straight})
+            QTest::addRow("check box key of curve %d on the window", static_cast<int>(m))
+                << colour(models::curve_style(m).colour) << window << 3.0;
     }
     void contrastOfOurColours()
     {
@@ -660,6 +682,19 @@ private slots:
         QFETCH(QColor, background);
         QFETCH(double, least);
         QVERIFY2(contrast(colour, background) >= least, qPrintable(QString::number(contrast(colour, background))));
+    }
+
+    // The explorer's refusals, in red under the controls they concern.
+    void contrastOfTheExplorerMessages()
+    {
+        Scripted p;
+        p.program.open_explorer(25, 0);
+        explorer::ExplorerWindow* x = p.program.explorer();
+        for (QLabel* message : {x->message, x->models_column->message, x->models_column->travel_times->message}) {
+            const QPalette palette = message->palette();
+            const double ratio = contrast(palette.color(QPalette::WindowText), x->palette().color(QPalette::Window));
+            QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
+        }
     }
 
     void contrastOfTheReadout()
