@@ -113,6 +113,9 @@ public:
     void set_drawing_only(bool drawing_only) { drawing_only_ = drawing_only; }
     // Drops every call; what follows replays on top of the current settings.
     void restart();
+    // Drops every call and records nothing in their place: for a reader that
+    // takes the calls away piece by piece and keeps the settings itself.
+    void clear() { calls_.clear(); }
 
     void Scale(float x1, float y1, float x2, float y2) override;
     void Cls() override;
