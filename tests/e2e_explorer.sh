@@ -12,20 +12,10 @@ trap 'kill $app $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 . "$(dirname "$0")/require_tools.sh"
+. "$(dirname "$0")/xvfb.sh"
 require_tools Xvfb xdotool import compare
 
-display=
-for n in $(seq 141 190); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || fail "no free X display"
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-export DISPLAY="$display"
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
-
-unset QT_QPA_PLATFORM
+start_xvfb 141 190 "$work/xvfb.log"
 "$binary" >"$work/app.log" 2>&1 &
 app=$!
 

@@ -1,7 +1,9 @@
 // The windows in two languages, under whatever system locale the test runs
 // in (ctest runs it under several): texts, numbers, what a screen reader is
 // told, the keyboard, and the contrast of the colours that are ours.
+#include "explorer/ModelsColumn.h"
 #include "i18n/Language.h"
+#include "models/Panels.h"
 #include "screens/Program.h"
 #include "simulation/exact.h"
 #include "simulation/explore_scene.h"
@@ -148,6 +150,27 @@ private slots:
                "0,25, ακτίνα που φεύγει με γωνία 0,0°. Τα στρωματικά μέτωπα της εκτέλεσης ως το βήμα 3";
         QTest::newRow("explorer check box") << "explorer check box" << "E&xact front" << "Α&κριβές μέτωπο";
         QTest::newRow("explorer language") << "explorer language" << "Language" << "Γλώσσα";
+        QTest::newRow("explorer travel-time graph") << "explorer travel-time graph" << "Travel-time graph"
+                                                    << "Γράφημα χρόνων διαδρομής";
+        QTest::newRow("explorer travel-time summary")
+            << "explorer travel-time summary"
+            << "Arrival time against distance along the ground from x = -100 to 100; curves: Exact, Refracted layers, "
+               "Straight-ray fronts"
+            << "Χρόνος άφιξης συναρτήσει της απόστασης κατά μήκος του εδάφους από x = -100 έως 100· καμπύλες: "
+               "Ακριβής, Διαθλώμενα στρώματα, Μέτωπα ευθύγραμμων ακτίνων";
+        QTest::newRow("explorer reduced time") << "explorer reduced time" << "Reduced time" << "Ανηγμένος χρόνος";
+        QTest::newRow("explorer speed-depth graph") << "explorer speed-depth graph" << "Speed-depth graph"
+                                                    << "Γράφημα ταχύτητας-βάθους";
+        QTest::newRow("explorer speed-depth summary")
+            << "explorer speed-depth summary"
+            << "Speed against depth: the smooth law from 14.50 at the ground to "
+            << "Ταχύτητα συναρτήσει του βάθους: ο συνεχής νόμος από 14,50 στο έδαφος έως ";
+        QTest::newRow("explorer layer thickness") << "explorer layer thickness" << "Layer t&hickness (0.01 to 10)"
+                                                  << "&Πάχος στρώματος (0,01 έως 10)";
+        QTest::newRow("explorer probe readout") << "explorer probe readout"
+                                                << "Turn the probe on, or press [ or ], to read the ray at a point."
+                                                << "Ενεργοποιήστε τον ανιχνευτή ή πατήστε [ ή ] για να διαβάσετε "
+                                                   "την ακτίνα σε ένα σημείο της.";
     }
     void switchingLanguageRewritesEveryOpenWindow()
     {
@@ -198,11 +221,25 @@ private slots:
             if (what == "explorer scene description") return accessible_text(x->scene, QAccessible::Description);
             if (what == "explorer check box") return x->show_exact->text();
             if (what == "explorer language") return x->language_box->accessibleName();
+            explorer::ModelsColumn* column = x ? x->models_column : nullptr;
+            if (what == "explorer travel-time graph")
+                return accessible_text(column->travel_times->graph, QAccessible::Name);
+            if (what == "explorer travel-time summary")
+                return accessible_text(column->travel_times->graph, QAccessible::Description);
+            if (what == "explorer reduced time") return column->travel_times->reduced->text();
+            if (what == "explorer speed-depth graph")
+                return accessible_text(column->speed_depth->graph, QAccessible::Name);
+            if (what == "explorer speed-depth summary")
+                return accessible_text(column->speed_depth->graph, QAccessible::Description);
+            if (what == "explorer layer thickness")
+                return column->findChild<QLabel*>(QStringLiteral("thickness_label"))->text();
+            if (what == "explorer probe readout") return column->probe_readout->text();
             return QStringLiteral("no such text");
         };
         // Long texts are compared by their start.
         const bool start_only = what == "explanation start" || what == "readout" || what == "picture description" ||
-                                what == "explorer readout" || what == "explorer scene description";
+                                what == "explorer readout" || what == "explorer scene description" ||
+                                what == "explorer travel-time summary" || what == "explorer speed-depth summary";
         auto check = [&](const QString& expected) {
             const QString text = shown();
             QCOMPARE(start_only ? text.left(expected.size()) : text, expected);
@@ -440,7 +477,11 @@ private slots:
                 QVERIFY2(description.contains(greek), qPrintable(description));
             }
         }
-        QCOMPARE(checked, 20); // the scene, eighteen controls, the readout
+        // The scene, eighteen controls and the readout; the travel-time
+        // panel's five controls, its graph and its readout; the speed-depth
+        // graph and its readout; the layer and probe controls (four) and
+        // their two readouts.
+        QCOMPARE(checked, 20 + 7 + 2 + 6);
     }
 
     // The scene's description follows what it shows when the time stands
@@ -483,6 +524,47 @@ private slots:
             box->setChecked(false);
         QVERIFY2(description().endsWith(QStringLiteral("Only the ground, the sky and the source are shown.")),
                  qPrintable(description()));
+    }
+
+    // The graphs beside the scene are described in words that follow what
+    // they show; playback, which moves neither graph, tells a screen reader
+    // nothing new about them or the distances from the exact front until it
+    // pauses.
+    void explorerGraphsAreDescribedAsTheyChange()
+    {
+        Scripted p;
+        p.program.open_explorer(25, 0);
+        explorer::ExplorerWindow* x = p.program.explorer();
+        explorer::ModelsColumn* column = x->models_column;
+        auto travel = [&] { return accessible_text(column->travel_times->graph, QAccessible::Description); };
+        auto profile = [&] { return accessible_text(column->speed_depth->graph, QAccessible::Description); };
+        auto errors = [&] { return accessible_text(column->errors, QAccessible::Description); };
+        QVERIFY2(!travel().contains(QStringLiteral("reduced time")), qPrintable(travel()));
+        column->travel_times->reduced->setChecked(true);
+        QVERIFY2(travel().contains(QStringLiteral("reduced time with v = 14.50")), qPrintable(travel()));
+        column->travel_times->show_straight->setChecked(false);
+        QVERIFY2(travel().contains(QStringLiteral("curves: Exact, Refracted layers;")), qPrintable(travel()));
+        QVERIFY2(profile().contains(QStringLiteral("layers of thickness 0.2;")), qPrintable(profile()));
+        column->thickness_spin->setValue(0.5);
+        QVERIFY2(profile().contains(QStringLiteral("layers of thickness 0.5;")), qPrintable(profile()));
+        x->angle_spin->setValue(-30);
+        const QString at_start = travel() + profile();
+        QVERIFY2(errors().startsWith(QStringLiteral("Largest distance from the exact front at t = 0.00:")),
+                 qPrintable(errors()));
+        const QString errors_at_start = errors();
+        x->play();
+        int frames = 0;
+        while (x->time() < 0.5 && frames < 500) {
+            QTest::qWait(10);
+            ++frames;
+            QCOMPARE(travel() + profile(), at_start);
+            QCOMPARE(errors(), errors_at_start);
+        }
+        x->pause();
+        QCOMPARE(travel() + profile(), at_start);
+        QVERIFY2(errors().startsWith(QStringLiteral("Largest distance from the exact front at t = %1:")
+                                         .arg(i18n::decimal(x->time(), 2))),
+                 qPrintable(errors()));
     }
 
     // Tab visits every control in the designed focus order, keys work them.
@@ -557,21 +639,42 @@ private slots:
         QTest::newRow("exact fronts on white") << exact << QColor(Qt::white) << 3.0;
         QTest::newRow("focus ring on white") << QColor(Qt::black) << QColor(Qt::white) << 3.0;
         QTest::newRow("focus ring on the ground") << QColor(Qt::black) << QColor(140, 195, 120) << 3.0;
-        // The explorer: every line on the sky and the ground, text 4.5:1.
+        // The explorer: every line on the sky, the ground and the shadow
+        // band under the ground, text 4.5:1.
         using namespace seism1;
-        const QColor sky = colour(kExploreSky), ground = colour(kExploreGround);
+        const QColor sky = colour(kExploreSky), ground = colour(kExploreGround), band = colour(kExploreShadow);
         const std::pair<const char*, surface::Colour> lines[] = {
-            {"ground line", kExploreGroundLine}, {"older fronts", kExploreOldFront},
-            {"latest front", kExploreFront},     {"front points", kExploreFrontDot},
-            {"launched ray", kExploreRay},       {"ray tip", kExploreTip},
-            {"source", kExploreSource},          {"exact fronts", kExactColour},
-            {"exact rays of the fan", kExploreFanExact}};
+            {"ground line", kExploreGroundLine},     {"older fronts", kExploreOldFront},
+            {"latest front", kExploreFront},         {"front points", kExploreFrontDot},
+            {"launched ray", kExploreRay},           {"ray tip", kExploreTip},
+            {"source", kExploreSource},              {"exact fronts", kExactColour},
+            {"exact rays of the fan", kExploreFanExact}, {"refracted layers' front", kExploreRefracted},
+            {"turning depth", kExploreTurning},      {"probe's path", kExploreProbePath},
+            {"probe's ring and front", kExploreProbe}};
         for (const auto& [name, c] : lines) {
             QTest::addRow("explorer %s on the sky", name) << colour(c) << sky << 3.0;
             QTest::addRow("explorer %s on the ground", name) << colour(c) << ground << 3.0;
+            QTest::addRow("explorer %s on the shadow band", name) << colour(c) << band << 3.0;
         }
+        QTest::newRow("explorer shadow band's edge on the ground") << colour(kExploreShadowEdge) << ground << 3.0;
+        QTest::newRow("explorer shadow band's edge on the band") << colour(kExploreShadowEdge) << band << 3.0;
+        QTest::newRow("explorer probe's fill in its ring") << colour(kExploreProbeFill) << colour(kExploreProbe) << 3.0;
         QTest::newRow("explorer caption on the sky") << colour(surface::kForeground) << sky << 4.5;
         QTest::newRow("explorer caption on the ground") << colour(surface::kForeground) << ground << 4.5;
+        // The shadow band's name is printed above it, on the sky.
+        QTest::newRow("explorer shadow zone's name on the sky") << colour(surface::kForeground) << sky << 4.5;
+
+        // The graphs: every use the panels list (lines and text on the white
+        // panel and on its shaded shadow zones)...
+        for (const models::ColourUse& use : models::panel_colour_uses())
+            QTest::addRow("graph: %s", use.what) << colour(use.colour) << colour(use.background)
+                                                << (use.text ? 4.5 : 3.0);
+        // ... and, on the window's own background, the line samples of the
+        // travel-time check boxes and the red refusals under the controls.
+        const QColor window = QApplication::palette().color(QPalette::Window);
+        for (models::Model m : {models::Model::Exact, models::Model::Refracted, models::Model::Straight})
+            QTest::addRow("check box key of curve %d on the window", static_cast<int>(m))
+                << colour(models::curve_style(m).colour) << window << 3.0;
     }
     void contrastOfOurColours()
     {
@@ -579,6 +682,19 @@ private slots:
         QFETCH(QColor, background);
         QFETCH(double, least);
         QVERIFY2(contrast(colour, background) >= least, qPrintable(QString::number(contrast(colour, background))));
+    }
+
+    // The explorer's refusals, in red under the controls they concern.
+    void contrastOfTheExplorerMessages()
+    {
+        Scripted p;
+        p.program.open_explorer(25, 0);
+        explorer::ExplorerWindow* x = p.program.explorer();
+        for (QLabel* message : {x->message, x->models_column->message, x->models_column->travel_times->message}) {
+            const QPalette palette = message->palette();
+            const double ratio = contrast(palette.color(QPalette::WindowText), x->palette().color(QPalette::Window));
+            QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
+        }
     }
 
     void contrastOfTheReadout()

@@ -553,6 +553,534 @@
     </message>
 </context>
 <context>
+    <name>explorer::ModelsColumn</name>
+    <message>
+        <source>Shadow zone: no ray reaches the ground here</source>
+        <extracomment>Printed in the scene over the stretch of ground that no ray reaches.</extracomment>
+        <translation>Ζώνη σκιάς: καμία ακτίνα δεν φτάνει εδώ στο έδαφος</translation>
+    </message>
+    <message>
+        <source>“%1” is not a thickness from %2 to %3. Type a number such as %4. Nothing was changed.</source>
+        <extracomment>Refusal of a bad layer thickness; %1 is what was typed, %2 and %3 the smallest and largest thickness.</extracomment>
+        <translation>Το «%1» δεν είναι πάχος από %2 έως %3. Γράψτε έναν αριθμό, για παράδειγμα %4. Δεν άλλαξε τίποτα.</translation>
+    </message>
+    <message>
+        <source>none (no front underground)</source>
+        <extracomment>No front point is underground and on its way, so there is no distance to give.</extracomment>
+        <translation>καμία (κανένα μέτωπο κάτω από το έδαφος)</translation>
+    </message>
+    <message>
+        <source>Largest distance from the exact front at t = %1:</source>
+        <extracomment>Heading of the error readout; %1 is the time.</extracomment>
+        <translation>Μέγιστη απόσταση από το ακριβές μέτωπο τη στιγμή t = %1:</translation>
+    </message>
+    <message>
+        <source>refracted layers %1</source>
+        <extracomment>%1 is a distance.</extracomment>
+        <translation>διαθλώμενα στρώματα %1</translation>
+    </message>
+    <message>
+        <source>straight rays, same layers %1</source>
+        <extracomment>%1 is a distance: straight rays through layers of the same thickness.</extracomment>
+        <translation>ευθύγραμμες ακτίνες, ίδια στρώματα %1</translation>
+    </message>
+    <message>
+        <source>Turn the probe on, or press [ or ], to read the ray at a point.</source>
+        <extracomment>Shown in place of the probe&apos;s readings while it is off.</extracomment>
+        <translation>Ενεργοποιήστε τον ανιχνευτή ή πατήστε [ ή ] για να διαβάσετε την ακτίνα σε ένα σημείο της.</translation>
+    </message>
+    <message>
+        <source>Probe at time %1 along the ray</source>
+        <extracomment>Probe readout: the time along the launched ray.</extracomment>
+        <translation>Ανιχνευτής στον χρόνο %1 κατά μήκος της ακτίνας</translation>
+    </message>
+    <message>
+        <source>Depth %1, speed v = %2</source>
+        <extracomment>%1 depth, %2 wave speed.</extracomment>
+        <translation>Βάθος %1, ταχύτητα v = %2</translation>
+    </message>
+    <message>
+        <source>Angle to the vertical θ = %1°</source>
+        <extracomment>Angle θ of travel measured from straight down.</extracomment>
+        <translation>Γωνία με την κατακόρυφο θ = %1°</translation>
+    </message>
+    <message>
+        <source>sin θ / v = %1 (p = %2)</source>
+        <extracomment>sin θ / v stays equal to the ray parameter p along the ray.</extracomment>
+        <translation>ημ θ / v = %1 (p = %2)</translation>
+    </message>
+    <message>
+        <source>Angle between the ray and the exact front: %1°</source>
+        <extracomment>The angle between the ray and the exact wave front through the probe&apos;s point.</extracomment>
+        <translation>Γωνία ανάμεσα στην ακτίνα και στο ακριβές μέτωπο: %1°</translation>
+    </message>
+    <message>
+        <source>At the source: no front yet</source>
+        <extracomment>Probe readout at time 0, where no front has left the source.</extracomment>
+        <translation>Στην πηγή: δεν υπάρχει ακόμη μέτωπο</translation>
+    </message>
+    <message>
+        <source>[ / ]</source>
+        <extracomment>Keys that move the probe along the launched ray.</extracomment>
+        <translation>[ / ]</translation>
+    </message>
+    <message>
+        <source>Move the probe back / forward along the ray by 0.1 time unit (turns it on)</source>
+        <extracomment>What the keys [ and ] do.</extracomment>
+        <translation>Μετακίνηση του ανιχνευτή πίσω / μπροστά κατά μήκος της ακτίνας κατά 0,1 μονάδα χρόνου (τον ενεργοποιεί)</translation>
+    </message>
+    <message>
+        <source>{ / }</source>
+        <extracomment>Keys that move the probe by a whole time unit.</extracomment>
+        <translation>{ / }</translation>
+    </message>
+    <message>
+        <source>The same by one time unit</source>
+        <extracomment>What the keys { and } do.</extracomment>
+        <translation>Το ίδιο κατά μία μονάδα χρόνου</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <extracomment>In the list of shortcuts: what the mouse does in the scene.</extracomment>
+        <translation>Ποντίκι</translation>
+    </message>
+    <message>
+        <source>Drag the probe along the ray in the scene</source>
+        <extracomment>What dragging in the scene does.</extracomment>
+        <translation>Σύρσιμο του ανιχνευτή κατά μήκος της ακτίνας στη σκηνή</translation>
+    </message>
+    <message>
+        <source>← / → (travel-time graph)</source>
+        <extracomment>Keys of the travel-time graph&apos;s cursor.</extracomment>
+        <translation>← / → (γράφημα χρόνων διαδρομής)</translation>
+    </message>
+    <message>
+        <source>Move the cursor; Shift for larger steps; clicking moves it too</source>
+        <extracomment>What the arrow keys do in the travel-time graph.</extracomment>
+        <translation>Μετακίνηση του δρομέα· με Shift σε μεγαλύτερα βήματα· το ίδιο κάνει και ένα κλικ</translation>
+    </message>
+    <message>
+        <source>Ctrl+S (on a graph)</source>
+        <extracomment>The key that saves a graph while it has the focus; keep Ctrl+S as it is.</extracomment>
+        <translation>Ctrl+S (σε γράφημα)</translation>
+    </message>
+    <message>
+        <source>Save that graph as PNG or SVG</source>
+        <extracomment>What Ctrl+S does on a graph.</extracomment>
+        <translation>Αποθήκευση εκείνου του γραφήματος ως PNG ή SVG</translation>
+    </message>
+    <message>
+        <source>Refracted layers</source>
+        <extracomment>Group of the controls of the model whose rays refract at every layer.</extracomment>
+        <translation>Διαθλώμενα στρώματα</translation>
+    </message>
+    <message>
+        <source>Layer t&amp;hickness (0.01 to 10)</source>
+        <extracomment>Label of the layer thickness controls; keep the &amp; before the same letter as in the word it marks.</extracomment>
+        <translation>&amp;Πάχος στρώματος (0,01 έως 10)</translation>
+    </message>
+    <message>
+        <source>Layer thickness</source>
+        <extracomment>Spoken name of the layer thickness slider.</extracomment>
+        <translation>Πάχος στρώματος</translation>
+    </message>
+    <message>
+        <source>From 0.01 to 10, over powers of ten</source>
+        <extracomment>Tooltip and spoken description of the layer thickness slider.</extracomment>
+        <translation>Από 0,01 έως 10, κατά δυνάμεις του δέκα</translation>
+    </message>
+    <message>
+        <source>Layer thickness, as a number</source>
+        <extracomment>Spoken name of the layer thickness number box.</extracomment>
+        <translation>Πάχος στρώματος, ως αριθμός</translation>
+    </message>
+    <message>
+        <source>From 0.01 to 10; type any decimal number</source>
+        <extracomment>Tooltip and spoken description of the layer thickness number box.</extracomment>
+        <translation>Από 0,01 έως 10· γράψτε οποιονδήποτε δεκαδικό αριθμό</translation>
+    </message>
+    <message>
+        <source>Show their fr&amp;ont (blue, dotted)</source>
+        <extracomment>Check box: draw the refracted layers&apos; front in the scene.</extracomment>
+        <translation>Εμφάνιση του μετώπου &amp;τους (μπλε, στικτό)</translation>
+    </message>
+    <message>
+        <source>Show the refracted layers&apos; front in the scene</source>
+        <extracomment>Spoken name of the check box of the refracted layers&apos; front.</extracomment>
+        <translation>Εμφάνιση του μετώπου των διαθλώμενων στρωμάτων στη σκηνή</translation>
+    </message>
+    <message>
+        <source>Blue dotted line with a dot on each of the 73 rays</source>
+        <extracomment>Spoken description of the check box of the refracted layers&apos; front.</extracomment>
+        <translation>Μπλε στικτή γραμμή με μια κουκκίδα σε καθεμία από τις 73 ακτίνες</translation>
+    </message>
+    <message>
+        <source>Distances from the exact front</source>
+        <extracomment>Spoken name of the readout of how far each layered model&apos;s front is from the exact one.</extracomment>
+        <translation>Αποστάσεις από το ακριβές μέτωπο</translation>
+    </message>
+    <message>
+        <source>Probe on the ray</source>
+        <extracomment>Group of the probe on the launched ray.</extracomment>
+        <translation>Ανιχνευτής στην ακτίνα</translation>
+    </message>
+    <message>
+        <source>Show the &amp;probe ([ ] move it)</source>
+        <extracomment>Check box of the probe; [ and ] are keys, keep them.</extracomment>
+        <translation>Εμφάνιση του &amp;ανιχνευτή (τα [ ] τον μετακινούν)</translation>
+    </message>
+    <message>
+        <source>Show the probe on the launched ray</source>
+        <extracomment>Spoken name of the probe&apos;s check box.</extracomment>
+        <translation>Εμφάνιση του ανιχνευτή στην εκπεμπόμενη ακτίνα</translation>
+    </message>
+    <message>
+        <source>Drag it in the scene, or press [ and ] to move it along the ray</source>
+        <extracomment>Spoken description of the probe&apos;s check box; [ and ] are keys, keep them.</extracomment>
+        <translation>Σύρετέ τον στη σκηνή ή πατήστε [ και ] για να τον μετακινήσετε κατά μήκος της ακτίνας</translation>
+    </message>
+    <message>
+        <source>Probe readout</source>
+        <extracomment>Spoken name of the probe&apos;s readings.</extracomment>
+        <translation>Ενδείξεις ανιχνευτή</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <extracomment>Spoken name of the line that says why a typed thickness was refused.</extracomment>
+        <translation>Μήνυμα</translation>
+    </message>
+</context>
+<context>
+    <name>explorer::PanelView</name>
+    <message>
+        <source>Save the graph</source>
+        <extracomment>Title of the dialog that saves a graph of the explorer (Ctrl+S on the graph).</extracomment>
+        <translation>Αποθήκευση του γραφήματος</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.svg)</source>
+        <extracomment>The file type choice of the Save dialog; keep the patterns in brackets as they are.</extracomment>
+        <translation>Εικόνες (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <extracomment>Asked before a saved graph replaces a file; %1 is the file&apos;s name.</extracomment>
+        <translation>Το %1 υπάρχει ήδη. Να αντικατασταθεί;</translation>
+    </message>
+    <message>
+        <source>The graph was not saved to %1: %2.</source>
+        <extracomment>Shown when a graph cannot be saved; %1 is the file&apos;s path, %2 the reason.</extracomment>
+        <translation>Το γράφημα δεν αποθηκεύτηκε στο %1: %2.</translation>
+    </message>
+    <message>
+        <source>Distance along the ground x</source>
+        <extracomment>Graph axis: position along the ground.</extracomment>
+        <translation>Απόσταση κατά μήκος του εδάφους x</translation>
+    </message>
+    <message>
+        <source>Arrival time T</source>
+        <extracomment>Graph axis: time of arrival.</extracomment>
+        <translation>Χρόνος άφιξης T</translation>
+    </message>
+    <message>
+        <source>Reduced time T − |x − x0| / v, v = </source>
+        <extracomment>Graph axis when the reduced time is chosen; a number follows.</extracomment>
+        <translation>Ανηγμένος χρόνος T − |x − x0| / v, v = </translation>
+    </message>
+    <message>
+        <source>Exact</source>
+        <extracomment>Name of a curve: the closed-form solution.</extracomment>
+        <translation>Ακριβής</translation>
+    </message>
+    <message>
+        <source>Refracted layers</source>
+        <extracomment>Name of a curve: layers of constant speed whose rays refract.</extracomment>
+        <translation>Διαθλώμενα στρώματα</translation>
+    </message>
+    <message>
+        <source>Straight-ray fronts</source>
+        <extracomment>Name of a curve: where the run&apos;s fronts (straight rays through layers) cross the ground.</extracomment>
+        <translation>Μέτωπα ευθύγραμμων ακτίνων</translation>
+    </message>
+    <message>
+        <source>Shadow zone</source>
+        <extracomment>Stretch of ground that no ray reaches.</extracomment>
+        <translation>Ζώνη σκιάς</translation>
+    </message>
+    <message>
+        <source>Launched ray: p = </source>
+        <extracomment>A number follows.</extracomment>
+        <translation>Εκπεμπόμενη ακτίνα: p = </translation>
+    </message>
+    <message>
+        <source>The launched ray never reaches the ground</source>
+        <extracomment>Printed in the travel-time graph in place of the launched ray&apos;s arrival.</extracomment>
+        <translation>Η εκπεμπόμενη ακτίνα δεν φτάνει ποτέ στο έδαφος</translation>
+    </message>
+    <message>
+        <source>x = </source>
+        <extracomment>Cursor readout in the graph; a number follows.</extracomment>
+        <translation>x = </translation>
+    </message>
+    <message>
+        <source>T = </source>
+        <extracomment>Cursor readout in the graph; a number follows.</extracomment>
+        <translation>T = </translation>
+    </message>
+    <message>
+        <source>dT/dx = </source>
+        <extracomment>Cursor readout in the graph: the slope of the curve; a number follows.</extracomment>
+        <translation>dT/dx = </translation>
+    </message>
+    <message>
+        <source>no arrival</source>
+        <extracomment>Cursor readout where a curve has no arrival.</extracomment>
+        <translation>καμία άφιξη</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <extracomment>Graph axis: wave speed.</extracomment>
+        <translation>Ταχύτητα</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <extracomment>Graph axis: depth below the ground.</extracomment>
+        <translation>Βάθος</translation>
+    </message>
+    <message>
+        <source>Smooth law</source>
+        <extracomment>Name of a line: the speed law without layers.</extracomment>
+        <translation>Συνεχής νόμος</translation>
+    </message>
+    <message>
+        <source>Layers, d = </source>
+        <extracomment>Name of a line: the layers&apos; speeds; the thickness d follows. Keep it short: the graph is narrow.</extracomment>
+        <translation>Στρώματα, d = </translation>
+    </message>
+    <message>
+        <source>1/p = </source>
+        <extracomment>The speed where the launched ray turns; a number follows.</extracomment>
+        <translation>1/p = </translation>
+    </message>
+    <message>
+        <source>Turning depth = </source>
+        <extracomment>A number follows.</extracomment>
+        <translation>Βάθος αναστροφής = </translation>
+    </message>
+    <message>
+        <source> (off the ray&apos;s path)</source>
+        <extracomment>After the turning depth when the ray&apos;s path does not pass it.</extracomment>
+        <translation> (εκτός της διαδρομής της ακτίνας)</translation>
+    </message>
+    <message>
+        <source>The launched ray does not turn</source>
+        <extracomment>Printed in the speed-depth graph when the launched ray has no depth where it runs level.</extracomment>
+        <translation>Η εκπεμπόμενη ακτίνα δεν αναστρέφεται</translation>
+    </message>
+</context>
+<context>
+    <name>explorer::SpeedDepthPanel</name>
+    <message>
+        <source>Launched ray: p = %1, 1/p = %2</source>
+        <extracomment>The speed 1/p of the launched ray; p is its ray parameter.</extracomment>
+        <translation>Εκπεμπόμενη ακτίνα: p = %1, 1/p = %2</translation>
+    </message>
+    <message>
+        <source>Launched ray: p = 0 (vertical), it never runs level</source>
+        <extracomment>Speed-depth readout for a vertical ray: p = 0, so 1/p is infinite.</extracomment>
+        <translation>Εκπεμπόμενη ακτίνα: p = 0 (κατακόρυφη), δεν γίνεται ποτέ οριζόντια</translation>
+    </message>
+    <message>
+        <source>It runs level at depth %1, where the speed is 1/p (marked in the scene)</source>
+        <extracomment>%1 is a depth. The ray runs level there: its deepest point (or its highest where speed falls with depth).</extracomment>
+        <translation>Γίνεται οριζόντια σε βάθος %1, όπου η ταχύτητα είναι 1/p (σημειώνεται στη σκηνή)</translation>
+    </message>
+    <message>
+        <source>The speed is 1/p at depth %1, which this ray does not pass</source>
+        <extracomment>%1 is a depth that the launched ray&apos;s path does not pass.</extracomment>
+        <translation>Η ταχύτητα είναι 1/p σε βάθος %1, από το οποίο αυτή η ακτίνα δεν περνά</translation>
+    </message>
+    <message>
+        <source>The launched ray does not turn</source>
+        <extracomment>Speed-depth readout when no depth has the speed 1/p.</extracomment>
+        <translation>Η εκπεμπόμενη ακτίνα δεν αναστρέφεται</translation>
+    </message>
+    <message>
+        <source>Speed against depth: the smooth law from %1 at the ground to %2 at depth %3, and layers of thickness %4</source>
+        <extracomment>Spoken summary of the speed-depth graph. %1 and %2 are speeds, %3 a depth, %4 a thickness.</extracomment>
+        <translation>Ταχύτητα συναρτήσει του βάθους: ο συνεχής νόμος από %1 στο έδαφος έως %2 σε βάθος %3, και στρώματα πάχους %4</translation>
+    </message>
+    <message>
+        <source>Speed-depth graph</source>
+        <extracomment>Name of the speed-depth graph.</extracomment>
+        <translation>Γράφημα ταχύτητας-βάθους</translation>
+    </message>
+    <message>
+        <source>Ctrl+S saves the graph</source>
+        <extracomment>Tooltip of the speed-depth graph.</extracomment>
+        <translation>Το Ctrl+S αποθηκεύει το γράφημα</translation>
+    </message>
+    <message>
+        <source>Speed-depth readout</source>
+        <extracomment>Spoken name of the text under the speed-depth graph.</extracomment>
+        <translation>Ενδείξεις ταχύτητας-βάθους</translation>
+    </message>
+</context>
+<context>
+    <name>explorer::TravelTimePanel</name>
+    <message>
+        <source>Exact</source>
+        <extracomment>A curve&apos;s name in the spoken readout and summary of the travel-time graph.
+----------
+Check box: draw the exact travel-time curve (solid magenta).</extracomment>
+        <translation>Ακριβής</translation>
+    </message>
+    <message>
+        <source>Refracted layers</source>
+        <extracomment>A curve&apos;s name in the spoken readout and summary of the travel-time graph.
+----------
+Check box: draw the travel-time curve of the refracted layers (dashed blue).</extracomment>
+        <translation>Διαθλώμενα στρώματα</translation>
+    </message>
+    <message>
+        <source>Straight-ray fronts</source>
+        <extracomment>A curve&apos;s name in the spoken readout and summary of the travel-time graph.
+----------
+Check box: draw where the run&apos;s straight-ray fronts cross the ground (dotted green).</extracomment>
+        <translation>Μέτωπα ευθύγραμμων ακτίνων</translation>
+    </message>
+    <message>
+        <source>Cursor at x = %1 (← → move it, Shift for larger steps)</source>
+        <extracomment>Travel-time cursor readout, first line; %1 is the position along the ground.</extracomment>
+        <translation>Δρομέας στο x = %1 (τα ← → τον μετακινούν, με Shift σε μεγαλύτερα βήματα)</translation>
+    </message>
+    <message>
+        <source>%1: T = %2, dT/dx = %3</source>
+        <extracomment>One curve&apos;s reading at the cursor: %1 the curve&apos;s name, %2 the time, %3 the slope.</extracomment>
+        <translation>%1: T = %2, dT/dx = %3</translation>
+    </message>
+    <message>
+        <source>%1: no arrival here</source>
+        <extracomment>%1 is the curve&apos;s name.</extracomment>
+        <translation>%1: καμία άφιξη εδώ</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>In the travel-time graph&apos;s summary in place of the list of curves, when every curve is switched off.</extracomment>
+        <translation>καμία</translation>
+    </message>
+    <message>
+        <source>Arrival time against distance along the ground from x = -100 to 100; curves: %1</source>
+        <extracomment>Spoken summary of the travel-time graph; %1 lists the curves shown.</extracomment>
+        <translation>Χρόνος άφιξης συναρτήσει της απόστασης κατά μήκος του εδάφους από x = -100 έως 100· καμπύλες: %1</translation>
+    </message>
+    <message>
+        <source>reduced time with v = %1</source>
+        <extracomment>Part of the travel-time graph&apos;s summary; %1 is the speed v of the reduced time.</extracomment>
+        <translation>ανηγμένος χρόνος με v = %1</translation>
+    </message>
+    <message>
+        <source>shadow zone outside x = %1 to %2</source>
+        <extracomment>%1 and %2 are the ends of the stretch of ground that rays reach.</extracomment>
+        <translation>ζώνη σκιάς έξω από το διάστημα x = %1 έως %2</translation>
+    </message>
+    <message>
+        <source>launched ray arrives at x = %1 at T = %2, tangent slope p = %3</source>
+        <extracomment>%1 position, %2 time, %3 the ray parameter (the tangent&apos;s slope).</extracomment>
+        <translation>η εκπεμπόμενη ακτίνα φτάνει στο x = %1 τη στιγμή T = %2, κλίση εφαπτομένης p = %3</translation>
+    </message>
+    <message>
+        <source>the launched ray never reaches the ground</source>
+        <extracomment>Part of the travel-time graph&apos;s summary, in place of the launched ray&apos;s arrival.</extracomment>
+        <translation>η εκπεμπόμενη ακτίνα δεν φτάνει ποτέ στο έδαφος</translation>
+    </message>
+    <message>
+        <source>“%1” is not a speed from %2 to %3. The reduced time needs a speed above 0. Nothing was changed.</source>
+        <extracomment>Refusal of a bad speed for the reduced time; %1 is what was typed, %2 and %3 the smallest and largest speed.</extracomment>
+        <translation>Το «%1» δεν είναι ταχύτητα από %2 έως %3. Ο ανηγμένος χρόνος χρειάζεται ταχύτητα μεγαλύτερη από 0. Δεν άλλαξε τίποτα.</translation>
+    </message>
+    <message>
+        <source>Show the exact travel-time curve</source>
+        <extracomment>Spoken name of the check box of the exact travel-time curve.</extracomment>
+        <translation>Εμφάνιση της ακριβούς καμπύλης χρόνων διαδρομής</translation>
+    </message>
+    <message>
+        <source>Closed form; solid magenta line</source>
+        <extracomment>Tooltip and spoken description of the check box of the exact curve.</extracomment>
+        <translation>Αναλυτική λύση· συνεχής γραμμή σε ματζέντα</translation>
+    </message>
+    <message>
+        <source>Show the travel-time curve of the refracted layers</source>
+        <extracomment>Spoken name of the check box of the refracted layers&apos; travel-time curve.</extracomment>
+        <translation>Εμφάνιση της καμπύλης χρόνων διαδρομής των διαθλώμενων στρωμάτων</translation>
+    </message>
+    <message>
+        <source>First arrivals through layers that refract; dashed blue line</source>
+        <extracomment>Tooltip and spoken description of the check box of the refracted layers&apos; curve.</extracomment>
+        <translation>Πρώτες αφίξεις μέσα από στρώματα που διαθλούν· μπλε διακεκομμένη γραμμή</translation>
+    </message>
+    <message>
+        <source>Show the travel-time curve of the run&apos;s straight-ray fronts</source>
+        <extracomment>Spoken name of the check box of the straight-ray fronts&apos; travel-time curve.</extracomment>
+        <translation>Εμφάνιση της καμπύλης χρόνων διαδρομής των μετώπων ευθύγραμμων ακτίνων της εκτέλεσης</translation>
+    </message>
+    <message>
+        <source>Where the run&apos;s fronts cross the ground; dotted green line</source>
+        <extracomment>Tooltip and spoken description of the check box of the straight-ray fronts&apos; curve.</extracomment>
+        <translation>Όπου τα μέτωπα της εκτέλεσης τέμνουν το έδαφος· πράσινη στικτή γραμμή</translation>
+    </message>
+    <message>
+        <source>Reduced time</source>
+        <extracomment>Check box: plot T - |x - x0| / v instead of T.</extracomment>
+        <translation>Ανηγμένος χρόνος</translation>
+    </message>
+    <message>
+        <source>Show the reduced time T minus distance over v</source>
+        <extracomment>Spoken name of the reduced-time check box.</extracomment>
+        <translation>Εμφάνιση του ανηγμένου χρόνου: T μείον απόσταση διά v</translation>
+    </message>
+    <message>
+        <source>Plots T − |x − x0| / v instead of T: a curve of apparent speed v becomes level</source>
+        <extracomment>Tooltip and spoken description of the reduced-time check box; x0 is the source&apos;s position along the ground.</extracomment>
+        <translation>Σχεδιάζει το T − |x − x0| / v αντί για το T: μια καμπύλη φαινόμενης ταχύτητας v γίνεται οριζόντια</translation>
+    </message>
+    <message>
+        <source>v =</source>
+        <extracomment>Label of the speed used for the reduced time.</extracomment>
+        <translation>v =</translation>
+    </message>
+    <message>
+        <source>Speed v of the reduced time</source>
+        <extracomment>Spoken name of the number box of the reduced time&apos;s speed.</extracomment>
+        <translation>Ταχύτητα v του ανηγμένου χρόνου</translation>
+    </message>
+    <message>
+        <source>From 0.1 to 1000; a curve of that apparent speed becomes level</source>
+        <extracomment>Tooltip and spoken description of the number box of the reduced time&apos;s speed.</extracomment>
+        <translation>Από 0,1 έως 1000· μια καμπύλη με αυτή τη φαινόμενη ταχύτητα γίνεται οριζόντια</translation>
+    </message>
+    <message>
+        <source>Travel-time graph</source>
+        <extracomment>Name of the travel-time graph.</extracomment>
+        <translation>Γράφημα χρόνων διαδρομής</translation>
+    </message>
+    <message>
+        <source>Click or use ← → to move the cursor; Ctrl+S saves the graph</source>
+        <extracomment>Tooltip of the travel-time graph.</extracomment>
+        <translation>Κάντε κλικ ή χρησιμοποιήστε τα ← → για να μετακινήσετε τον δρομέα· το Ctrl+S αποθηκεύει το γράφημα</translation>
+    </message>
+    <message>
+        <source>Travel-time cursor readout</source>
+        <extracomment>Spoken name of the travel-time graph&apos;s readings at its cursor.</extracomment>
+        <translation>Ενδείξεις του δρομέα χρόνων διαδρομής</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <extracomment>Spoken name of the line under the travel-time graph that says why a typed speed was refused.</extracomment>
+        <translation>Μήνυμα</translation>
+    </message>
+</context>
+<context>
     <name>screens::Eisagogi</name>
     <message>
         <source>In this Software are presented the Wave fronts and the rays (raypaths in Seismology) for a wave source which is located in a medium where the speed of wave changes gradually.One way is to think the region as subdivided to many thin layers (of thicknes dy). In each layer the speed is constant. In depth y+dy the speed will be c+dc, where c is the speed at depthe y. A question: If a ray starts horizontally will it continue horizontally? </source>
@@ -699,6 +1227,16 @@
         <source>Angle= </source>
         <extracomment>The words before the launch angle in the top-left corner of the picture, followed at once by the angle as a whole number of degrees. Keep the final space.</extracomment>
         <translation>Γωνία= </translation>
+    </message>
+    <message>
+        <source>A picture cannot be saved as %1: %2. Choose another name.</source>
+        <extracomment>Shown when the chosen name cannot take a picture (a folder, a device, a pipe...). %1 is the file&apos;s path, %2 the reason. The Save dialog opens again afterwards.</extracomment>
+        <translation>Δεν μπορεί να αποθηκευτεί εικόνα ως %1: %2. Επιλέξτε άλλο όνομα.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <extracomment>Asked before a picture replaces a file of the same name. %1 is the file&apos;s name.</extracomment>
+        <translation>Το %1 υπάρχει ήδη. Να αντικατασταθεί;</translation>
     </message>
 </context>
 <context>

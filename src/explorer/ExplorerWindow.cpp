@@ -617,7 +617,7 @@ void ExplorerWindow::time_changed()
         time_slider->setValue(static_cast<int>(std::lround(t_ * kTimeTicks)));
     }
     time_label_->setText(caption(t_));
-    models_column->set_time(t_);
+    models_column->set_time(t_, !playing());
     update_readout();
     scene->refresh();
 }
@@ -851,6 +851,7 @@ void ExplorerWindow::describe()
             w->setAccessibleDescription(text);
     };
     set(readout, readout->text().split(QLatin1Char('\n')).join(QStringLiteral("; ")));
+    models_column->describe();
     set(time_label_, time_label_->text());
 
     const seism1::TimedRay& ray = model_.ray();

@@ -38,6 +38,7 @@ ModelsColumn::ModelsColumn(const seism1::ExploreModel& run, QWidget* parent)
 
     layers_box_ = new QGroupBox(this);
     thickness_label_ = new QLabel(layers_box_);
+    thickness_label_->setObjectName(QStringLiteral("thickness_label"));
     thickness_label_->setWordWrap(true);
     thickness_slider = new QSlider(Qt::Horizontal, layers_box_);
     thickness_slider->setRange(0, kSliderSteps);
@@ -120,9 +121,10 @@ void ModelsColumn::run_changed()
     update_probe();
 }
 
-void ModelsColumn::set_time(double t)
+void ModelsColumn::set_time(double t, bool described)
 {
     t_ = t;
+    described_ = described;
     update_errors();
 }
 
@@ -199,7 +201,14 @@ void ModelsColumn::update_errors()
     //: %1 is a distance: straight rays through layers of the same thickness.
     lines << tr("straight rays, same layers %1").arg(value(straight));
     errors->setText(lines.join(QLatin1Char('\n')));
-    errors->setAccessibleDescription(lines.join(QLatin1Char(' ')));
+    if (described_)
+        describe();
+}
+
+void ModelsColumn::describe()
+{
+    described_ = true;
+    set_description(errors, errors->text().split(QLatin1Char('\n')).join(QLatin1Char(' ')));
 }
 
 // ----------------------------------------------------------------- probe ----
@@ -284,21 +293,41 @@ void ModelsColumn::update_probe()
             //: The angle between the ray and the exact wave front through the probe's point.
             lines << tr("Angle between the ray and the exact front: %1\u00B0").arg(dec(r.front_angle, 2));
         else
+            //: Probe readout at time 0, where no front has left the source.
             lines << tr("At the source: no front yet");
     }
     probe_readout->setText(lines.join(QLatin1Char('\n')));
-    probe_readout->setAccessibleDescription(lines.join(QStringLiteral("; ")));
+    set_description(probe_readout, lines.join(QStringLiteral("; ")));
 }
 
 QList<std::pair<QString, QString>> ModelsColumn::shortcuts()
 {
     return {
-        //: Keys that move the probe along the launched ray.
-        {tr("[ / ]"), tr("Move the probe back / forward along the ray by 0.1 time unit (turns it on)")},
-        {tr("{ / }"), tr("The same by one time unit")},
-        {tr("Mouse"), tr("Drag the probe along the ray in the scene")},
-        {tr("\u2190 / \u2192 (travel-time graph)"), tr("Move the cursor; Shift for larger steps; clicking moves it too")},
-        {tr("Ctrl+S (on a graph)"), tr("Save that graph as PNG or SVG")},
+        {
+            //: Keys that move the probe along the launched ray.
+            tr("[ / ]"),
+            //: What the keys [ and ] do.
+            tr("Move the probe back / forward along the ray by 0.1 time unit (turns it on)")},
+        {
+            //: Keys that move the probe by a whole time unit.
+            tr("{ / }"),
+            //: What the keys { and } do.
+            tr("The same by one time unit")},
+        {
+            //: In the list of shortcuts: what the mouse does in the scene.
+            tr("Mouse"),
+            //: What dragging in the scene does.
+            tr("Drag the probe along the ray in the scene")},
+        {
+            //: Keys of the travel-time graph's cursor.
+            tr("\u2190 / \u2192 (travel-time graph)"),
+            //: What the arrow keys do in the travel-time graph.
+            tr("Move the cursor; Shift for larger steps; clicking moves it too")},
+        {
+            //: The key that saves a graph while it has the focus; keep Ctrl+S as it is.
+            tr("Ctrl+S (on a graph)"),
+            //: What Ctrl+S does on a graph.
+            tr("Save that graph as PNG or SVG")},
     };
 }
 
@@ -306,22 +335,37 @@ void ModelsColumn::retranslate()
 {
     //: Group of the controls of the model whose rays refract at every layer.
     layers_box_->setTitle(tr("Refracted layers"));
+    //: Label of the layer thickness controls; keep the & before the same letter as in the word it marks.
     thickness_label_->setText(tr("Layer t&hickness (0.01 to 10)"));
+    //: Spoken name of the layer thickness slider.
     thickness_slider->setAccessibleName(tr("Layer thickness"));
+    //: Tooltip and spoken description of the layer thickness slider.
     thickness_slider->setToolTip(tr("From 0.01 to 10, over powers of ten"));
+    //: Spoken name of the layer thickness number box.
     thickness_spin->setAccessibleName(tr("Layer thickness, as a number"));
+    //: Tooltip and spoken description of the layer thickness number box.
     thickness_spin->setToolTip(tr("From 0.01 to 10; type any decimal number"));
+    for (QWidget* w : std::initializer_list<QWidget*>{thickness_slider, thickness_spin})
+        w->setAccessibleDescription(w->toolTip());
     //: Check box: draw the refracted layers' front in the scene.
     show_refracted->setText(tr("Show their fr&ont (blue, dotted)"));
+    //: Spoken name of the check box of the refracted layers' front.
     show_refracted->setAccessibleName(tr("Show the refracted layers' front in the scene"));
+    //: Spoken description of the check box of the refracted layers' front.
     show_refracted->setAccessibleDescription(tr("Blue dotted line with a dot on each of the 73 rays"));
+    //: Spoken name of the readout of how far each layered model's front is from the exact one.
     errors->setAccessibleName(tr("Distances from the exact front"));
     //: Group of the probe on the launched ray.
     probe_box_->setTitle(tr("Probe on the ray"));
+    //: Check box of the probe; [ and ] are keys, keep them.
     show_probe->setText(tr("Show the &probe ([ ] move it)"));
+    //: Spoken name of the probe's check box.
     show_probe->setAccessibleName(tr("Show the probe on the launched ray"));
+    //: Spoken description of the probe's check box; [ and ] are keys, keep them.
     show_probe->setAccessibleDescription(tr("Drag it in the scene, or press [ and ] to move it along the ray"));
+    //: Spoken name of the probe's readings.
     probe_readout->setAccessibleName(tr("Probe readout"));
+    //: Spoken name of the line that says why a typed thickness was refused.
     message->setAccessibleName(tr("Message"));
     update_errors();
     update_probe();

@@ -28,8 +28,10 @@ public:
 
     // After the run's coefficient or launch angle changed.
     void run_changed();
-    // The explorer's time moved.
-    void set_time(double t);
+    // The explorer's time moved. During playback the readout's text follows
+    // but what a screen reader is told does not, until describe().
+    void set_time(double t, bool described = true);
+    void describe();
 
     const models::ExploreModels& models() const { return models_; }
     double thickness() const { return models_.thickness(); }
@@ -89,6 +91,7 @@ private:
     const seism1::ExploreModel& run_;
     models::ExploreModels models_;
     double t_ = 0;
+    bool described_ = true;
     double probe_time_ = 3;
     QGroupBox* layers_box_;
     QGroupBox* probe_box_;

@@ -92,6 +92,7 @@ bool PanelView::save()
     render_now();
     QString message;
     if (!picture_.save(*path, &message)) {
+        //: Shown when a graph cannot be saved; %1 is the file's path, %2 the reason.
         warn_(this, tr("The graph was not saved to %1: %2.").arg(*path, message));
         return false;
     }
@@ -117,6 +118,7 @@ models::PanelLabels PanelView::labels()
     l.shadow = tr("Shadow zone").toStdString();
     //: A number follows.
     l.ray_p = tr("Launched ray: p = ").toStdString();
+    //: Printed in the travel-time graph in place of the launched ray's arrival.
     l.ray_never_arrives = tr("The launched ray never reaches the ground").toStdString();
     //: Cursor readout in the graph; a number follows.
     l.cursor_x = tr("x = ").toStdString();
@@ -140,6 +142,7 @@ models::PanelLabels PanelView::labels()
     l.turning_depth = tr("Turning depth = ").toStdString();
     //: After the turning depth when the ray's path does not pass it.
     l.not_on_path = tr(" (off the ray's path)").toStdString();
+    //: Printed in the speed-depth graph when the launched ray has no depth where it runs level.
     l.no_turning = tr("The launched ray does not turn").toStdString();
     return l;
 }
@@ -175,6 +178,13 @@ void PanelView::keyPressEvent(QKeyEvent* event)
     if (on_key && on_key(event))
         return;
     QWidget::keyPressEvent(event);
+}
+
+void set_description(QWidget* widget, const QString& text)
+{
+    // Qt tells a screen reader of every description it is given.
+    if (widget->accessibleDescription() != text)
+        widget->setAccessibleDescription(text);
 }
 
 void PanelView::focusInEvent(QFocusEvent*) { update(); }

@@ -69,4 +69,9 @@ private:
     Warn warn_;
 };
 
+// Gives a widget a new description for screen readers, which announce it as
+// a change: only when the text really is new, so that a redraw with the same
+// content says nothing.
+void set_description(QWidget* widget, const QString& text);
+
 } // namespace explorer

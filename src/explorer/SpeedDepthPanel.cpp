@@ -47,6 +47,7 @@ void SpeedDepthPanel::update_readout()
         //: The speed 1/p of the launched ray; p is its ray parameter.
         lines << tr("Launched ray: p = %1, 1/p = %2").arg(dec(r.p, 5), dec(r.turning_speed, 2));
     else
+        //: Speed-depth readout for a vertical ray: p = 0, so 1/p is infinite.
         lines << tr("Launched ray: p = 0 (vertical), it never runs level");
     if (r.has_turning && r.turns)
         //: %1 is a depth. The ray runs level there: its deepest point (or its highest where speed falls with depth).
@@ -56,23 +57,26 @@ void SpeedDepthPanel::update_readout()
         //: %1 is a depth that the launched ray's path does not pass.
         lines << tr("The speed is 1/p at depth %1, which this ray does not pass").arg(dec(r.turning_depth, 2));
     else
+        //: Speed-depth readout when no depth has the speed 1/p.
         lines << tr("The launched ray does not turn");
     readout->setText(lines.join(QLatin1Char('\n')));
-    readout->setAccessibleDescription(lines.join(QStringLiteral("; ")));
+    set_description(readout, lines.join(QStringLiteral("; ")));
     const models::Medium& m = models_.medium();
     //: Spoken summary of the speed-depth graph. %1 and %2 are speeds, %3 a depth, %4 a thickness.
     QString summary = tr("Speed against depth: the smooth law from %1 at the ground to %2 at depth %3, and layers of "
                          "thickness %4")
                           .arg(dec(m.speed(0), 2), dec(m.speed(-p.max_depth), 2), dec(p.max_depth, 1),
                                i18n::localized(models::shortest(p.thickness)));
-    graph->setAccessibleDescription(summary + QStringLiteral("; ") + lines.join(QStringLiteral("; ")));
+    set_description(graph, summary + QStringLiteral("; ") + lines.join(QStringLiteral("; ")));
 }
 
 void SpeedDepthPanel::retranslate()
 {
     //: Name of the speed-depth graph.
     graph->setAccessibleName(tr("Speed-depth graph"));
+    //: Tooltip of the speed-depth graph.
     graph->setToolTip(tr("Ctrl+S saves the graph"));
+    //: Spoken name of the text under the speed-depth graph.
     readout->setAccessibleName(tr("Speed-depth readout"));
     update_readout();
     graph->refresh();

@@ -186,7 +186,13 @@ void TravelTimePanel::models_changed()
 
 void TravelTimePanel::update_readout()
 {
-    const std::array<QString, models::kModels> names{tr("Exact"), tr("Refracted layers"), tr("Straight-ray fronts")};
+    const std::array<QString, models::kModels> names{
+        //: A curve's name in the spoken readout and summary of the travel-time graph.
+        tr("Exact"),
+        //: A curve's name in the spoken readout and summary of the travel-time graph.
+        tr("Refracted layers"),
+        //: A curve's name in the spoken readout and summary of the travel-time graph.
+        tr("Straight-ray fronts")};
     QStringList lines;
     //: Travel-time cursor readout, first line; %1 is the position along the ground.
     lines << tr("Cursor at x = %1 (\u2190 \u2192 move it, Shift for larger steps)").arg(dec(cursor_x_, 2));
@@ -202,7 +208,7 @@ void TravelTimePanel::update_readout()
             lines << tr("%1: no arrival here").arg(names[static_cast<std::size_t>(m)]);
     }
     readout->setText(lines.join(QLatin1Char('\n')));
-    readout->setAccessibleDescription(lines.join(QStringLiteral("; ")));
+    set_description(readout, lines.join(QStringLiteral("; ")));
 
     // A summary of the whole graph for those who cannot see it.
     QStringList summary;
@@ -211,10 +217,13 @@ void TravelTimePanel::update_readout()
     for (int m = 0; m < models::kModels; ++m)
         if (p.shown[static_cast<std::size_t>(m)])
             curves << names[static_cast<std::size_t>(m)];
+    //: In the travel-time graph's summary in place of the list of curves, when every curve is switched off.
+    const QString none = tr("none");
     //: Spoken summary of the travel-time graph; %1 lists the curves shown.
     summary << tr("Arrival time against distance along the ground from x = -100 to 100; curves: %1")
-                   .arg(curves.isEmpty() ? tr("none") : curves.join(QStringLiteral(", ")));
+                   .arg(curves.isEmpty() ? none : curves.join(QStringLiteral(", ")));
     if (p.reduce_speed)
+        //: Part of the travel-time graph's summary; %1 is the speed v of the reduced time.
         summary << tr("reduced time with v = %1").arg(dec(*p.reduce_speed, 2));
     const models::LitGround lit = models_.lit();
     if (lit.shadow)
@@ -228,9 +237,10 @@ void TravelTimePanel::update_readout()
                        .arg(dec(e.ground_x, 2), dec(e.travel_time, 3),
                             dec(models::exact_arrival(models_.medium(), e.ground_x).p, 5));
     else
+        //: Part of the travel-time graph's summary, in place of the launched ray's arrival.
         summary << tr("the launched ray never reaches the ground");
     summary << lines.mid(1);
-    graph->setAccessibleDescription(summary.join(QStringLiteral("; ")));
+    set_description(graph, summary.join(QStringLiteral("; ")));
 }
 
 void TravelTimePanel::refuse_speed(const QString& typed)
@@ -254,25 +264,44 @@ void TravelTimePanel::retranslate()
 {
     //: Check box: draw the exact travel-time curve (solid magenta).
     show_exact->setText(tr("Exact"));
+    //: Spoken name of the check box of the exact travel-time curve.
     show_exact->setAccessibleName(tr("Show the exact travel-time curve"));
+    //: Tooltip and spoken description of the check box of the exact curve.
     show_exact->setToolTip(tr("Closed form; solid magenta line"));
+    //: Check box: draw the travel-time curve of the refracted layers (dashed blue).
     show_refracted->setText(tr("Refracted layers"));
+    //: Spoken name of the check box of the refracted layers' travel-time curve.
     show_refracted->setAccessibleName(tr("Show the travel-time curve of the refracted layers"));
+    //: Tooltip and spoken description of the check box of the refracted layers' curve.
     show_refracted->setToolTip(tr("First arrivals through layers that refract; dashed blue line"));
+    //: Check box: draw where the run's straight-ray fronts cross the ground (dotted green).
     show_straight->setText(tr("Straight-ray fronts"));
+    //: Spoken name of the check box of the straight-ray fronts' travel-time curve.
     show_straight->setAccessibleName(tr("Show the travel-time curve of the run's straight-ray fronts"));
+    //: Tooltip and spoken description of the check box of the straight-ray fronts' curve.
     show_straight->setToolTip(tr("Where the run's fronts cross the ground; dotted green line"));
     //: Check box: plot T - |x - x0| / v instead of T.
     reduced->setText(tr("Reduced time"));
+    //: Spoken name of the reduced-time check box.
     reduced->setAccessibleName(tr("Show the reduced time T minus distance over v"));
+    //: Tooltip and spoken description of the reduced-time check box; x0 is the source's position along the ground.
+    reduced->setToolTip(tr("Plots T − |x − x0| / v instead of T: a curve of apparent speed v becomes level"));
     //: Label of the speed used for the reduced time.
     speed_label_->setText(tr("v ="));
+    //: Spoken name of the number box of the reduced time's speed.
     reduce_speed_box->setAccessibleName(tr("Speed v of the reduced time"));
+    //: Tooltip and spoken description of the number box of the reduced time's speed.
     reduce_speed_box->setToolTip(tr("From 0.1 to 1000; a curve of that apparent speed becomes level"));
+    for (QWidget* w : std::initializer_list<QWidget*>{show_exact, show_refracted, show_straight, reduced,
+                                                      reduce_speed_box})
+        w->setAccessibleDescription(w->toolTip());
     //: Name of the travel-time graph.
     graph->setAccessibleName(tr("Travel-time graph"));
-    graph->setToolTip(tr("Click or use \u2190 \u2192 to move the cursor; Ctrl+S saves the graph"));
+    //: Tooltip of the travel-time graph.
+    graph->setToolTip(tr("Click or use ← → to move the cursor; Ctrl+S saves the graph"));
+    //: Spoken name of the travel-time graph's readings at its cursor.
     readout->setAccessibleName(tr("Travel-time cursor readout"));
+    //: Spoken name of the line under the travel-time graph that says why a typed speed was refused.
     message->setAccessibleName(tr("Message"));
     update_readout();
     graph->refresh();

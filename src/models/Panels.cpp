@@ -37,7 +37,11 @@ std::vector<ColourUse> panel_colour_uses()
         {"cursor", kCursor, kPanelBackground, false},
         {"axes", surface::kForeground, kPanelBackground, false},
         {"exact curve in the shadow", kExactCurve, kShadowShade, false},
+        {"refracted curve in the shadow", kRefractedCurve, kShadowShade, false},
+        {"straight-ray curve in the shadow", kStraightCurve, kShadowShade, false},
+        {"launched ray in the shadow", kLaunchedRay, kShadowShade, false},
         {"cursor in the shadow", kCursor, kShadowShade, false},
+        {"axes in the shadow", surface::kForeground, kShadowShade, false},
         {"text", kText, kPanelBackground, true},
         {"text in the shadow", kText, kShadowShade, true},
     };

@@ -54,8 +54,8 @@ Program::Program()
                                                          .arg(path, refused));
                 continue;
             }
+            //: Asked before a picture replaces a file of the same name. %1 is the file's name.
             if (QFileInfo::exists(path) &&
-                //: Asked before a picture replaces a file of the same name. %1 is the file's name.
                 QMessageBox::question(parent, kTitle, tr("%1 already exists. Replace it?").arg(QFileInfo(path).fileName()),
                                       QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
                 continue;

@@ -283,13 +283,18 @@ void ExploreModel::draw(surface::Surface& s, double t, const ExploreShown& shown
         s.LineFilledBox(f(left), f(std::min(0.0, top)), f(right), f(bottom), kExploreGround);
     s.Line(f(left), 0.0f, f(right), 0.0f, kExploreGroundLine);
     if (extras && !extras->shadow.empty() && bottom < 0 && top > 0) {
-        // A grey band under the ground where no ray comes up, named above it.
+        // A grey band under the ground where no ray comes up, edged, and
+        // named above it.
         s.FontSize(10);
         for (const auto& [from, to] : extras->shadow) {
             const double a = std::max(from, left), b = std::min(to, right);
             if (!(b > a))
                 continue;
             s.LineFilledBox(f(a), 0.0f, f(b), f(-8 * unit), kExploreShadow);
+            s.Line(f(a), 0.0f, f(b), 0.0f, kExploreShadowEdge);
+            s.Line(f(a), f(-8 * unit), f(b), f(-8 * unit), kExploreShadowEdge);
+            s.Line(f(a), 0.0f, f(a), f(-8 * unit), kExploreShadowEdge);
+            s.Line(f(b), 0.0f, f(b), f(-8 * unit), kExploreShadowEdge);
             if ((b - a) / unit > 80 && !extras->shadow_label.empty()) {
                 s.CurrentX(f(a + 6 * unit));
                 s.CurrentY(f(20 * unit));

@@ -126,10 +126,15 @@ inline constexpr surface::Colour kExploreTip = surface::RGB(230, 60, 0);
 inline constexpr surface::Colour kExploreSource = surface::RGB(200, 0, 0);
 inline constexpr surface::Colour kExploreFanExact = surface::RGB(180, 70, 180);
 inline constexpr surface::Colour kExploreRefracted = surface::RGB(0, 90, 200);
-inline constexpr surface::Colour kExploreShadow = surface::RGB(120, 120, 120);
+// The shadow band is light, so that every line crossing it keeps its
+// contrast, and edged in dark grey, which sets it off from the ground.
+inline constexpr surface::Colour kExploreShadow = surface::RGB(236, 236, 236);
+inline constexpr surface::Colour kExploreShadowEdge = surface::RGB(80, 80, 80);
 inline constexpr surface::Colour kExploreTurning = surface::RGB(180, 70, 0);
-inline constexpr surface::Colour kExploreProbePath = surface::RGB(150, 175, 230);
+// The probe's whole path: greyer and thinner than the launched ray over it.
+inline constexpr surface::Colour kExploreProbePath = surface::RGB(110, 110, 170);
 inline constexpr surface::Colour kExploreProbe = surface::RGB(0, 0, 0);
+// Inside the probe's black ring, which sets it off from anything around it.
 inline constexpr surface::Colour kExploreProbeFill = surface::RGB(255, 220, 0);
 
 } // namespace seism1

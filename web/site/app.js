@@ -37,7 +37,8 @@
       const [context, source] = splitKey(el.dataset.title);
       el.title = tr(context, source);
     }
-    document.title = tr("screens::Program", "Tellura_P");
+    // The desktop's dialogs carry this title in every language.
+    document.title = "Tellura_P";
   }
   function splitKey(key) {
     const bar = key.indexOf("|");
@@ -381,11 +382,11 @@
 
   function exactReadoutText(r) {
     const num = (v, d) => (Number.isFinite(v) ? v.toFixed(d) : String(v).replace("Infinity", "inf"));
-    const t = (s) => tr("screens::Program", s);
-    let text = arg(t("Exact ray at %1\u00B0\np = cos a / c0 = %2\n"), num(r.degrees, 2), num(r.p, 5));
-    if (r.straight) text += t("a straight line\n");
-    else if (r.circle.radius === 0) text += t("a vertical line\n");
-    else text += arg(t("circle: centre (%1, %2)\nradius %3\n"), num(r.circle.cx, 2), num(r.circle.cy, 2), num(r.circle.radius, 2));
+    const t = (s) => tr("screens::Seismoi", s);
+    let text = arg(t("Exact ray at %1\u00B0"), num(r.degrees, 2)) + "\n" + arg(t("p = cos a / c0 = %1"), num(r.p, 5)) + "\n";
+    if (r.straight) text += t("a straight line") + "\n";
+    else if (r.circle.radius === 0) text += t("a vertical line") + "\n";
+    else text += arg(t("circle: centre (%1, %2)\nradius %3"), num(r.circle.cx, 2), num(r.circle.cy, 2), num(r.circle.radius, 2)) + "\n";
     if (r.reachesGround)
       text += arg(t("meets the ground at x = %1\nat %2\u00B0 to it, after t = %3"), num(r.groundX, 2), num(r.groundDegrees, 1), num(r.travelTime, 3));
     else text += t("does not reach the ground");
@@ -428,10 +429,12 @@
 
   function notANumberMessage(text) {
     let shown = text.trim();
-    if (shown === "") return tr("screens::Program", "The answer is empty. Type an angle in degrees, such as -30 or 12.5.");
+    // An example with a fraction, written as the language writes it.
+    const example = new Intl.NumberFormat(Tellura.language, { minimumFractionDigits: 1 }).format(12.5);
+    if (shown === "") return arg(tr("screens::Program", "The answer is empty. Type an angle in degrees, such as -30 or %1."), example);
     const chars = Array.from(shown);
     if (chars.length > 40) shown = chars.slice(0, 40).join("") + "\u2026";
-    return arg(tr("screens::Program", "\u201C%1\u201D is not an angle. Type an angle in degrees as a number, such as -30 or 12.5. Nothing was drawn."), shown);
+    return arg(tr("screens::Program", "\u201C%1\u201D is not an angle. Type an angle in degrees as a number, such as -30 or %2. Nothing was drawn."), shown, example);
   }
 
   // --------------------------------------------------------- the address ----

@@ -241,12 +241,24 @@
 
     const s = shown();
     const step = Math.min(50, Math.max(0, Math.floor(ex.t)));
-    const parts = [arg(T("Wave fronts at t = %1"), num(ex.t, 2))];
-    if (s.layered) parts.push(arg(T("layered fronts up to step %1"), step));
-    if (s.exact) parts.push(arg(T("exact front at t = %1"), num(ex.t, 2)));
-    if (s.fan) parts.push(T("fan of 73 rays"));
-    if (s.ray) parts.push(arg(T("ray tip at x = %1, depth %2"), num(tip.x, 2), num(-tip.y, 2)));
-    $("explore-scene").setAttribute("aria-description", parts.join(", "));
+    // The desktop's words for its scene, sentence by sentence.
+    const parts = [arg(T("Wave fronts from a source under the ground at t = %1 of 50, speed coefficient %2, ray " +
+      "launched at %3\u00B0."), num(ex.t, 2), num(ex.coefficient / 100, 2), num(ex.degrees, 1))];
+    if (s.layered && step === 0) parts.push(T("No layered front yet."));
+    else if (s.layered) parts.push(arg(T("The layered fronts of the run up to step %1, the latest one strong."), step));
+    if (s.exact && ex.t > 0) parts.push(arg(T("The exact front at t = %1, dashed."), num(ex.t, 2)));
+    if (s.fan)
+      parts.push(arg(T("The fan of 73 rays: the run's straight rays to step %1 and the exact rays, dashed, to t = %2."),
+        step, num(ex.t, 2)));
+    if (s.ray) {
+      if (tip.emerged)
+        parts.push(arg(T("The launched ray reached the ground at x = %1 at t = %2."), num(tip.emergenceX, 2),
+          num(tip.emergenceTime, 3)));
+      else parts.push(arg(T("The launched ray's tip is at x = %1, depth %2."), num(tip.x, 2), num(-tip.y, 2)));
+    }
+    if (!s.layered && !(s.exact && ex.t > 0) && !s.fan && !s.ray)
+      parts.push(T("Only the ground, the sky and the source are shown."));
+    $("explore-scene").setAttribute("aria-description", parts.join(" "));
   }
 
   // ------------------------------------------------- travel-time panel ----
@@ -500,7 +512,7 @@
 
   (Tellura.onCore = Tellura.onCore || []).push((c) => {
     core = c;
-    core.panelLabels(PANEL_LABELS.map((s) => tr("web::TravelTimes", s)));
+    core.panelLabels(PANEL_LABELS.map((s) => tr("explorer::PanelView", s)));
     translate();
     wire();
   });

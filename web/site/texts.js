@@ -1,22 +1,17 @@
 // Every text the page shows, in one place, keyed as the desktop keys its own:
-// by the window's class as context and the English text as source. The
-// build turns the translation files (.ts) of the repository into
-// translations.js; a text without a translation shows in English.
+// by the window's class as context and the English text as source. A text
+// that the desktop shows too is under the desktop's context, so that one
+// translation serves both; the page's own (web::...) are translated in
+// translations/tellura_web_el.ts. The build turns the translation files
+// (.ts) of the repository into translations.js; a text without a
+// translation shows in English.
 "use strict";
 (function (Tellura) {
   Tellura.TEXTS = {
     "screens::Program": [
-      "Tellura_P",
       "Give Inclination Angle",
-      "-30",
-      "The answer is empty. Type an angle in degrees, such as -30 or 12.5.",
-      "\u201C%1\u201D is not an angle. Type an angle in degrees as a number, such as -30 or 12.5. Nothing was drawn.",
-      "Exact ray at %1\u00B0\np = cos a / c0 = %2\n",
-      "a straight line\n",
-      "a vertical line\n",
-      "circle: centre (%1, %2)\nradius %3\n",
-      "meets the ground at x = %1\nat %2\u00B0 to it, after t = %3",
-      "does not reach the ground",
+      "The answer is empty. Type an angle in degrees, such as -30 or %1.",
+      "\u201C%1\u201D is not an angle. Type an angle in degrees as a number, such as -30 or %2. Nothing was drawn.",
       "Save the picture",
     ],
     "screens::Eisagogi": [
@@ -42,7 +37,19 @@
       "EXPLORE IN TIME",
       "Explore in time",
       "Opens a window where the fronts grow in time (Ctrl+E)",
+      "Coefficient for change of speed",
+      "Scale",
+      "Picture of the wave fronts and the ray",
+      "Exact ray at %1\u00B0",
+      "p = cos a / c0 = %1",
+      "a straight line",
+      "a vertical line",
+      "circle: centre (%1, %2)\nradius %3",
+      "meets the ground at x = %1\nat %2\u00B0 to it, after t = %3",
+      "does not reach the ground",
     ],
+    // The buttons of the angle prompt, as Qt's own dialogs word them.
+    QPlatformTheme: ["OK", "Cancel"],
     // The time explorer, as the desktop's explorer window words it.
     "explorer::ExplorerWindow": [
       "Explore in time",
@@ -65,21 +72,27 @@
       "E&xact front", "Show the exact front",
       "&Fan of 73 rays", "Show the fan of 73 rays",
       "Launched &ray", "Show the launched ray",
-      "Scene", "Readout", "Message",
+      "Scene of the wave fronts and the ray", "Readout", "Message",
       "Time t = %1", "Ray tip at x = %1, y = %2", "Depth %1", "Speed there %1",
       "Angle to the vertical %1\u00B0 (from straight down)", "p = sin(angle) / speed = %1",
       "Reached the ground at x = %1 at t = %2", "Not at the ground yet", "Never reaches the ground",
-      "Wave fronts at t = %1", "layered fronts up to step %1", "exact front at t = %1", "fan of 73 rays",
-      "ray tip at x = %1, depth %2",
+      "Wave fronts from a source under the ground at t = %1 of 50, speed coefficient %2, ray launched at %3\u00B0.",
+      "No layered front yet.",
+      "The layered fronts of the run up to step %1, the latest one strong.",
+      "The exact front at t = %1, dashed.",
+      "The fan of 73 rays: the run's straight rays to step %1 and the exact rays, dashed, to t = %2.",
+      "The launched ray reached the ground at x = %1 at t = %2.",
+      "The launched ray's tip is at x = %1, depth %2.",
+      "Only the ground, the sky and the source are shown.",
       "The angle is empty. Type an angle in degrees, such as -30 or 12.5.",
       "\u201C%1\u201D is outside -180 to 180. Type an angle in degrees from -180 to 180. Nothing was changed.",
       "\u201C%1\u201D is not an angle. Type an angle in degrees as a number, such as -30 or 12.5. Nothing was changed.",
+      "Language",
     ],
     // The time written in the corner of the scene.
     Frames: ["t = %1"],
-    // The travel-time panel's words, in the order the core takes them
-    // (PANEL_LABELS), and the page's own around it.
-    "web::TravelTimes": [
+    // The graphs' words, in the order the core takes them (PANEL_LABELS).
+    "explorer::PanelView": [
       "Distance along the ground x",
       "Arrival time T",
       "Reduced time T \u2212 |x \u2212 x0| / v, v = ",
@@ -93,6 +106,11 @@
       "T = ",
       "dT/dx = ",
       "no arrival",
+    ],
+    // The check boxes of the curves.
+    "explorer::TravelTimePanel": ["Exact", "Refracted layers", "Straight-ray fronts"],
+    // The page's own words around the travel-time panel.
+    "web::TravelTimes": [
       "Travel times",
       "Travel times along the ground",
       "Arrival time against distance; \u2190 and \u2192 move the cursor",
@@ -100,14 +118,9 @@
     ],
     // Texts that only the page has.
     "web::Page": [
-      "OK",
-      "Cancel",
       "Save as PNG",
       "Save as SVG",
-      "Drawing area: wave fronts and rays",
       "Drawing area: coefficient %1, scale %2, last ray at %3 degrees",
-      "coefficient for change of speed",
-      "drawing scale",
       "Loading the simulation\u2026",
       "The simulation could not be started in this browser: %1",
       "The link's %1 \u201C%2\u201D was ignored: %3",
@@ -116,7 +129,6 @@
       "The link asks for a view this page does not have (\u201C%1\u201D); the intro is shown instead.",
       "The link's angle was ignored: it needs the simulation view.",
       "Dismiss",
-      "Language",
       "Back to the simulation",
       "expected a time from %1 to %2",
     ],

@@ -106,3 +106,24 @@ test("translations: the page's explorer and scene texts are the desktop's source
     assert.deepEqual(missing, [], `${context}: texts not in ${file}`);
   }
 });
+
+// Every text the page shows has Greek from the repository's catalogues, under
+// its own context: the desktop's catalogue for the texts the desktop shows
+// too, translations/tellura_web_el.ts for the page's own.
+test("translations: every page text has Greek in its own context", () => {
+  const repo = path.join(__dirname, "..", "..");
+  const sandbox = { window: {}, location: { search: "" }, navigator: { languages: ["en"] }, URLSearchParams };
+  vm.runInNewContext(fs.readFileSync(path.join(repo, "web", "site", "texts.js"), "utf8"), sandbox);
+  const TEXTS = sandbox.window.Tellura.TEXTS;
+  const out = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "tellura-ts-")), "translations.js");
+  execFileSync("python3", [GENERATOR, repo, out]);
+  const generated = { window: {} };
+  vm.runInNewContext(fs.readFileSync(out, "utf8"), generated);
+  fs.rmSync(path.dirname(out), { recursive: true, force: true });
+  const greek = generated.window.Tellura.TRANSLATIONS.el;
+  const untranslated = [];
+  for (const [context, sources] of Object.entries(TEXTS))
+    for (const source of sources)
+      if (!(greek.byContext[context] || {})[source]) untranslated.push(`${context} / ${source}`);
+  assert.deepEqual(untranslated, []);
+});

@@ -1,0 +1,95 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="el_GR">
+<context>
+    <name>web::Page</name>
+    <message>
+        <source>Save as PNG</source>
+        <extracomment>Button of the browser page that downloads the picture as a PNG file.</extracomment>
+        <translation>Αποθήκευση ως PNG</translation>
+    </message>
+    <message>
+        <source>Save as SVG</source>
+        <extracomment>Button of the browser page that downloads the picture as an SVG file.</extracomment>
+        <translation>Αποθήκευση ως SVG</translation>
+    </message>
+    <message>
+        <source>Drawing area: coefficient %1, scale %2, last ray at %3 degrees</source>
+        <extracomment>What a screen reader is told the page&apos;s picture shows; %1 the speed coefficient, %2 the scale, %3 the last ray&apos;s angle.</extracomment>
+        <translation>Περιοχή σχεδίασης: συντελεστής %1, κλίμακα %2, τελευταία ακτίνα στις %3 μοίρες</translation>
+    </message>
+    <message>
+        <source>Loading the simulation…</source>
+        <extracomment>Shown while the browser loads the program&apos;s core.</extracomment>
+        <translation>Φόρτωση της προσομοίωσης…</translation>
+    </message>
+    <message>
+        <source>The simulation could not be started in this browser: %1</source>
+        <extracomment>%1 is the browser&apos;s own reason, in its language.</extracomment>
+        <translation>Η προσομοίωση δεν μπόρεσε να ξεκινήσει σε αυτό το πρόγραμμα περιήγησης: %1</translation>
+    </message>
+    <message>
+        <source>The link&apos;s %1 “%2” was ignored: %3</source>
+        <extracomment>A value in the page&apos;s address was bad. %1 is the value&apos;s name as written in the address (coefficient, scale, angle, t: keep as is), %2 the value, %3 one of the reasons below.</extracomment>
+        <translation>Η τιμή «%2» της παραμέτρου %1 του συνδέσμου αγνοήθηκε: %3</translation>
+    </message>
+    <message>
+        <source>expected a whole number from %1 to %2</source>
+        <extracomment>Reason a link&apos;s value was ignored; %1 and %2 the ends of the range.</extracomment>
+        <translation>αναμενόταν ακέραιος αριθμός από %1 έως %2</translation>
+    </message>
+    <message>
+        <source>expected an angle in degrees as a number, such as -30 or 12.5</source>
+        <extracomment>Reason a link&apos;s angle was ignored. Links are written with a decimal point whatever the language, so keep 12.5 with its point.</extracomment>
+        <translation>αναμενόταν γωνία σε μοίρες ως αριθμός, για παράδειγμα -30 ή 12.5</translation>
+    </message>
+    <message>
+        <source>The link asks for a view this page does not have (“%1”); the intro is shown instead.</source>
+        <extracomment>%1 is the view named in the address.</extracomment>
+        <translation>Ο σύνδεσμος ζητά μια προβολή που δεν έχει αυτή η σελίδα («%1»)· εμφανίζεται η εισαγωγή.</translation>
+    </message>
+    <message>
+        <source>The link&apos;s angle was ignored: it needs the simulation view.</source>
+        <extracomment>An angle in a link that opens the intro.</extracomment>
+        <translation>Η γωνία του συνδέσμου αγνοήθηκε: χρειάζεται την προβολή της προσομοίωσης.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>Button that closes a notice at the top of the page.</extracomment>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Back to the simulation</source>
+        <extracomment>Button that leaves the page&apos;s explorer for the simulation view.</extracomment>
+        <translation>Πίσω στην προσομοίωση</translation>
+    </message>
+    <message>
+        <source>expected a time from %1 to %2</source>
+        <extracomment>Reason a link&apos;s time was ignored; %1 and %2 the ends of the range.</extracomment>
+        <translation>αναμενόταν χρόνος από %1 έως %2</translation>
+    </message>
+</context>
+<context>
+    <name>web::TravelTimes</name>
+    <message>
+        <source>Travel times</source>
+        <extracomment>Heading of the travel-time controls of the browser page.</extracomment>
+        <translation>Χρόνοι διαδρομής</translation>
+    </message>
+    <message>
+        <source>Travel times along the ground</source>
+        <extracomment>Spoken name of the page&apos;s travel-time graph.</extracomment>
+        <translation>Χρόνοι διαδρομής κατά μήκος του εδάφους</translation>
+    </message>
+    <message>
+        <source>Arrival time against distance; ← and → move the cursor</source>
+        <extracomment>Tooltip of the page&apos;s travel-time graph.</extracomment>
+        <translation>Χρόνος άφιξης συναρτήσει της απόστασης· τα ← και → μετακινούν τον δρομέα</translation>
+    </message>
+    <message>
+        <source>Travel times: cursor at x = %1</source>
+        <extracomment>Start of the spoken readout of the page&apos;s travel-time graph; %1 is a position.</extracomment>
+        <translation>Χρόνοι διαδρομής: δρομέας στο x = %1</translation>
+    </message>
+</context>
+</TS>
