@@ -54,34 +54,6 @@ void draw_path(surface::Surface& s, const std::vector<RayPoint>& path, surface::
         s.Line(f(path[j - 1].x), f(path[j - 1].y), f(path[j].x), f(path[j].y), colour);
 }
 
-// A polyline dashed by its length in pixels, the pattern running on across
-// segments: `on` pixels drawn, `off` pixels left out.
-void draw_pattern(surface::Surface& s, const std::vector<RayPoint>& pts, double pixels_per_unit, double on,
-                  double off, surface::Colour colour)
-{
-    double phase = 0;
-    for (std::size_t j = 1; j < pts.size(); ++j) {
-        const RayPoint a = pts[j - 1], b = pts[j];
-        const double len = std::hypot(b.x - a.x, b.y - a.y) * pixels_per_unit;
-        if (!(len > 0) || !std::isfinite(len))
-            continue;
-        double done = 0;
-        while (done < len) {
-            const bool drawing = phase < on;
-            const double take = std::min(drawing ? on - phase : on + off - phase, len - done);
-            if (drawing && take > 0) {
-                const double u0 = done / len, u1 = (done + take) / len;
-                s.Line(f(a.x + u0 * (b.x - a.x)), f(a.y + u0 * (b.y - a.y)), f(a.x + u1 * (b.x - a.x)),
-                       f(a.y + u1 * (b.y - a.y)), colour);
-            }
-            done += take;
-            phase += take;
-            if (phase >= on + off)
-                phase = 0;
-        }
-    }
-}
-
 // The part of the chord from (ax, ay) to (bx, by) inside the box, as
 // fractions [u0, u1] of the chord; false when none is.
 bool clip(const Box& box, double ax, double ay, double bx, double by, double& u0, double& u1)
@@ -110,9 +82,9 @@ bool clip(const Box& box, double ax, double ay, double bx, double by, double& u0
 // whole path, across chords, and only the part in the box is drawn, so that
 // a deep zoom costs no more than the screen holds.
 void draw_dashed_path(surface::Surface& s, const std::vector<RayPoint>& path, surface::Colour colour,
-                      double pixels_per_unit, const Box& box)
+                      double pixels_per_unit, const Box& box, double kDash = 6, double kPeriod = 10)
 {
-    constexpr double kDash = 6, kPeriod = 10; // pixels
+    // kDash pixels drawn in every kPeriod.
     double along = 0;                         // pixels from the start of the path
     for (std::size_t j = 1; j < path.size(); ++j) {
         const double ax = path[j - 1].x, ay = path[j - 1].y, bx = path[j].x, by = path[j].y;
@@ -273,6 +245,8 @@ void ExploreModel::draw(surface::Surface& s, double t, const ExploreShown& shown
     const double unit = 1.0 / view.pixels_per_unit; // drawing units per pixel
     const double left = view.centre_x - width / 2.0 * unit, right = view.centre_x + width / 2.0 * unit;
     const double top = view.centre_y + height / 2.0 * unit, bottom = view.centre_y - height / 2.0 * unit;
+    // What a dashed line may draw: the view and a few pixels around it.
+    const Box seen_box{left - 4 * unit, bottom - 4 * unit, right + 4 * unit, top + 4 * unit};
     s.Scale(f(left), f(top), f(right), f(bottom));
     s.DrawStyle(surface::kSolid);
     s.DrawWidth(1);
@@ -357,8 +331,8 @@ void ExploreModel::draw(surface::Surface& s, double t, const ExploreShown& shown
         s.DrawWidth(2);
         for (std::size_t i = 0; i + 1 < pts.size(); ++i)
             if (pts[i].travelling && pts[i + 1].travelling)
-                draw_pattern(s, {{pts[i].x, pts[i].y}, {pts[i + 1].x, pts[i + 1].y}}, view.pixels_per_unit, 3, 4,
-                             kExploreRefracted);
+                draw_dashed_path(s, {{pts[i].x, pts[i].y}, {pts[i + 1].x, pts[i + 1].y}}, kExploreRefracted,
+                                 view.pixels_per_unit, seen_box, 3, 7);
         s.DrawWidth(4);
         for (const SceneExtras::FrontPoint& q : pts)
             if (q.travelling)
@@ -374,7 +348,7 @@ void ExploreModel::draw(surface::Surface& s, double t, const ExploreShown& shown
     if (extras && shown.ray && extras->turning) {
         const RayPoint q = *extras->turning;
         s.DrawWidth(1);
-        draw_pattern(s, {{left, q.y}, {right, q.y}}, view.pixels_per_unit, 6, 5, kExploreTurning);
+        draw_dashed_path(s, {{left, q.y}, {right, q.y}}, kExploreTurning, view.pixels_per_unit, seen_box, 6, 11);
         s.DrawWidth(7);
         s.PSet(f(q.x), f(q.y), kExploreTurning);
         s.DrawWidth(1);
