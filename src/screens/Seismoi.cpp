@@ -331,6 +331,11 @@ void Seismoi::lay_out_window()
     // uncovers at every run.
     explore_button->resize(std::clamp(width_in_pixels(100 - 70.9f) - gap, 40, twips_to_pixels(3495)),
                            twips_to_pixels(600));
+    // Its size is known only now: a longer caption than the design's is
+    // fitted to it here, not when the texts were written.
+    explore_button->setFont(design_font());
+    if (i18n::current() != i18n::Language::English)
+        fit_font_to_box(explore_button, {explore_button->text()}, 6);
     const int readout_top = exact_fronts->y() + exact_fronts->height() + gap / 2;
     const int button_top = std::max(readout_top + gap, height() - gap - explore_button->height());
     explore_button->move(explore_button->x(), button_top);
