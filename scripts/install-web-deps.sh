@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 packages=(emscripten chromium nodejs npm python3)
-missing=()
+wanted=()
 for p in "${packages[@]}"; do
     # Node.js may come from another source than Debian: a working node and npm will do.
     case "$p" in
@@ -14,15 +14,9 @@ for p in "${packages[@]}"; do
         npm) command -v npm >/dev/null && continue ;;
         python3) command -v python3 >/dev/null && continue ;;
     esac
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    wanted+=("$p")
 done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    sudo_cmd=""
-    [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
-    $sudo_cmd apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+./scripts/apt-install-missing.sh "${wanted[@]}"
 # npm ci again only when the lock file changed since the last install.
 if ! cmp -s web/package-lock.json web/node_modules/.installed-from-lock 2>/dev/null; then
     (cd web && npm ci --no-audit --no-fund --loglevel=error && cp package-lock.json node_modules/.installed-from-lock)

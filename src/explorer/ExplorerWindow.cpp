@@ -1,4 +1,5 @@
 #include "explorer/ExplorerWindow.h"
+#include "explorer/Refusal.h"
 
 #include "explorer/ModelsColumn.h"
 #include "frames/Frames.h"
@@ -773,9 +774,7 @@ void ExplorerWindow::recompute()
 
 void ExplorerWindow::refuse_angle(const QString& typed)
 {
-    QString shown_text = typed.trimmed();
-    if (shown_text.size() > 40)
-        shown_text = shown_text.left(40) + QStringLiteral("\u2026");
+    const QString shown_text = typed_for_message(typed);
     QString text;
     if (shown_text.isEmpty())
         //: The launch angle box was left empty.
@@ -791,10 +790,7 @@ void ExplorerWindow::refuse_angle(const QString& typed)
                   "Nothing was changed.")
                    .arg(shown_text);
     show_message(text, true);
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(message, QAccessible::Alert);
-        QAccessible::updateAccessibility(&event);
-    }
+    show_refusal(message, text);
 }
 
 void ExplorerWindow::show_message(const QString& text, bool error)

@@ -1,4 +1,5 @@
 #include "explorer/ModelsColumn.h"
+#include "explorer/Refusal.h"
 
 #include "explorer/ExplorerWindow.h"
 #include "i18n/Language.h"
@@ -170,19 +171,11 @@ void ModelsColumn::set_thickness(double thickness)
 
 void ModelsColumn::refuse_thickness(const QString& typed)
 {
-    QString shown = typed.trimmed();
-    if (shown.size() > 40)
-        shown = shown.left(40) + QStringLiteral("\u2026");
+    const QString shown = typed_for_message(typed);
     //: Refusal of a bad layer thickness; %1 is what was typed, %2 and %3 the smallest and largest thickness.
-    message->setText(tr("\u201C%1\u201D is not a thickness from %2 to %3. Type a number such as %4. Nothing was "
+    show_refusal(message, tr("\u201C%1\u201D is not a thickness from %2 to %3. Type a number such as %4. Nothing was "
                         "changed.")
                          .arg(shown, dec(models::kMinThickness, 2), dec(models::kMaxThickness, 0), dec(0.5, 1)));
-    message->setAccessibleDescription(message->text());
-    message->show();
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(message, QAccessible::Alert);
-        QAccessible::updateAccessibility(&event);
-    }
 }
 
 void ModelsColumn::update_errors()

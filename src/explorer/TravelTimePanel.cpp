@@ -1,4 +1,5 @@
 #include "explorer/TravelTimePanel.h"
+#include "explorer/Refusal.h"
 
 #include "explorer/ExplorerWindow.h"
 #include "i18n/Language.h"
@@ -245,19 +246,11 @@ void TravelTimePanel::update_readout()
 
 void TravelTimePanel::refuse_speed(const QString& typed)
 {
-    QString shown = typed.trimmed();
-    if (shown.size() > 40)
-        shown = shown.left(40) + QStringLiteral("\u2026");
+    const QString shown = typed_for_message(typed);
     //: Refusal of a bad speed for the reduced time; %1 is what was typed, %2 and %3 the smallest and largest speed.
-    message->setText(tr("\u201C%1\u201D is not a speed from %2 to %3. The reduced time needs a speed above 0. "
+    show_refusal(message, tr("\u201C%1\u201D is not a speed from %2 to %3. The reduced time needs a speed above 0. "
                         "Nothing was changed.")
                          .arg(shown, dec(0.1, 1), dec(1000, 0)));
-    message->setAccessibleDescription(message->text());
-    message->show();
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(message, QAccessible::Alert);
-        QAccessible::updateAccessibility(&event);
-    }
 }
 
 void TravelTimePanel::retranslate()
