@@ -3,6 +3,7 @@
 # 30 clicks on the coefficient scroll bar's arrows of the real program (each
 # a rerun and redraw), timed to the last repaint, and 30 clicks on a plain Qt
 # window that only repaints a ready image (the floor), in the same run.
+# CLICKS=N in the environment clicks N times instead.
 #
 #   bench/click_latency.sh [BUILD] [WxH] [SCALE]
 #   bench/click_latency.sh build 1920x1080 1
@@ -31,7 +32,7 @@ at() { echo "$(( $1 * scale )),$(( $2 * scale ))"; }
 "$build/bench/plain_window" >/dev/null 2>&1 &
 app=$!
 printf 'plain Qt window, %s, scale %s: ' "$size" "$scale"
-"$build/bench/click_latency" "plain window" "$(at 600 400)" --clicks 30
+"$build/bench/click_latency" "plain window" "$(at 600 400)" --clicks ${CLICKS:-30}
 kill $app; wait $app 2>/dev/null
 
 "$build/src/app/tellura" >/dev/null 2>&1 &
@@ -43,4 +44,4 @@ timeout 15 xdotool search --sync --onlyvisible --name "refraction in a gradually
 sleep 1
 # The coefficient scroll bar's upper and lower arrows in turn: 24, 25, 24, ...
 printf 'tellura coefficient arrows, %s, scale %s: ' "$size" "$scale"
-"$build/bench/click_latency" "refraction in a gradually" "$(at 1373 416)" "$(at 1373 524)" --clicks 30
+"$build/bench/click_latency" "refraction in a gradually" "$(at 1373 416)" "$(at 1373 524)" --clicks ${CLICKS:-30}

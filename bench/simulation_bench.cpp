@@ -1,5 +1,6 @@
 // How long a run and a redraw take: the computation alone, a run drawing to
 // a full-HD picture, and a redraw at a new scale.
+#include "painting/Picture.h"
 #include "painting/RasterSurface.h"
 #include "surface/RecordingSurface.h"
 #include "simulation/seism1.h"
@@ -50,6 +51,24 @@ void BM_RedrawScaled1920x1080(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RedrawScaled1920x1080)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// A coefficient click in the window: the picture (the window's share of a
+// 1920x1080 screen, at one or two device pixels per pixel) reruns at 24 and
+// 25 in turn and is asked what changed, as the window asks before repainting.
+void BM_ClickRun(benchmark::State& state)
+{
+    const qreal ratio = static_cast<qreal>(state.range(0));
+    surface::Picture picture(1344, 1080, ratio);
+    seism1::WindowlessHost host;
+    seism1::Simulation sim(picture, host);
+    int k = 0;
+    for (auto _ : state) {
+        sim.speed_coef = seism1::Simulation::coefficient_from_scroll(24 + (k++ % 2));
+        sim.run_simulation();
+        benchmark::DoNotOptimize(picture.take_changed().rectCount());
+    }
+}
+BENCHMARK(BM_ClickRun)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 } // namespace
 

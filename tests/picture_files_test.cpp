@@ -1,5 +1,6 @@
 // Pictures on disk: PNG pixels as before, what may be replaced, what a
-// failed write says, vector SVG of any length, bounded memory.
+// failed write says, vector SVG of any length, bounded memory; and what a
+// window must copy to the screen after a change.
 #include "painting/Files.h"
 #include "painting/Picture.h"
 #include "simulation/seism1.h"
@@ -9,10 +10,12 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
 #include "pixels.h"
 
 #include <gtest/gtest.h>
@@ -466,6 +469,79 @@ TEST(KeptCalls, RunAfterRunStayFewAndRedrawThePicture)
         surface::replay(picture.kept_calls(), again);
         EXPECT_TRUE(again.image() == picture.image());
     }
+}
+
+// ------------------------------------------------------ changed squares ----
+
+// A window copies to the screen only what take_changed names. Whatever a
+// user does, a copy kept up to date that way must equal the picture, and
+// the ground's fill, which leaves out what is already ground, must leave the
+// very pixels a fresh picture has.
+TEST(ChangedRegion, CoversEveryChangedPixelAndLeavesTheFillExact)
+{
+    for (const qreal ratio : {1.0, 2.0, 1.5}) {
+        SCOPED_TRACE(ratio);
+        surface::Picture picture(640, 400, ratio);
+        DesignRun run(picture);
+        QImage shown(picture.image().size(), QImage::Format_RGB32);
+        auto copy_changed = [&] {
+            QImage now = picture.image(); // a copy, in device pixels
+            now.setDevicePixelRatio(1);
+            if (shown.size() != now.size())
+                shown = QImage(now.size(), QImage::Format_RGB32);
+            QPainter painter(&shown);
+            for (const QRect& r : picture.take_changed()) {
+                const QRect device = QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio).toAlignedRect();
+                painter.drawImage(device.topLeft(), now, device);
+            }
+        };
+        copy_changed();
+        const struct {
+            const char* what;
+            std::function<void()> act;
+        } steps[] = {
+            {"coefficient up", [&] { run.sim.speed_coef = 0.26f; run.sim.run_simulation(); }},
+            {"coefficient down", [&] { run.sim.speed_coef = 0.25f; run.sim.run_simulation(); }},
+            {"the same again", [&] { run.sim.run_simulation(); }},
+            {"uniform ground", [&] { run.sim.speed_coef = 0; run.sim.run_simulation(); }},
+            {"a ray upwards", [&] { run.sim.launch_at_angle(40); }},
+            {"a ray downwards", [&] { run.sim.launch_at_angle(-70); }},
+            {"slowing ground", [&] { run.sim.speed_coef = -0.1f; run.sim.run_simulation(); }},
+            {"another scale", [&] { run.host.scale = 35; run.sim.redraw_scaled(); }},
+            {"a run at it", [&] { run.sim.speed_coef = 0.3f; run.sim.run_simulation(); }},
+            {"check the fill", [&] {
+                 surface::Picture fresh(640, 400, ratio);
+                 surface::replay(picture.kept_calls(), fresh);
+                 EXPECT_TRUE(fresh.image() == picture.image());
+             }},
+            {"a larger area", [&] { picture.resize(700, 420, ratio); }},
+            {"a run on it", [&] { run.sim.speed_coef = 0.2f; run.sim.run_simulation(); }},
+        };
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.what);
+            step.act();
+            copy_changed();
+            shown.setDevicePixelRatio(picture.image().devicePixelRatio());
+            ASSERT_TRUE(shown == picture.image());
+            shown.setDevicePixelRatio(1);
+        }
+    }
+}
+
+// What a click changes is the fronts and the ray, not the whole ground: the
+// point of asking at all.
+TEST(ChangedRegion, ACoefficientStepChangesLessThanHalfThePicture)
+{
+    surface::Picture picture(1344, 1080);
+    DesignRun run(picture);
+    picture.take_changed();
+    run.sim.speed_coef = seism1::Simulation::coefficient_from_scroll(24);
+    run.sim.run_simulation();
+    long area = 0;
+    for (const QRect& r : picture.take_changed())
+        area += static_cast<long>(r.width()) * r.height();
+    EXPECT_GT(area, 0);
+    EXPECT_LT(area, 1344L * 1080 / 2);
 }
 
 // ---------------------------------------------------------- device size ----

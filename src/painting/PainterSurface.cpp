@@ -4,7 +4,11 @@
 #include <QFontMetricsF>
 #include <QPen>
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <functional>
+#include <map>
+#include <string>
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #endif
@@ -13,6 +17,32 @@ namespace surface {
 
 namespace {
 QColor qcolour(Colour c) { return QColor(c.r, c.g, c.b); }
+
+// Enough of a call's inputs to tell two calls' pixels apart; one multiply a
+// word, since a run makes thousands of calls. The squares that take it mix
+// it thoroughly.
+class Digest {
+public:
+    explicit Digest(std::uint64_t kind) { add(kind); }
+    Digest& add(std::uint64_t v)
+    {
+        h_ = (std::rotl(h_, 23) ^ v) * 0x9e3779b97f4a7c15ull;
+        return *this;
+    }
+    Digest& add(double v) { return add(std::bit_cast<std::uint64_t>(v)); }
+    // Colour, pen width and style in one word.
+    Digest& add(Colour c, int width, int style)
+    {
+        return add(std::uint64_t{c.r} << 16 | std::uint64_t{c.g} << 8 | c.b |
+                   std::uint64_t(static_cast<std::uint32_t>(width)) << 24 | std::uint64_t(style & 0xff) << 56);
+    }
+    operator std::uint64_t() const { return h_; }
+
+private:
+    std::uint64_t h_ = 0x6a09e667f3bcc908ull;
+};
+
+enum Kind : std::uint64_t { kLineMark = 1, kDotMark, kDiscMark, kBoxMark, kTextMark, kClsMark };
 
 #if defined(__x86_64__) || defined(__i386__)
 // Compiled for AVX on its own and never inlined: only called when the
@@ -70,6 +100,7 @@ void PainterSurface::set_painter(QPainter* painter, int width, int height, qreal
     painter_ = painter;
     ratio_ = ratio;
     pen_set_ = false;
+    pens_ = {}; // their ends depend on the ratio
     width_px_ = std::max(1, width);
     height_px_ = std::max(1, height);
     if (painter_) {
@@ -86,6 +117,8 @@ QPointF PainterSurface::to_device(double x, double y) const
 void PainterSurface::Cls()
 {
     painter_->fillRect(QRect(0, 0, width_px_, height_px_), qcolour(kBackground));
+    if (tracking_)
+        marked(QRectF(0, 0, width_px_, height_px_), Digest(kClsMark), &kBackground);
     settle_vector_state();
 }
 
@@ -93,18 +126,27 @@ void PainterSurface::use_pen(Colour c)
 {
     if (pen_set_ && c == pen_colour_ && draw_width_ == pen_width_ && draw_style_ == pen_style_)
         return;
-    QPen pen(qcolour(c));
-    pen.setWidthF(draw_width_ <= 1 ? 1.0 : draw_width_);
-    // On a dense screen a 1-pixel line is several device pixels wide and Qt
-    // strokes it as a shape: round ends cost curves for nothing visible, so
-    // square ends (the same length) are used there. At one device pixel per
-    // pixel the ends stay round, pixel for pixel as always.
-    pen.setCapStyle(ratio_ > 1 && draw_width_ <= 1 ? Qt::SquareCap : Qt::RoundCap);
-    if (draw_style_ == kDashed)
-        pen.setStyle(Qt::DashLine);
-    else if (draw_style_ == kDotted)
-        pen.setStyle(Qt::DotLine);
-    painter_->setPen(pen);
+    // A ray's two branches take turns, a pen each: made once, not at every
+    // segment.
+    const PenKey key{c, draw_width_, draw_style_};
+    auto cached = std::find_if(pens_.begin(), pens_.end(), [&](const CachedPen& p) { return p.used && p.key == key; });
+    if (cached == pens_.end()) {
+        cached = pens_.begin() + next_pen_;
+        next_pen_ = (next_pen_ + 1) % pens_.size();
+        QPen pen(qcolour(c));
+        pen.setWidthF(draw_width_ <= 1 ? 1.0 : draw_width_);
+        // On a dense screen a 1-pixel line is several device pixels wide and Qt
+        // strokes it as a shape: round ends cost curves for nothing visible, so
+        // square ends (the same length) are used there. At one device pixel per
+        // pixel the ends stay round, pixel for pixel as always.
+        pen.setCapStyle(ratio_ > 1 && draw_width_ <= 1 ? Qt::SquareCap : Qt::RoundCap);
+        if (draw_style_ == kDashed)
+            pen.setStyle(Qt::DashLine);
+        else if (draw_style_ == kDotted)
+            pen.setStyle(Qt::DotLine);
+        *cached = CachedPen{key, pen, true};
+    }
+    painter_->setPen(cached->pen);
     pen_set_ = true;
     pen_colour_ = c;
     pen_width_ = draw_width_;
@@ -123,6 +165,14 @@ bool PainterSurface::segment(float x1, float y1, float x2, float y2, Colour c)
         painter_->drawPoint(QPointF(ax, ay));
     else
         painter_->drawLine(QPointF(ax, ay), QPointF(bx, by));
+    if (tracking_) {
+        // Half the pen past each end and side, and room for rounding.
+        const double reach = std::max(1, draw_width_) / 2.0 + 2;
+        marked(QRectF(QPointF(std::min(ax, bx) - reach, std::min(ay, by) - reach),
+                      QPointF(std::max(ax, bx) + reach, std::max(ay, by) + reach)),
+               Digest(kLineMark).add(ax).add(ay).add(bx).add(by).add(c, draw_width_, draw_style_).add(ratio_),
+               nullptr);
+    }
     settle_vector_state();
     return true;
 }
@@ -141,9 +191,14 @@ void PainterSurface::LineFilledBox(float x1, float y1, float x2, float y2, Colou
     const double bo = std::clamp(std::max(a.y(), b.y()), lo, hiy);
     if (!(r > l && bo > t))
         return;
-    painter_->fillRect(QRectF(QPointF(l, t), QPointF(r, bo)), qcolour(c));
+    fill_box(QRectF(QPointF(l, t), QPointF(r, bo)), c);
+    if (tracking_)
+        marked(QRectF(QPointF(l, t), QPointF(r, bo)), Digest(kBoxMark).add(l).add(t).add(r).add(bo).add(c, 0, 0).add(ratio_),
+               &c);
     settle_vector_state();
 }
+
+void PainterSurface::fill_box(const QRectF& box, Colour c) { painter_->fillRect(box, qcolour(c)); }
 
 void PainterSurface::PSet(float x, float y, Colour c) { draw_dot(x, y, c); }
 
@@ -161,6 +216,11 @@ bool PainterSurface::draw_dot(float x, float y, Colour c)
         painter_->setBrush(qcolour(c));
         painter_->drawEllipse(p, w / 2, w / 2);
         painter_->setBrush(Qt::NoBrush);
+    }
+    if (tracking_) {
+        const double reach = w / 2 + 2;
+        marked(QRectF(p.x() - reach, p.y() - reach, 2 * reach, 2 * reach),
+               Digest(w <= 2 ? kDotMark : kDiscMark).add(p.x()).add(p.y()).add(c, draw_width_, 0).add(ratio_), nullptr);
     }
     settle_vector_state();
     return true;
@@ -180,10 +240,30 @@ void PainterSurface::Print(const std::string& text)
         font_ascent_ = QFontMetricsF(font_).ascent();
         font_pixels_ = pixels;
     }
+    // The glyphs' ink, with room for hinting and smoothing at its edges.
+    const QString shown = QString::fromStdString(text);
+    auto [it, fresh] = ink_.try_emplace({pixels, text});
+    if (fresh) {
+        if (ink_.size() > 4096) {
+            ink_.clear();
+            it = ink_.try_emplace({pixels, text}).first;
+        }
+        it->second = QFontMetricsF(font_).boundingRect(shown).adjusted(-3, -3, 3, 3);
+    }
+    const QPointF baseline(p.x(), p.y() + font_ascent_);
+    const QRectF ink = it->second.translated(baseline);
+    // Most of a run's time labels lie beyond the area: laying them out
+    // would cost more than all the fronts' lines.
+    if (!ink.intersects(QRectF(0, 0, width_px_, height_px_)))
+        return;
     painter_->setFont(font_);
     painter_->setPen(qcolour(kForeground));
     pen_set_ = false;
-    painter_->drawText(QPointF(p.x(), p.y() + font_ascent_), QString::fromStdString(text));
+    painter_->drawText(baseline, shown);
+    if (tracking_)
+        marked(ink, Digest(kTextMark).add(std::uint64_t(std::hash<std::string>{}(text))).add(std::uint64_t(pixels))
+                        .add(p.x()).add(p.y()).add(ratio_),
+               nullptr);
     settle_vector_state();
 }
 

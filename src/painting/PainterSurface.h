@@ -6,7 +6,14 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QPen>
 #include <QPointF>
+#include <QRectF>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
 
 namespace surface {
 
@@ -35,11 +42,23 @@ protected:
     // painter draws on a device of width x height logical pixels, with ratio
     // device pixels per logical pixel.
     void set_painter(QPainter* painter, int width, int height, qreal ratio = 1.0);
+
+    // For a surface that wants to know where its pixels changed: while on,
+    // every call that paints tells marked() where (a box in logical pixels,
+    // wide enough for pen ends, rounding and glyphs) and a digest of all
+    // that decides its pixels there. A fill also gives its colour, since
+    // whatever it covers whole is then that colour alone.
+    void set_tracking(bool on) { tracking_ = on; }
+    virtual void marked(const QRectF& /*box*/, std::uint64_t /*digest*/, const Colour* /*fill*/) {}
+    // Fills a box of logical pixels; a surface that knows parts of it are
+    // that colour already may leave those out.
+    virtual void fill_box(const QRectF& box, Colour c);
     QPainter* painter_ = nullptr;
     int width_px_ = 1, height_px_ = 1;
     qreal ratio_ = 1.0;
 
 private:
+    bool tracking_ = false;
     bool segment(float x1, float y1, float x2, float y2, Colour c);
     void use_pen(Colour c);
     // The pen last given to the painter, so that a run of segments in one
@@ -47,11 +66,25 @@ private:
     bool pen_set_ = false;
     Colour pen_colour_{};
     int pen_width_ = 0, pen_style_ = 0;
+    struct PenKey {
+        Colour colour;
+        int width, style;
+        friend bool operator==(const PenKey&, const PenKey&) = default;
+    };
+    struct CachedPen {
+        PenKey key{};
+        QPen pen;
+        bool used = false;
+    };
+    std::array<CachedPen, 4> pens_;
+    std::size_t next_pen_ = 0;
     // The label font last used and where its baseline lies, so that a run of
     // labels of one size looks the font up once.
     int font_pixels_ = 0;
     QFont font_;
     qreal font_ascent_ = 0;
+    // Where a label's glyphs reach from its baseline, by pixel size and text.
+    std::map<std::pair<int, std::string>, QRectF> ink_;
 };
 
 // Keeps the part of a segment inside the box, so that points far outside (a

@@ -33,6 +33,9 @@ public:
     RasterSurface& raster() { return raster_; }
     const RasterSurface& raster() const { return raster_; }
     const QImage& image() const { return raster_.image(); }
+    // Where the kept image may have changed since last asked (see
+    // RasterSurface::take_changed); the overlay is not part of it.
+    QRegion take_changed() { return raster_.take_changed(); }
     // A new size keeps what is drawn. The image has at most
     // RasterSurface::kMostDevicePixels per side: a larger area is drawn with
     // fewer device pixels per logical pixel (see RasterSurface::resize).

@@ -1,6 +1,7 @@
 #include "painting/RasterSurface.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -81,13 +82,135 @@ void RasterSurface::resize(int width, int height, qreal device_pixel_ratio)
     // The area keeps what was drawn on it, like paper that grows.
     if (!old.isNull())
         painter_->drawImage(QPointF(0, 0), old);
+    tiles_across_ = (width_px_ + kTile - 1) / kTile;
+    tiles_down_ = (height_px_ + kTile - 1) / kTile;
+    tiles_.assign(static_cast<std::size_t>(tiles_across_) * tiles_down_, 0);
+    shown_ = tiles_;
+    all_changed_ = true;
+    set_tracking(true);
     settle_vector_state();
 }
 
 void RasterSurface::Cls()
 {
     image_.fill(QColor(kBackground.r, kBackground.g, kBackground.b));
+    cover_all(kBackground);
     settle_vector_state();
+}
+
+namespace {
+std::uint64_t combined(std::uint64_t tile, std::uint64_t digest)
+{
+    return (std::rotl(tile, 29) ^ digest) * 0xbf58476d1ce4e5b9ull + 0x94d049bb133111ebull;
+}
+// A square filled whole shows only the fill's colour, whatever was there.
+std::uint64_t filled_with(Colour c) { return combined(0x5ca1ab1e, std::uint64_t{c.r} << 16 | std::uint64_t{c.g} << 8 | c.b); }
+} // namespace
+
+void RasterSurface::cover_all(Colour c) { std::fill(tiles_.begin(), tiles_.end(), filled_with(c)); }
+
+bool RasterSurface::tiles_reached(const QRectF& box, TileSpan& span) const
+{
+    if (!(box.right() > 0 && box.bottom() > 0 && box.left() < width_px_ && box.top() < height_px_))
+        return false;
+    auto tile_at = [](double v, int pixels) { return static_cast<int>(std::clamp(v, 0.0, pixels - 1.0)) / kTile; };
+    span = {tile_at(box.left(), width_px_), tile_at(box.top(), height_px_), tile_at(box.right(), width_px_),
+            tile_at(box.bottom(), height_px_)};
+    return true;
+}
+
+bool RasterSurface::covers(const QRectF& box, int tx, int ty) const
+{
+    // A pixel's worth of room, for the rounding of the box's edges.
+    const double left = tx * kTile, right = std::min(width_px_, (tx + 1) * kTile);
+    const double top = ty * kTile, bottom = std::min(height_px_, (ty + 1) * kTile);
+    return box.left() <= left - 1 && box.top() <= top - 1 && box.right() >= right + 1 && box.bottom() >= bottom + 1;
+}
+
+void RasterSurface::marked(const QRectF& box, std::uint64_t digest, const Colour* fill)
+{
+    TileSpan span;
+    // A fill's box is exact; its edges are rounded to device pixels.
+    if (!tiles_reached(fill ? box.adjusted(-2, -2, 2, 2) : box, span))
+        return;
+    const std::uint64_t whole = fill ? filled_with(*fill) : 0;
+    for (int ty = span.y0; ty <= span.y1; ++ty)
+        for (int tx = span.x0; tx <= span.x1; ++tx) {
+            std::uint64_t& tile = tiles_[static_cast<std::size_t>(ty) * tiles_across_ + tx];
+            tile = fill && covers(box, tx, ty) ? whole : combined(tile, digest);
+        }
+}
+
+void RasterSurface::fill_box(const QRectF& box, Colour c)
+{
+    TileSpan span;
+    // Squares that are not whole device pixels across (a capped ratio)
+    // cannot be left out exactly.
+    const double device_tile = kTile * ratio_;
+    if (ratio_ < 1 || device_tile != std::floor(device_tile) || !tiles_reached(box.adjusted(-2, -2, 2, 2), span))
+        return PainterSurface::fill_box(box, c);
+    const std::uint64_t whole = filled_with(c);
+    std::vector<QRect> needed;
+    std::size_t reached = 0, kept = 0;
+    for (int ty = span.y0; ty <= span.y1; ++ty)
+        for (int tx = span.x0; tx <= span.x1; ++tx) {
+            ++reached;
+            if (tiles_[static_cast<std::size_t>(ty) * tiles_across_ + tx] == whole && covers(box, tx, ty))
+                continue;
+            ++kept;
+            // A pixel more on each side: a neighbour of the fill's colour
+            // may take some of it, one that is not must take all of it.
+            const QRect r(tx * kTile - 1, ty * kTile - 1, kTile + 2, kTile + 2);
+            if (!needed.empty() && needed.back().top() == r.top() && needed.back().right() + 1 >= r.left() - 2)
+                needed.back().setRight(r.right());
+            else
+                needed.push_back(r);
+        }
+    if (kept == 0)
+        return;
+    if (kept == reached)
+        return PainterSurface::fill_box(box, c);
+    // The painter rounds the box as always and paints only inside the clip,
+    // so every pixel it paints is the one the whole box would have.
+    for (const QRect& r : needed) {
+        painter_->setClipRect(r);
+        PainterSurface::fill_box(box, c);
+    }
+    painter_->setClipping(false);
+}
+
+QRegion RasterSurface::take_changed()
+{
+    if (all_changed_) {
+        all_changed_ = false;
+        shown_ = tiles_;
+        return QRegion(0, 0, width_px_, height_px_);
+    }
+    // Runs of changed squares, row by row: the bands a region is made of.
+    std::vector<QRect> runs;
+    for (int ty = 0; ty < tiles_down_; ++ty) {
+        const int top = ty * kTile, height = std::min(height_px_, top + kTile) - top;
+        for (int tx = 0; tx < tiles_across_;) {
+            const std::size_t i = static_cast<std::size_t>(ty) * tiles_across_ + tx;
+            if (tiles_[i] == shown_[i]) {
+                ++tx;
+                continue;
+            }
+            const int first = tx;
+            for (; tx < tiles_across_; ++tx) {
+                const std::size_t j = static_cast<std::size_t>(ty) * tiles_across_ + tx;
+                if (tiles_[j] == shown_[j])
+                    break;
+                shown_[j] = tiles_[j];
+            }
+            const int left = first * kTile;
+            runs.emplace_back(left, top, std::min(width_px_, tx * kTile) - left, height);
+        }
+    }
+    QRegion region;
+    if (!runs.empty())
+        region.setRects(runs.data(), static_cast<int>(runs.size()));
+    return region;
 }
 
 } // namespace surface

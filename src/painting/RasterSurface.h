@@ -6,7 +6,10 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace surface {
 
@@ -39,7 +42,34 @@ public:
     // asked for.
     static qreal capped_ratio(int width, int height, qreal ratio);
 
+    // The part of the area, in logical pixels, whose pixels may have changed
+    // since the last call (the whole area the first time and after a new
+    // size), so that a window copies only that much to the screen. Found
+    // without looking at pixels: each square of the area keeps a digest of
+    // the calls that painted on it since it was last filled whole.
+    QRegion take_changed();
+
+protected:
+    void marked(const QRectF& box, std::uint64_t digest, const Colour* fill) override;
+    // Leaves out the squares the box covers whole that are of its colour
+    // already: a run's ground is mostly where it was.
+    void fill_box(const QRectF& box, Colour c) override;
+
 private:
+    // Squares of kTile logical pixels: small enough that a front moving a
+    // little repaints little, large enough that a short segment marks one.
+    static constexpr int kTile = 32;
+    int tiles_across_ = 0, tiles_down_ = 0;
+    std::vector<std::uint64_t> tiles_, shown_;
+    bool all_changed_ = true;
+    void cover_all(Colour c);
+    struct TileSpan {
+        int x0, y0, x1, y1;
+    };
+    // The squares a box reaches, with room for rounding; false when none.
+    bool tiles_reached(const QRectF& box, TileSpan& span) const;
+    bool covers(const QRectF& box, int tx, int ty) const;
+
     qreal requested_ratio_ = 0;
     QImage image_;
     std::unique_ptr<QPainter> painter_owner_;

@@ -23,9 +23,10 @@ void PictureBox::paintEvent(QPaintEvent* event)
     if (surface_.raster().requested_ratio() != devicePixelRatioF())
         sync_size();
     QPainter painter(this);
-    painter.drawImage(event->rect(), surface_.image(),
-                      QRectF(event->rect().topLeft() * surface_.image().devicePixelRatio(),
-                             event->rect().size() * surface_.image().devicePixelRatio()));
+    // Only what is asked for: after a run, the squares whose pixels changed.
+    const qreal ratio = surface_.image().devicePixelRatio();
+    for (const QRect& r : event->region())
+        painter.drawImage(r, surface_.image(), QRectF(r.topLeft() * ratio, r.size() * ratio));
     surface_.paint_overlay(painter);
 }
 
@@ -352,6 +353,9 @@ void Seismoi::exact_fronts_Toggled(bool on)
 void Seismoi::finish_drawing()
 {
     surface::Picture& picture = pictura->surface();
+    // The overlay reaches over the whole picture: with it shown now or
+    // before, all of the picture is repainted.
+    const bool had_overlay = picture.has_overlay();
     if (exact_fronts->isChecked()) {
         seism1::draw_exact_fronts(sim_, picture.begin_overlay());
         const double degrees = sim_.launch_angle[0] * 180 / sim_.pi;
@@ -363,7 +367,11 @@ void Seismoi::finish_drawing()
         announce_description(exact_readout, tr("Shown when the exact wave fronts are on."));
     }
     pictura->describe(picture_description());
-    pictura->update();
+    const QRegion changed = picture.take_changed();
+    if (had_overlay || picture.has_overlay())
+        pictura->update();
+    else
+        pictura->update(changed);
 }
 
 bool Seismoi::save_picture(const QString& path, QString* message) const
