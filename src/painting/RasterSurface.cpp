@@ -187,25 +187,28 @@ QRegion RasterSurface::take_changed()
         return QRegion(0, 0, width_px_, height_px_);
     }
     // Runs of changed squares, row by row: the bands a region is made of.
+    // A gap of a square or two is taken along: fewer, wider rectangles for
+    // the window and the display server to copy, for a few more pixels.
+    constexpr int kGap = 2;
     std::vector<QRect> runs;
     for (int ty = 0; ty < tiles_down_; ++ty) {
         const int top = ty * kTile, height = std::min(height_px_, top + kTile) - top;
-        for (int tx = 0; tx < tiles_across_;) {
+        int first = -1, last = -1;
+        for (int tx = 0; tx < tiles_across_; ++tx) {
             const std::size_t i = static_cast<std::size_t>(ty) * tiles_across_ + tx;
-            if (tiles_[i] == shown_[i]) {
-                ++tx;
+            if (tiles_[i] == shown_[i])
                 continue;
+            shown_[i] = tiles_[i];
+            if (first >= 0 && tx - last - 1 > kGap) {
+                runs.emplace_back(first * kTile, top, std::min(width_px_, (last + 1) * kTile) - first * kTile, height);
+                first = -1;
             }
-            const int first = tx;
-            for (; tx < tiles_across_; ++tx) {
-                const std::size_t j = static_cast<std::size_t>(ty) * tiles_across_ + tx;
-                if (tiles_[j] == shown_[j])
-                    break;
-                shown_[j] = tiles_[j];
-            }
-            const int left = first * kTile;
-            runs.emplace_back(left, top, std::min(width_px_, tx * kTile) - left, height);
+            if (first < 0)
+                first = tx;
+            last = tx;
         }
+        if (first >= 0)
+            runs.emplace_back(first * kTile, top, std::min(width_px_, (last + 1) * kTile) - first * kTile, height);
     }
     QRegion region;
     if (!runs.empty())

@@ -24,9 +24,14 @@ void PictureBox::paintEvent(QPaintEvent* event)
         sync_size();
     QPainter painter(this);
     // Only what is asked for: after a run, the squares whose pixels changed.
+    // Each square is clipped on its own, since Qt copies an image straight
+    // only within a rectangular clip.
     const qreal ratio = surface_.image().devicePixelRatio();
-    for (const QRect& r : event->region())
+    for (const QRect& r : event->region()) {
+        painter.setClipRect(r);
         painter.drawImage(r, surface_.image(), QRectF(r.topLeft() * ratio, r.size() * ratio));
+    }
+    painter.setClipping(false);
     surface_.paint_overlay(painter);
 }
 
