@@ -528,14 +528,33 @@ TEST(ChangedRegion, CoversEveryChangedPixelAndLeavesTheFillExact)
     }
 }
 
+// Drawing done before the window first asks is not followed square by
+// square; a box filled afterwards must still cover it.
+TEST(ChangedRegion, WhatWasDrawnBeforeTheFirstQuestionIsFilledOver)
+{
+    surface::Picture picture(320, 200);
+    picture.Scale(0, 0, 320, 200);
+    picture.Cls();
+    picture.DrawWidth(6);
+    picture.PSet(100, 100, surface::RGB(200, 0, 0));
+    picture.take_changed();
+    picture.LineFilledBox(0, 0, 320, 200, surface::kBackground);
+    EXPECT_EQ(picture.image().pixelColor(100, 100), QColor(255, 255, 255));
+}
+
 // What a click changes is the fronts and the ray, not the whole ground: the
 // point of asking at all.
 TEST(ChangedRegion, ACoefficientStepChangesLessThanHalfThePicture)
 {
     surface::Picture picture(1344, 1080);
     DesignRun run(picture);
+    // The first answers are the whole area: what was drawn before anyone
+    // asked is not known square by square.
     picture.take_changed();
     run.sim.speed_coef = seism1::Simulation::coefficient_from_scroll(24);
+    run.sim.run_simulation();
+    picture.take_changed();
+    run.sim.speed_coef = seism1::Simulation::coefficient_from_scroll(25);
     run.sim.run_simulation();
     long area = 0;
     for (const QRect& r : picture.take_changed())

@@ -49,6 +49,7 @@ protected:
     // that decides its pixels there. A fill also gives its colour, since
     // whatever it covers whole is then that colour alone.
     void set_tracking(bool on) { tracking_ = on; }
+    bool tracking() const { return tracking_; }
     virtual void marked(const QRectF& /*box*/, std::uint64_t /*digest*/, const Colour* /*fill*/) {}
     // Fills a box of logical pixels; a surface that knows parts of it are
     // that colour already may leave those out.

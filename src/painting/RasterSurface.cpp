@@ -87,14 +87,16 @@ void RasterSurface::resize(int width, int height, qreal device_pixel_ratio)
     tiles_.assign(static_cast<std::size_t>(tiles_across_) * tiles_down_, 0);
     shown_ = tiles_;
     all_changed_ = true;
-    set_tracking(true);
+    // Until someone asks what changed, nothing need be followed.
+    set_tracking(false);
     settle_vector_state();
 }
 
 void RasterSurface::Cls()
 {
     image_.fill(QColor(kBackground.r, kBackground.g, kBackground.b));
-    cover_all(kBackground);
+    if (tracking())
+        cover_all(kBackground);
     settle_vector_state();
 }
 
@@ -130,14 +132,25 @@ bool RasterSurface::covers(const QRectF& box, int tx, int ty) const
 void RasterSurface::marked(const QRectF& box, std::uint64_t digest, const Colour* fill)
 {
     TileSpan span;
-    // A fill's box is exact; its edges are rounded to device pixels.
-    if (!tiles_reached(fill ? box.adjusted(-2, -2, 2, 2) : box, span))
+    if (!fill) {
+        // Thousands of short segments a run: most lie within one square.
+        if (!tiles_reached(box, span))
+            return;
+        for (int ty = span.y0; ty <= span.y1; ++ty) {
+            std::uint64_t* row = &tiles_[static_cast<std::size_t>(ty) * tiles_across_];
+            for (int tx = span.x0; tx <= span.x1; ++tx)
+                row[tx] = combined(row[tx], digest);
+        }
         return;
-    const std::uint64_t whole = fill ? filled_with(*fill) : 0;
+    }
+    // A fill's box is exact; its edges are rounded to device pixels.
+    if (!tiles_reached(box.adjusted(-2, -2, 2, 2), span))
+        return;
+    const std::uint64_t whole = filled_with(*fill);
     for (int ty = span.y0; ty <= span.y1; ++ty)
         for (int tx = span.x0; tx <= span.x1; ++tx) {
             std::uint64_t& tile = tiles_[static_cast<std::size_t>(ty) * tiles_across_ + tx];
-            tile = fill && covers(box, tx, ty) ? whole : combined(tile, digest);
+            tile = covers(box, tx, ty) ? whole : combined(tile, digest);
         }
 }
 
@@ -147,7 +160,8 @@ void RasterSurface::fill_box(const QRectF& box, Colour c)
     // Squares that are not whole device pixels across (a capped ratio)
     // cannot be left out exactly.
     const double device_tile = kTile * ratio_;
-    if (ratio_ < 1 || device_tile != std::floor(device_tile) || !tiles_reached(box.adjusted(-2, -2, 2, 2), span))
+    if (!tracking() || ratio_ < 1 || device_tile != std::floor(device_tile) ||
+        !tiles_reached(box.adjusted(-2, -2, 2, 2), span))
         return PainterSurface::fill_box(box, c);
     const std::uint64_t whole = filled_with(c);
     std::vector<QRect> needed;
@@ -182,8 +196,12 @@ void RasterSurface::fill_box(const QRectF& box, Colour c)
 QRegion RasterSurface::take_changed()
 {
     if (all_changed_) {
+        // What was drawn while nobody asked is unknown: no square counts as
+        // filled whole from here on until it is filled again.
         all_changed_ = false;
+        std::fill(tiles_.begin(), tiles_.end(), 0);
         shown_ = tiles_;
+        set_tracking(true);
         return QRegion(0, 0, width_px_, height_px_);
     }
     // Runs of changed squares, row by row: the bands a region is made of.
