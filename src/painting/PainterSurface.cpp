@@ -193,8 +193,8 @@ void PainterSurface::LineFilledBox(float x1, float y1, float x2, float y2, Colou
         return;
     fill_box(QRectF(QPointF(l, t), QPointF(r, bo)), c);
     if (tracking_)
-        marked(QRectF(QPointF(l, t), QPointF(r, bo)), Digest(kBoxMark).add(l).add(t).add(r).add(bo).add(c, 0, 0).add(ratio_),
-               &c);
+        marked(QRectF(QPointF(l, t), QPointF(r, bo)),
+               Digest(kBoxMark).add(l).add(t).add(r).add(bo).add(c, 0, 0).add(ratio_), &c);
     settle_vector_state();
 }
 

@@ -106,7 +106,10 @@ std::uint64_t combined(std::uint64_t tile, std::uint64_t digest)
     return (std::rotl(tile, 29) ^ digest) * 0xbf58476d1ce4e5b9ull + 0x94d049bb133111ebull;
 }
 // A square filled whole shows only the fill's colour, whatever was there.
-std::uint64_t filled_with(Colour c) { return combined(0x5ca1ab1e, std::uint64_t{c.r} << 16 | std::uint64_t{c.g} << 8 | c.b); }
+std::uint64_t filled_with(Colour c)
+{
+    return combined(0x5ca1ab1e, std::uint64_t{c.r} << 16 | std::uint64_t{c.g} << 8 | c.b);
+}
 } // namespace
 
 void RasterSurface::cover_all(Colour c) { std::fill(tiles_.begin(), tiles_.end(), filled_with(c)); }
