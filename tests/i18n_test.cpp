@@ -5,6 +5,7 @@
 #include "i18n/Language.h"
 #include "models/Panels.h"
 #include "screens/Program.h"
+#include "scripted.h"
 #include "simulation/exact.h"
 #include "simulation/explore_scene.h"
 
@@ -19,7 +20,6 @@
 
 using i18n::Language;
 using screens::Eisagogi;
-using screens::Program;
 using screens::Seismoi;
 
 Q_DECLARE_METATYPE(i18n::Language)
@@ -54,28 +54,6 @@ QColor colour(surface::Colour c) { return QColor(c.r, c.g, c.b); }
 
 class I18nTest : public QObject {
     Q_OBJECT
-
-private:
-    struct Scripted {
-        explicit Scripted(Language language = Language::English)
-        {
-            program.set_language(language);
-            program.set_prompt([this](QWidget*) { return answer; });
-            program.set_warn([this](QWidget*, const QString& message) { warnings << message; });
-            program.set_end_program([this] { ++ended; });
-        }
-        ~Scripted() { i18n::set_language(Language::English); }
-        Program program;
-        std::optional<QString> answer;
-        QStringList warnings;
-        int ended = 0;
-        Seismoi* start()
-        {
-            program.eisagogi()->show();
-            QTest::mouseClick(program.eisagogi()->Command1, Qt::LeftButton);
-            return program.seismoi();
-        }
-    };
 
 private slots:
     void initTestCase()

@@ -2,6 +2,7 @@
 // controls as a user would.
 #include "readers/AngleText.h"
 #include "screens/Program.h"
+#include "scripted.h"
 
 #include "pixels.h"
 
@@ -12,33 +13,12 @@
 #include <QtTest>
 #include <cmath>
 
-using screens::Program;
 using screens::Seismoi;
 
 class ScreensTest : public QObject {
     Q_OBJECT
 
 private:
-    // A program whose dialogs answer from a script instead of a person.
-    struct Scripted {
-        Scripted()
-        {
-            program.set_prompt([this](QWidget*) { return answer; });
-            program.set_warn([this](QWidget*, const QString& message) { warnings << message; });
-            program.set_end_program([this] { ++ended; });
-        }
-        Program program;
-        std::optional<QString> answer;
-        QStringList warnings;
-        int ended = 0;
-        Seismoi* start()
-        {
-            program.eisagogi()->show();
-            QTest::mouseClick(program.eisagogi()->Command1, Qt::LeftButton);
-            return program.seismoi();
-        }
-    };
-
     static QImage picture(Seismoi* w) { return w->pictura->surface().raster().snapshot(); }
 
 private slots:
