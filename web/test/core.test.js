@@ -209,24 +209,7 @@ test("drawing calls: the same calls in the same order as the desktop's recorder"
       if (s.exact) core.drawExactFronts();
     }
     const { calls: packed, texts } = core.takeCalls();
-    const rows = lines(out);
-    const where = JSON.stringify(s);
-    tally.same(where + " number of calls", rows.length, packed.length / 9);
-    let text = 0;
-    const n = Math.min(rows.length, packed.length / 9);
-    for (let k = 0; k < n; ++k) {
-      const f = rows[k].split(",");
-      const o = k * 9;
-      const at = `${where} call ${k}`;
-      tally.same(at + " operation", Number(f[0]), packed[o]);
-      for (let j = 1; j <= 4; ++j) tally.value(`${at} coordinate ${j}`, Math.fround(Number(f[j])), packed[o + j]);
-      tally.same(at + " colour", Number(f[5]), packed[o + 5]);
-      tally.same(at + " width", Number(f[6]), packed[o + 6]);
-      tally.same(at + " style", Number(f[7]), packed[o + 7]);
-      tally.same(at + " font size", Math.fround(Number(f[8])), packed[o + 8]);
-      if (packed[o] === 11) tally.same(at + " text", f.slice(9).join(","), texts[text++]);
-    }
-    calls += n;
+    calls += compareCalls(tally, JSON.stringify(s), out, packed, texts);
   }
   console.log(`drawing calls compared: ${calls} in ${SESSIONS.length} sessions`);
   tally.report("drawing calls", true);
