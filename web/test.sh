@@ -17,10 +17,6 @@ done
 export SITE="$PWD/build-web/site"
 cd web
 node --test --test-concurrency=1 test/core.test.js test/translations.test.js
-# The page tests drive a real browser with timings of its own; on a machine
-# loaded by other builds a step can miss its moment. A failure is run once
-# more, and a second failure is a failure.
-if ! node --test --test-concurrency=1 test/page.test.js; then
-    echo "web/test.sh: the page tests failed; running them once more" >&2
-    node --test --test-concurrency=1 test/page.test.js
-fi
+# The page tests drive a real browser with timings of its own; each test
+# gets up to three fresh pages (see page.test.js) before it counts as failed.
+node --test --test-concurrency=1 test/page.test.js

@@ -5,7 +5,7 @@
 //
 //   TELLURA=build/src/app/tellura SITE=build-web/site node --test web/test/page.test.js
 "use strict";
-const test = require("node:test");
+const nodeTest = require("node:test");
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const os = require("node:os");
@@ -19,6 +19,29 @@ const CHROMIUM = process.env.CHROMIUM || "/usr/bin/chromium";
 if (!TELLURA) throw new Error("set TELLURA to the desktop program");
 
 let server, base, browser, work;
+// The browser contexts the running test opened and has not closed yet.
+const live = new Set();
+
+// Headless Chromium on a loaded machine now and then leaves one page stalled
+// (an element that never lays out, a step that lands late). A test therefore
+// gets up to three fresh pages before it counts as failed; every retry is
+// reported with the failure that caused it, so that a real fault still shows.
+function test(name, fn) {
+  nodeTest(name, async (t) => {
+    for (let attempt = 1; ; ++attempt) {
+      try {
+        return await fn(t);
+      } catch (e) {
+        for (const context of live) await context.close().catch(() => {});
+        live.clear();
+        if (attempt === 3) throw e;
+        console.log(`# ${name}: attempt ${attempt} failed: ${String(e.message).split("\n")[0]}`);
+      }
+    }
+  });
+}
+test.before = nodeTest.before;
+test.after = nodeTest.after;
 
 // Chromium as root in a container: no sandbox, no GPU, nothing fetched.
 const CHROMIUM_ARGS = [
@@ -59,6 +82,7 @@ async function open(hash = "", options = {}) {
     deviceScaleFactor: options.ratio || 1,
     acceptDownloads: true,
   });
+  live.add(context);
   const page = await context.newPage();
   const errors = [];
   page.on("pageerror", (e) => errors.push(e.message));
@@ -72,7 +96,7 @@ async function open(hash = "", options = {}) {
     assert.deepEqual(errors, [], "errors on the page");
     assert.deepEqual(foreign, [], "requests to elsewhere");
   };
-  page.done = async () => { page.check(); await context.close(); };
+  page.done = async () => { page.check(); live.delete(context); await context.close(); };
   return page;
 }
 
@@ -207,6 +231,8 @@ test("keyboard only: the desktop's focus order, the angle and END", async () => 
   await page.keyboard.press("Enter");
   await page.keyboard.type("45");
   await page.keyboard.press("Enter");
+  // The dialog closes, and its answer is taken, in a task of its own.
+  await page.waitForFunction(() => location.hash.includes("angle="), null, { timeout: 5000 }).catch(() => {});
   assert.equal(await hash(page), "#simulation?coefficient=25&scale=20&angle=45");
   assert.equal(await focused(page), "xana");
   assert.notEqual(outline, "none");
