@@ -35,7 +35,7 @@ function test(name, fn) {
         for (const context of live) await context.close().catch(() => {});
         live.clear();
         if (attempt === 3) throw e;
-        console.log(`# ${name}: attempt ${attempt} failed: ${String(e.message).split("\n")[0]}`);
+        console.log(`${name}: attempt ${attempt} failed: ${String(e.message).split("\n")[0]}`);
       }
     }
   });
