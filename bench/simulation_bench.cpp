@@ -62,11 +62,18 @@ void BM_ClickRun(benchmark::State& state)
     seism1::WindowlessHost host;
     seism1::Simulation sim(picture, host);
     int k = 0;
+    double area = 0, rects = 0;
     for (auto _ : state) {
         sim.speed_coef = seism1::Simulation::coefficient_from_scroll(24 + (k++ % 2));
         sim.run_simulation();
-        benchmark::DoNotOptimize(picture.take_changed().rectCount());
+        const QRegion changed = picture.take_changed();
+        rects += changed.rectCount();
+        for (const QRect& r : changed)
+            area += double(r.width()) * r.height();
     }
+    // How much of the picture a click copies to the screen, and in how many pieces.
+    state.counters["copied"] = benchmark::Counter(area / (1344.0 * 1080.0), benchmark::Counter::kAvgIterations);
+    state.counters["rects"] = benchmark::Counter(rects, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ClickRun)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 

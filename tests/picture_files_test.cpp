@@ -528,6 +528,56 @@ TEST(ChangedRegion, CoversEveryChangedPixelAndLeavesTheFillExact)
     }
 }
 
+// A picture worked out ahead is a copy that was drawn on, and it takes the
+// window's place by a swap: both must go on exactly as the original would,
+// image, kept calls, settings and followed squares alike.
+TEST(TakenOver, ACopyAndASwapGoOnAsTheOriginalWould)
+{
+    for (const qreal ratio : {1.0, 2.0, 1.5}) {
+        SCOPED_TRACE(ratio);
+        surface::Picture original(640, 400, ratio);
+        DesignRun run(original);
+        original.take_changed();
+        run.sim.launch_at_angle(40);
+        original.FontSize(14); // a setting that the next run's labels inherit
+        // Copies into a picture of another size and into one of the same.
+        surface::Picture resized(10, 10, 1.0), same(640, 400, ratio);
+        DesignRun drawn_before(same);
+        resized.copy_from(original);
+        same.copy_from(original);
+        // A window's picture, drawn on and shown, swapped with a copy.
+        surface::Picture window(50, 50, 2.0), incoming(10, 10, 1.0);
+        DesignRun window_run(window);
+        window.take_changed();
+        const QImage window_before = window.image().copy();
+        incoming.copy_from(original);
+        window.swap(incoming);
+        EXPECT_TRUE(incoming.image() == window_before);
+
+        struct Result {
+            QImage image;
+            QByteArray svg;
+            QRegion changed;
+        };
+        const auto step = [&](surface::Picture& p) {
+            seism1::WindowlessHost host;
+            seism1::Simulation sim(p, host);
+            sim.take_state(run.sim);
+            sim.speed_coef = 0.26f;
+            sim.run_simulation();
+            const QRegion changed = p.take_changed();
+            return Result{p.image().copy(), p.svg(), changed};
+        };
+        const Result want = step(original);
+        for (surface::Picture* p : {&resized, &same, &window}) {
+            const Result got = step(*p);
+            EXPECT_TRUE(got.image == want.image);
+            EXPECT_EQ(got.svg, want.svg);
+            EXPECT_EQ(got.changed, want.changed);
+        }
+    }
+}
+
 // Drawing done before the window first asks is not followed square by
 // square; a box filled afterwards must still cover it.
 TEST(ChangedRegion, WhatWasDrawnBeforeTheFirstQuestionIsFilledOver)

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 #include <cmath>
+#include <functional>
 
 using screens::Seismoi;
 
@@ -367,6 +368,72 @@ private slots:
         w->kymatosyn->setSliderDown(false);
         QCOMPARE(changes.count(), 1);
         QCOMPARE(p.program.simulation().speed_coef, 0.10f);
+    }
+
+    // Runs worked out while the window waits: a click that takes one shows,
+    // keeps and knows exactly what running on the spot gives, and anything
+    // else that changed since (a new ray, another language) makes the click
+    // run anew.
+    void foreseenClicksAreTheRunsThemselves()
+    {
+        Scripted ahead, plain;
+        plain.program.set_foresight(false);
+        Seismoi* a = ahead.start();
+        Seismoi* b = plain.start();
+        QVERIFY(a && b);
+        screens::Foresight& foresight = ahead.program.foresight();
+        const auto both = [&](const std::function<void(Scripted&, Seismoi*)>& act) {
+            act(ahead, a);
+            act(plain, b);
+        };
+        const auto click = [&](QAbstractSlider::SliderAction action) {
+            both([&](Scripted&, Seismoi* w) { w->kymatosyn->triggerAction(action); });
+        };
+        const auto new_ray = [&] {
+            both([&](Scripted& s, Seismoi* w) {
+                s.answer = QStringLiteral("30");
+                QTest::mouseClick(w->xana, Qt::LeftButton);
+            });
+        };
+        const auto smaller = [&] {
+            both([&](Scripted&, Seismoi* w) { w->pictura->resize(w->pictura->width() / 2, w->pictura->height()); });
+        };
+        const auto greek = [&] {
+            both([&](Scripted& s, Seismoi*) { s.program.set_language(i18n::Language::Greek); });
+        };
+        // Each step waits until the next runs are worked out, then changes
+        // what it says (after that), then clicks.
+        const struct {
+            const char* what;
+            std::function<void()> meanwhile;
+            QAbstractSlider::SliderAction action;
+            bool foreseen;
+        } steps[] = {
+            {"up", {}, QAbstractSlider::SliderSingleStepAdd, true},
+            {"up again", {}, QAbstractSlider::SliderSingleStepAdd, true},
+            {"down", {}, QAbstractSlider::SliderSingleStepSub, true},
+            {"a page down", {}, QAbstractSlider::SliderPageStepSub, false},
+            {"up after a new ray", new_ray, QAbstractSlider::SliderSingleStepAdd, false},
+            {"up", {}, QAbstractSlider::SliderSingleStepAdd, true},
+            {"up after a resize", smaller, QAbstractSlider::SliderSingleStepAdd, false},
+            {"up in another language", greek, QAbstractSlider::SliderSingleStepAdd, false},
+            {"down in it", {}, QAbstractSlider::SliderSingleStepSub, true},
+        };
+        int taken = 0;
+        for (const auto& step : steps) {
+            QTRY_VERIFY2(foresight.planned_for(a->picture()), step.what);
+            if (step.meanwhile)
+                step.meanwhile();
+            click(step.action);
+            taken += step.foreseen;
+            QVERIFY2(foresight.taken() == taken, step.what);
+            QVERIFY2(picture(a) == picture(b), step.what);
+            QVERIFY2(a->picture().svg() == b->picture().svg(), step.what);
+            QVERIFY2(ahead.program.simulation().same_state(plain.program.simulation()), step.what);
+            QCOMPARE(a->Label2->text(), b->Label2->text());
+            QCOMPARE(a->picture().take_changed(), b->picture().take_changed());
+        }
+        QCOMPARE(plain.program.foresight().taken(), 0);
     }
 };
 

@@ -109,6 +109,24 @@ void PainterSurface::set_painter(QPainter* painter, int width, int height, qreal
     }
 }
 
+void PainterSurface::copy_state(const PainterSurface& other)
+{
+    copy_settings(other);
+    width_px_ = other.width_px_;
+    height_px_ = other.height_px_;
+    ratio_ = other.ratio_;
+    tracking_ = other.tracking_;
+}
+
+void PainterSurface::swap_state(PainterSurface& other)
+{
+    swap_settings(other);
+    std::swap(width_px_, other.width_px_);
+    std::swap(height_px_, other.height_px_);
+    std::swap(ratio_, other.ratio_);
+    std::swap(tracking_, other.tracking_);
+}
+
 QPointF PainterSurface::to_device(double x, double y) const
 {
     return QPointF((x - left_) * width_px_ / width_, (y - top_) * height_px_ / height_);

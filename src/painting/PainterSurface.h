@@ -54,6 +54,10 @@ protected:
     // Fills a box of logical pixels; a surface that knows parts of it are
     // that colour already may leave those out.
     virtual void fill_box(const QRectF& box, Colour c);
+    // The settings, area and tracking of another surface, for one that
+    // takes its picture over; set_painter follows.
+    void copy_state(const PainterSurface& other);
+    void swap_state(PainterSurface& other);
     QPainter* painter_ = nullptr;
     int width_px_ = 1, height_px_ = 1;
     qreal ratio_ = 1.0;

@@ -235,8 +235,34 @@ Picture::Picture(int width, int height, qreal device_pixel_ratio)
     areas_.assign(1, whole_area(raster_));
 }
 
+void Picture::copy_from(const Picture& other)
+{
+    if (this == &other)
+        return;
+    count_change();
+    raster_.copy_from(other.raster_);
+    recorder_ = other.recorder_;
+    overlay_ = other.overlay_;
+    areas_ = other.areas_;
+    base_ = other.base_;
+}
+
+void Picture::swap(Picture& other)
+{
+    if (this == &other)
+        return;
+    count_change();
+    other.count_change();
+    raster_.swap(other.raster_);
+    std::swap(recorder_, other.recorder_);
+    std::swap(overlay_, other.overlay_);
+    areas_.swap(other.areas_);
+    base_.swap(other.base_);
+}
+
 void Picture::resize(int width, int height, qreal device_pixel_ratio)
 {
+    count_change();
     raster_.resize(width, height, device_pixel_ratio);
     const int w = raster_.width(), h = raster_.height();
     if (w == areas_.back().width && h == areas_.back().height)

@@ -30,6 +30,13 @@ public:
     // A box drops the kept calls that it hides.
     void LineFilledBox(float x1, float y1, float x2, float y2, Colour c) override;
 
+    // The same picture as other, with its kept calls, overlay and settings;
+    // the memory this one holds is used again where it can be.
+    void copy_from(const Picture& other);
+    // Exchanges everything drawn and kept with other: a picture worked out
+    // elsewhere takes this one's place without a copy.
+    void swap(Picture& other);
+
     RasterSurface& raster() { return raster_; }
     const RasterSurface& raster() const { return raster_; }
     const QImage& image() const { return raster_.image(); }

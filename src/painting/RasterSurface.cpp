@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <sys/mman.h>
 
@@ -63,22 +64,17 @@ void RasterSurface::resize(int width, int height, qreal device_pixel_ratio)
         return;
     }
     requested_ratio_ = device_pixel_ratio;
-    if (painter_owner_) {
-        painter_owner_->end();
-        painter_owner_.reset();
-    }
+    end_painter();
     const QImage old = image_;
     const int device_w = std::min(kMostDevicePixels, static_cast<int>(std::ceil(width * ratio)));
     const int device_h = std::min(kMostDevicePixels, static_cast<int>(std::ceil(height * ratio)));
     image_ = blank_image(std::max(1, device_w), std::max(1, device_h));
     image_.setDevicePixelRatio(ratio);
     image_.fill(QColor(kBackground.r, kBackground.g, kBackground.b));
-    painter_owner_ = std::make_unique<QPainter>(&image_);
-    // Qt scales by the image's ratio only when it is above one; a large area
-    // capped below one device pixel per pixel is scaled here.
-    if (const qreal applied = painter_owner_->deviceTransform().m11(); applied != ratio && applied > 0)
-        painter_owner_->scale(ratio / applied, ratio / applied);
-    set_painter(painter_owner_.get(), width, height, ratio);
+    width_px_ = width;
+    height_px_ = height;
+    ratio_ = ratio;
+    start_painter();
     // The area keeps what was drawn on it, like paper that grows.
     if (!old.isNull())
         painter_->drawImage(QPointF(0, 0), old);
@@ -90,6 +86,66 @@ void RasterSurface::resize(int width, int height, qreal device_pixel_ratio)
     // Until someone asks what changed, nothing need be followed.
     set_tracking(false);
     settle_vector_state();
+}
+
+void RasterSurface::start_painter()
+{
+    painter_owner_ = std::make_unique<QPainter>(&image_);
+    // Qt scales by the image's ratio only when it is above one; a large area
+    // capped below one device pixel per pixel is scaled here.
+    if (const qreal applied = painter_owner_->deviceTransform().m11(); applied != ratio_ && applied > 0)
+        painter_owner_->scale(ratio_ / applied, ratio_ / applied);
+    set_painter(painter_owner_.get(), width_px_, height_px_, ratio_);
+}
+
+void RasterSurface::end_painter()
+{
+    if (painter_owner_) {
+        painter_owner_->end();
+        painter_owner_.reset();
+    }
+    painter_ = nullptr;
+}
+
+void RasterSurface::copy_from(const RasterSurface& other)
+{
+    if (this == &other)
+        return;
+    // A painter that is begun anew paints exactly as one that went on: every
+    // call sets the pen, brush, font and clip it needs.
+    end_painter();
+    const QImage& from = other.image_;
+    if (image_.size() != from.size() || image_.bytesPerLine() != from.bytesPerLine())
+        image_ = blank_image(from.width(), from.height());
+    image_.setDevicePixelRatio(from.devicePixelRatio());
+    std::memcpy(image_.bits(), from.constBits(), static_cast<std::size_t>(from.sizeInBytes()));
+    copy_state(other);
+    requested_ratio_ = other.requested_ratio_;
+    tiles_across_ = other.tiles_across_;
+    tiles_down_ = other.tiles_down_;
+    tiles_ = other.tiles_;
+    shown_ = other.shown_;
+    all_changed_ = other.all_changed_;
+    start_painter();
+    settle_vector_state();
+}
+
+void RasterSurface::swap(RasterSurface& other)
+{
+    if (this == &other)
+        return;
+    end_painter();
+    other.end_painter();
+    image_.swap(other.image_);
+    swap_state(other);
+    std::swap(requested_ratio_, other.requested_ratio_);
+    std::swap(tiles_across_, other.tiles_across_);
+    std::swap(tiles_down_, other.tiles_down_);
+    tiles_.swap(other.tiles_);
+    shown_.swap(other.shown_);
+    std::swap(all_changed_, other.all_changed_);
+    start_painter();
+    other.start_painter();
 }
 
 void RasterSurface::Cls()

@@ -49,6 +49,12 @@ public:
     // the calls that painted on it since it was last filled whole.
     QRegion take_changed();
 
+    // The same picture, settings and squares as other, in this surface's
+    // own image: its memory is used again when the sizes agree.
+    void copy_from(const RasterSurface& other);
+    // Exchanges pictures, settings and squares with other.
+    void swap(RasterSurface& other);
+
 protected:
     void marked(const QRectF& box, std::uint64_t digest, const Colour* fill) override;
     // Leaves out the squares the box covers whole that are of its colour
@@ -69,6 +75,10 @@ private:
     // The squares a box reaches, with room for rounding; false when none.
     bool tiles_reached(const QRectF& box, TileSpan& span) const;
     bool covers(const QRectF& box, int tx, int ty) const;
+
+    // A painter on image_ for an area of width_px_ x height_px_ at ratio_.
+    void start_painter();
+    void end_painter();
 
     qreal requested_ratio_ = 0;
     QImage image_;

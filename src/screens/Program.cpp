@@ -71,6 +71,12 @@ Program::Program()
     init_resources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tellura.svg")));
     eisagogi_ = std::make_unique<Eisagogi>([this] { run_simulation(); });
+    foresight_on_ = qEnvironmentVariableIsEmpty("TELLURA_NO_FORESIGHT");
+    // Long enough that a drag or a held key is not chased, short enough to
+    // be done before the next click of a hand.
+    look_ahead_timer_.setSingleShot(true);
+    look_ahead_timer_.setInterval(20);
+    QObject::connect(&look_ahead_timer_, &QTimer::timeout, [this] { look_ahead(); });
     set_language(i18n::current());
 }
 
@@ -105,13 +111,54 @@ void Program::open_explorer(int coefficient_scroll, double degrees)
 
 void Program::run_simulation()
 {
-    sim_.run_simulation();
+    // A run lays out the window first; a run worked out ahead for the
+    // picture as it stands then can take its place.
+    lay_out_window();
+    if (seismoi_) {
+        const int value = seismoi_->kymatosyn->value();
+        if (value != last_coefficient_value_)
+            last_direction_ = value > last_coefficient_value_ ? 1 : -1;
+        last_coefficient_value_ = value;
+    }
+    if (!seismoi_ || !foresight_.take(sim_, seismoi_->picture(), scale_value())) {
+        laid_out_ = true;
+        sim_.run_simulation();
+        laid_out_ = false;
+    }
     if (seismoi_)
         seismoi_->run_finished();
 }
 
+void Program::set_foresight(bool on)
+{
+    foresight_on_ = on;
+    if (!on) {
+        look_ahead_timer_.stop();
+        foresight_.drop();
+    }
+}
+
+void Program::look_ahead()
+{
+    if (!seismoi_ || !seismoi_->isVisible())
+        return;
+    const QScrollBar* bar = seismoi_->kymatosyn;
+    // While the thumb is dragged every move is a run: none is foreseen.
+    if (bar->isSliderDown())
+        return;
+    std::vector<float> next;
+    for (const int direction : {last_direction_, -last_direction_}) {
+        const int to = bar->value() + direction * bar->singleStep();
+        if (to >= bar->minimum() && to <= bar->maximum())
+            next.push_back(seism1::Simulation::coefficient_from_scroll(to));
+    }
+    foresight_.plan(sim_, seismoi_->picture(), scale_value(), next);
+}
+
 void Program::lay_out_window()
 {
+    if (laid_out_)
+        return;
     if (!seismoi_) {
         // Loaded on first use, and anew after the user closed it: the
         // controls come back with their design values.
@@ -123,8 +170,16 @@ void Program::lay_out_window()
             // The current coefficient and the angle of the last ray.
             open_explorer(seismoi_ ? seismoi_->kymatosyn->value() : 25, sim_.launch_angle[0] * 180 / sim_.pi);
         };
+        actions.drawn = [this] {
+            if (foresight_on_)
+                look_ahead_timer_.start();
+        };
         seismoi_ = new Seismoi(sim_, std::move(actions));
-        QObject::connect(seismoi_, &QObject::destroyed, [this] { sim_.attach(nowhere_); });
+        QObject::connect(seismoi_, &QObject::destroyed, [this] {
+            look_ahead_timer_.stop();
+            foresight_.drop();
+            sim_.attach(nowhere_);
+        });
     }
     seismoi_->lay_out_window();
     sim_.attach(seismoi_->picture());

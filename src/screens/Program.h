@@ -5,6 +5,7 @@
 #include "explorer/ExplorerWindow.h"
 #include "i18n/Language.h"
 #include "screens/Eisagogi.h"
+#include "screens/Foresight.h"
 #include "surface/RecordingSurface.h"
 #include "screens/Seismoi.h"
 #include "simulation/exact.h"
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -62,6 +64,12 @@ public:
 
     static QString not_a_number_message(const QString& text);
 
+    // Works out the runs of the coefficient scroll bar's next arrow clicks
+    // while the window waits. On unless the environment sets
+    // TELLURA_NO_FORESIGHT, which a comparison of speeds may want.
+    Foresight& foresight() { return foresight_; }
+    void set_foresight(bool on);
+
 private:
     surface::RecordingSurface nowhere_{false};
     seism1::Simulation sim_{nowhere_, *this};
@@ -72,6 +80,18 @@ private:
     Warn warn_;
     AskPath ask_path_;
     std::function<void()> end_program_;
+    // Starts working out the next runs, once the window has been still a
+    // moment.
+    void look_ahead();
+    Foresight foresight_;
+    QTimer look_ahead_timer_;
+    bool foresight_on_ = true;
+    // Set while a run lays out the window a second time for nothing.
+    bool laid_out_ = false;
+    // Where the coefficient scroll bar stood at the last run, and which way
+    // it moved: the same way is the likelier next click.
+    int last_coefficient_value_ = 0;
+    int last_direction_ = 1;
 };
 
 } // namespace screens

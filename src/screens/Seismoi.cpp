@@ -377,6 +377,8 @@ void Seismoi::finish_drawing()
         pictura->update();
     else
         pictura->update(changed);
+    if (actions_.drawn)
+        actions_.drawn();
 }
 
 bool Seismoi::save_picture(const QString& path, QString* message) const

@@ -44,6 +44,8 @@ struct SeismoiActions {
     std::function<void()> save_picture;
     // Opens the window where the fronts grow in time.
     std::function<void()> explore;
+    // Something was drawn and is on its way to the screen.
+    std::function<void()> drawn;
 };
 
 class Seismoi : public Form {

@@ -62,10 +62,17 @@ using LayerIndex = std::int64_t;
 
 class Simulation {
 public:
-    Simulation(surface::Surface& pictura, Host& host) : pictura_(&pictura), host_(host) {}
+    Simulation(surface::Surface& pictura, Host& host) : pictura_(&pictura), host_(&host) {}
 
     // The drawing area of a window that was loaded anew; the state stays.
     void attach(surface::Surface& pictura) { pictura_ = &pictura; }
+    // Who lays out and answers for the window from now on; the state stays.
+    void serve(Host& host) { host_ = &host; }
+    // The whole state of other (what a run or a ray leaves behind), keeping
+    // this one's drawing area and host.
+    void take_state(const Simulation& other);
+    // True when every part of the state equals other's.
+    bool same_state(const Simulation& other) const;
 
     // --- state ---------------------------------------------------------------
     int ground = 0;
@@ -142,7 +149,7 @@ private:
     void set_draw_style(surface::LineStyle style) { pictura_->DrawStyle(style); }
 
     surface::Surface* pictura_;
-    Host& host_;
+    Host* host_;
     std::vector<RayElement> last_trace_;
     std::array<double, kTraceCells> up_branch_y_{};
     std::array<double, kTraceCells> down_branch_y_{};

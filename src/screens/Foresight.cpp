@@ -1,0 +1,96 @@
+#include "screens/Foresight.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace screens {
+
+Foresight::Foresight() : before_(std::make_unique<seism1::Simulation>(nowhere_, before_host_)) {}
+
+Foresight::~Foresight() { wait(); }
+
+void Foresight::wait()
+{
+    if (worker_.joinable())
+        worker_.join();
+}
+
+void Foresight::drop()
+{
+    wait();
+    planned_ = 0;
+    source_ = nullptr;
+    for (auto& o : outcomes_)
+        o.reset();
+}
+
+void Foresight::plan(const seism1::Simulation& sim, const surface::Picture& picture, int scale,
+                     const std::vector<float>& coefficients)
+{
+    const std::size_t wanted = std::min(coefficients.size(), outcomes_.size());
+    // Asked again with nothing changed (the overlay turned on, say): what is
+    // worked out still holds.
+    if (source_ == &picture && picture.changes() == source_changes_ && scale == scale_ && wanted == planned_ &&
+        std::equal(coefficients.begin(), coefficients.begin() + static_cast<std::ptrdiff_t>(wanted),
+                   outcomes_.begin(), [](float c, const auto& o) { return c == o->coefficient; }) &&
+        sim.same_state(*before_))
+        return;
+    wait();
+    source_ = nullptr;
+    planned_ = wanted;
+    if (planned_ == 0)
+        return;
+    before_->take_state(sim);
+    scale_ = scale;
+    for (std::size_t i = 0; i < planned_; ++i) {
+        if (!outcomes_[i])
+            outcomes_[i] = std::make_unique<Outcome>();
+        outcomes_[i]->coefficient = coefficients[i];
+        outcomes_[i]->host.scale = scale;
+    }
+    // Copied here, where nothing can draw on the window's picture meanwhile;
+    // the worker only ever touches what is ours.
+    outcomes_[0]->picture.copy_from(picture);
+    source_ = &picture;
+    source_changes_ = picture.changes();
+    worker_ = std::thread([this, n = planned_] {
+        for (std::size_t i = 1; i < n; ++i)
+            outcomes_[i]->picture.copy_from(outcomes_[0]->picture);
+        for (std::size_t i = 0; i < n; ++i) {
+            Outcome& o = *outcomes_[i];
+            o.sim.take_state(*before_);
+            o.sim.speed_coef = o.coefficient;
+            o.sim.run_simulation();
+        }
+    });
+}
+
+bool Foresight::take(seism1::Simulation& sim, surface::Picture& picture, int scale)
+{
+    if (planned_ == 0 || source_ != &picture)
+        return false;
+    // Whatever happens now, what was worked out serves at most once.
+    source_ = nullptr;
+    Outcome* found = nullptr;
+    for (std::size_t i = 0; i < planned_; ++i)
+        if (std::bit_cast<std::uint32_t>(outcomes_[i]->coefficient) == std::bit_cast<std::uint32_t>(sim.speed_coef))
+            found = outcomes_[i].get();
+    if (!found || picture.changes() != source_changes_ || scale != scale_)
+        return false;
+    wait();
+    // The run starts from the whole state, not only the coefficient: a ray
+    // drawn since, or another language for the angle label, and the picture
+    // worked out is not the one this run would draw.
+    const float coefficient = before_->speed_coef;
+    before_->speed_coef = sim.speed_coef;
+    const bool same = sim.same_state(*before_);
+    before_->speed_coef = coefficient;
+    if (!same)
+        return false;
+    picture.swap(found->picture);
+    sim.take_state(found->sim);
+    ++taken_;
+    return true;
+}
+
+} // namespace screens
