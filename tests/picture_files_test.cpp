@@ -578,6 +578,54 @@ TEST(TakenOver, ACopyAndASwapGoOnAsTheOriginalWould)
     }
 }
 
+// A run worked out ahead is compared with the pixels the window shows: what
+// it gives the window must still be every pixel that changed, and less than
+// the squares' guess.
+TEST(ChangedRegion, PixelsComparedGiveEveryChangeAndLess)
+{
+    for (const qreal ratio : {1.0, 2.0, 1.5}) {
+        SCOPED_TRACE(ratio);
+        surface::Picture picture(640, 400, ratio);
+        DesignRun run(picture);
+        picture.take_changed();
+        QImage shown = picture.image().copy();
+        const float coefficients[] = {0.26f, 0.25f, 0.0f, -0.1f, 0.3f};
+        for (const float c : coefficients) {
+            SCOPED_TRACE(c);
+            ASSERT_TRUE(picture.raster().all_told());
+            surface::Picture guess(10, 10, 1.0);
+            guess.copy_from(picture);
+            const QImage before = picture.image().copy();
+            for (surface::Picture* p : {&picture, &guess}) {
+                seism1::WindowlessHost host;
+                seism1::Simulation sim(*p, host);
+                sim.take_state(run.sim);
+                sim.speed_coef = c;
+                sim.run_simulation();
+            }
+            picture.raster().set_changed(picture.raster().differing_from(before));
+            const QRegion changed = picture.take_changed();
+            double exact = 0, squares = 0;
+            for (const QRect& r : changed)
+                exact += double(r.width()) * r.height();
+            for (const QRect& r : guess.take_changed())
+                squares += double(r.width()) * r.height();
+            EXPECT_LT(exact, squares);
+            shown.setDevicePixelRatio(1);
+            QPainter painter(&shown);
+            QImage now = picture.image();
+            now.setDevicePixelRatio(1);
+            for (const QRect& r : changed) {
+                const QRect device = QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio).toAlignedRect();
+                painter.drawImage(device.topLeft(), now, device);
+            }
+            painter.end();
+            shown.setDevicePixelRatio(picture.image().devicePixelRatio());
+            ASSERT_TRUE(shown == picture.image());
+        }
+    }
+}
+
 // Drawing done before the window first asks is not followed square by
 // square; a box filled afterwards must still cover it.
 TEST(ChangedRegion, WhatWasDrawnBeforeTheFirstQuestionIsFilledOver)

@@ -83,6 +83,7 @@ void RasterSurface::resize(int width, int height, qreal device_pixel_ratio)
     tiles_.assign(static_cast<std::size_t>(tiles_across_) * tiles_down_, 0);
     shown_ = tiles_;
     all_changed_ = true;
+    has_exact_ = false;
     // Until someone asks what changed, nothing need be followed.
     set_tracking(false);
     settle_vector_state();
@@ -126,6 +127,8 @@ void RasterSurface::copy_from(const RasterSurface& other)
     tiles_ = other.tiles_;
     shown_ = other.shown_;
     all_changed_ = other.all_changed_;
+    exact_ = other.exact_;
+    has_exact_ = other.has_exact_;
     start_painter();
     settle_vector_state();
 }
@@ -144,6 +147,8 @@ void RasterSurface::swap(RasterSurface& other)
     tiles_.swap(other.tiles_);
     shown_.swap(other.shown_);
     std::swap(all_changed_, other.all_changed_);
+    exact_.swap(other.exact_);
+    std::swap(has_exact_, other.has_exact_);
     start_painter();
     other.start_painter();
 }
@@ -168,7 +173,11 @@ std::uint64_t filled_with(Colour c)
 }
 } // namespace
 
-void RasterSurface::cover_all(Colour c) { std::fill(tiles_.begin(), tiles_.end(), filled_with(c)); }
+void RasterSurface::cover_all(Colour c)
+{
+    has_exact_ = false;
+    std::fill(tiles_.begin(), tiles_.end(), filled_with(c));
+}
 
 bool RasterSurface::tiles_reached(const QRectF& box, TileSpan& span) const
 {
@@ -190,6 +199,7 @@ bool RasterSurface::covers(const QRectF& box, int tx, int ty) const
 
 void RasterSurface::marked(const QRectF& box, std::uint64_t digest, const Colour* fill)
 {
+    has_exact_ = false;
     TileSpan span;
     if (!fill) {
         // Thousands of short segments a run: most lie within one square.
@@ -252,8 +262,77 @@ void RasterSurface::fill_box(const QRectF& box, Colour c)
     painter_->setClipping(false);
 }
 
+namespace {
+// Rectangles of whole cells along rows, from the cells that changed: a gap
+// of a cell or two is taken along, fewer and wider rectangles for the
+// window and the display server to copy, for a few more pixels.
+template <class Changed>
+QRegion runs_of_cells(int across, int down, int cell, int width, int height, Changed changed)
+{
+    constexpr int kGap = 2;
+    std::vector<QRect> runs;
+    for (int cy = 0; cy < down; ++cy) {
+        const int top = cy * cell, h = std::min(height, top + cell) - top;
+        int first = -1, last = -1;
+        for (int cx = 0; cx < across; ++cx) {
+            if (!changed(cx, cy))
+                continue;
+            if (first >= 0 && cx - last - 1 > kGap) {
+                runs.emplace_back(first * cell, top, std::min(width, (last + 1) * cell) - first * cell, h);
+                first = -1;
+            }
+            if (first < 0)
+                first = cx;
+            last = cx;
+        }
+        if (first >= 0)
+            runs.emplace_back(first * cell, top, std::min(width, (last + 1) * cell) - first * cell, h);
+    }
+    QRegion region;
+    if (!runs.empty())
+        region.setRects(runs.data(), static_cast<int>(runs.size()));
+    return region;
+}
+} // namespace
+
+QRegion RasterSurface::differing_from(const QImage& before) const
+{
+    if (before.size() != image_.size() || before.format() != image_.format() || tiles_.empty())
+        return QRegion(0, 0, width_px_, height_px_);
+    const QRect device_area = image_.rect();
+    const int across = (width_px_ + kBlock - 1) / kBlock, down = (height_px_ + kBlock - 1) / kBlock;
+    constexpr int kPerTile = kTile / kBlock;
+    return runs_of_cells(across, down, kBlock, width_px_, height_px_, [&](int bx, int by) {
+        const std::size_t tile = static_cast<std::size_t>(by / kPerTile) * tiles_across_ + bx / kPerTile;
+        if (tiles_[tile] == shown_[tile])
+            return false;
+        // Every device pixel the block reaches, whole or in part.
+        const QRect device =
+            QRectF(bx * kBlock * ratio_, by * kBlock * ratio_, kBlock * ratio_, kBlock * ratio_).toAlignedRect() &
+            device_area;
+        const std::size_t offset = static_cast<std::size_t>(device.left()) * 4, bytes =
+                                                                                   static_cast<std::size_t>(device.width()) * 4;
+        for (int y = device.top(); y <= device.bottom(); ++y)
+            if (std::memcmp(image_.constScanLine(y) + offset, before.constScanLine(y) + offset, bytes) != 0)
+                return true;
+        return false;
+    });
+}
+
+void RasterSurface::set_changed(const QRegion& region)
+{
+    exact_ = region;
+    has_exact_ = true;
+}
+
 QRegion RasterSurface::take_changed()
 {
+    if (has_exact_ && !all_changed_) {
+        has_exact_ = false;
+        shown_ = tiles_;
+        return exact_;
+    }
+    has_exact_ = false;
     if (all_changed_) {
         // What was drawn while nobody asked is unknown: no square counts as
         // filled whole from here on until it is filled again.
@@ -264,33 +343,13 @@ QRegion RasterSurface::take_changed()
         return QRegion(0, 0, width_px_, height_px_);
     }
     // Runs of changed squares, row by row: the bands a region is made of.
-    // A gap of a square or two is taken along: fewer, wider rectangles for
-    // the window and the display server to copy, for a few more pixels.
-    constexpr int kGap = 2;
-    std::vector<QRect> runs;
-    for (int ty = 0; ty < tiles_down_; ++ty) {
-        const int top = ty * kTile, height = std::min(height_px_, top + kTile) - top;
-        int first = -1, last = -1;
-        for (int tx = 0; tx < tiles_across_; ++tx) {
-            const std::size_t i = static_cast<std::size_t>(ty) * tiles_across_ + tx;
-            if (tiles_[i] == shown_[i])
-                continue;
-            shown_[i] = tiles_[i];
-            if (first >= 0 && tx - last - 1 > kGap) {
-                runs.emplace_back(first * kTile, top, std::min(width_px_, (last + 1) * kTile) - first * kTile, height);
-                first = -1;
-            }
-            if (first < 0)
-                first = tx;
-            last = tx;
-        }
-        if (first >= 0)
-            runs.emplace_back(first * kTile, top, std::min(width_px_, (last + 1) * kTile) - first * kTile, height);
-    }
-    QRegion region;
-    if (!runs.empty())
-        region.setRects(runs.data(), static_cast<int>(runs.size()));
-    return region;
+    return runs_of_cells(tiles_across_, tiles_down_, kTile, width_px_, height_px_, [&](int tx, int ty) {
+        const std::size_t i = static_cast<std::size_t>(ty) * tiles_across_ + tx;
+        if (tiles_[i] == shown_[i])
+            return false;
+        shown_[i] = tiles_[i];
+        return true;
+    });
 }
 
 } // namespace surface

@@ -49,6 +49,19 @@ public:
     // the calls that painted on it since it was last filled whole.
     QRegion take_changed();
 
+    // True when the window was told of every change (nothing is waiting
+    // for the next take_changed).
+    bool all_told() const { return !all_changed_ && !has_exact_ && tiles_ == shown_; }
+    // Where the image differs from before (an image of the same size, which
+    // the window showed when it was last told), pixel by pixel, in blocks of
+    // kBlock logical pixels merged along rows. Only the squares whose digest
+    // moved since are looked at.
+    QRegion differing_from(const QImage& before) const;
+    // The next take_changed() gives region (found by comparing pixels: all
+    // that changed since the window was last told) instead of the squares.
+    // Any drawing before then forgets it.
+    void set_changed(const QRegion& region);
+
     // The same picture, settings and squares as other, in this surface's
     // own image: its memory is used again when the sizes agree.
     void copy_from(const RasterSurface& other);
@@ -65,6 +78,11 @@ private:
     // Squares of kTile logical pixels: small enough that a front moving a
     // little repaints little, large enough that a short segment marks one.
     static constexpr int kTile = 32;
+    // Blocks of a square, for what pixels tell apart.
+    static constexpr int kBlock = 16;
+    static_assert(kTile % kBlock == 0);
+    QRegion exact_;
+    bool has_exact_ = false;
     int tiles_across_ = 0, tiles_down_ = 0;
     std::vector<std::uint64_t> tiles_, shown_;
     bool all_changed_ = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace screens {
 
@@ -53,14 +54,26 @@ void Foresight::plan(const seism1::Simulation& sim, const surface::Picture& pict
     outcomes_[0]->picture.copy_from(picture);
     source_ = &picture;
     source_changes_ = picture.changes();
+    all_shown_ = picture.raster().all_told();
     worker_ = std::thread([this, n = planned_] {
+        const QImage& source = outcomes_[0]->picture.image();
         for (std::size_t i = 1; i < n; ++i)
             outcomes_[i]->picture.copy_from(outcomes_[0]->picture);
+        if (all_shown_) {
+            if (shown_image_.size() != source.size() || shown_image_.format() != source.format())
+                shown_image_ = QImage(source.size(), source.format());
+            std::memcpy(shown_image_.bits(), source.constBits(), static_cast<std::size_t>(source.sizeInBytes()));
+        }
         for (std::size_t i = 0; i < n; ++i) {
             Outcome& o = *outcomes_[i];
             o.sim.take_state(*before_);
             o.sim.speed_coef = o.coefficient;
             o.sim.run_simulation();
+            o.changed.reset();
+            // The squares say where a run drew; the pixels, where it made
+            // a difference: most of a front that moves a little stays put.
+            if (all_shown_)
+                o.changed = o.picture.raster().differing_from(shown_image_);
         }
     });
 }
@@ -88,6 +101,8 @@ bool Foresight::take(seism1::Simulation& sim, surface::Picture& picture, int sca
     if (!same)
         return false;
     picture.swap(found->picture);
+    if (found->changed)
+        picture.raster().set_changed(*found->changed);
     sim.take_state(found->sim);
     ++taken_;
     return true;

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -52,6 +53,8 @@ private:
         seism1::WindowlessHost host;
         seism1::Simulation sim{picture, host};
         float coefficient = 0;
+        // What the run changed, pixel by pixel, when that could be known.
+        std::optional<QRegion> changed;
     };
     std::array<std::unique_ptr<Outcome>, 2> outcomes_;
     std::size_t planned_ = 0;
@@ -60,6 +63,10 @@ private:
     std::uint64_t source_changes_ = 0;
     int scale_ = 0;
     std::unique_ptr<seism1::Simulation> before_;
+    // The picture's pixels as the window showed them when the plan was made,
+    // when it had shown every change: what each run changed is found from it.
+    bool all_shown_ = false;
+    QImage shown_image_;
     seism1::WindowlessHost before_host_;
     surface::RecordingSurface nowhere_{false};
     std::thread worker_;
