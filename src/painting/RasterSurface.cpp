@@ -300,15 +300,19 @@ QRegion RasterSurface::differing_from(const QImage& before) const
     if (before.size() != image_.size() || before.format() != image_.format() || tiles_.empty())
         return QRegion(0, 0, width_px_, height_px_);
     const QRect device_area = image_.rect();
-    const int across = (width_px_ + kBlock - 1) / kBlock, down = (height_px_ + kBlock - 1) / kBlock;
-    constexpr int kPerTile = kTile / kBlock;
-    return runs_of_cells(across, down, kBlock, width_px_, height_px_, [&](int bx, int by) {
-        const std::size_t tile = static_cast<std::size_t>(by / kPerTile) * tiles_across_ + bx / kPerTile;
+    // The largest that divides a square and is at most 32 device pixels.
+    int block = kTile;
+    while (block > 8 && block * ratio_ > 32.5)
+        block /= 2;
+    const int across = (width_px_ + block - 1) / block, down = (height_px_ + block - 1) / block;
+    const int per_tile = kTile / block;
+    return runs_of_cells(across, down, block, width_px_, height_px_, [&](int bx, int by) {
+        const std::size_t tile = static_cast<std::size_t>(by / per_tile) * tiles_across_ + bx / per_tile;
         if (tiles_[tile] == shown_[tile])
             return false;
         // Every device pixel the block reaches, whole or in part.
         const QRect device =
-            QRectF(bx * kBlock * ratio_, by * kBlock * ratio_, kBlock * ratio_, kBlock * ratio_).toAlignedRect() &
+            QRectF(bx * block * ratio_, by * block * ratio_, block * ratio_, block * ratio_).toAlignedRect() &
             device_area;
         const std::size_t offset = static_cast<std::size_t>(device.left()) * 4, bytes =
                                                                                    static_cast<std::size_t>(device.width()) * 4;

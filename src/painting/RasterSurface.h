@@ -54,8 +54,11 @@ public:
     bool all_told() const { return !all_changed_ && !has_exact_ && tiles_ == shown_; }
     // Where the image differs from before (an image of the same size, which
     // the window showed when it was last told), pixel by pixel, in blocks of
-    // kBlock logical pixels merged along rows. Only the squares whose digest
-    // moved since are looked at.
+    // a few logical pixels merged along rows. Only the squares whose digest
+    // moved since are looked at. The blocks are about 32 device pixels
+    // across: every rectangle costs the window and the display server a
+    // copy of its own, every pixel a little, and a device pixel more at a
+    // higher ratio.
     QRegion differing_from(const QImage& before) const;
     // The next take_changed() gives region (found by comparing pixels: all
     // that changed since the window was last told) instead of the squares.
@@ -78,9 +81,6 @@ private:
     // Squares of kTile logical pixels: small enough that a front moving a
     // little repaints little, large enough that a short segment marks one.
     static constexpr int kTile = 32;
-    // Blocks of a square, for what pixels tell apart.
-    static constexpr int kBlock = 16;
-    static_assert(kTile % kBlock == 0);
     QRegion exact_;
     bool has_exact_ = false;
     int tiles_across_ = 0, tiles_down_ = 0;
