@@ -8,12 +8,61 @@ namespace screens {
 
 Foresight::Foresight() : before_(std::make_unique<seism1::Simulation>(nowhere_, before_host_)) {}
 
-Foresight::~Foresight() { wait(); }
+Foresight::~Foresight()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        quit_ = true;
+    }
+    wake_.notify_all();
+    if (worker_.joinable())
+        worker_.join();
+}
 
 void Foresight::wait()
 {
-    if (worker_.joinable())
-        worker_.join();
+    std::unique_lock lock(mutex_);
+    wake_.wait(lock, [this] { return !busy_; });
+}
+
+void Foresight::serve()
+{
+    for (;;) {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [this] { return job_ || quit_; });
+        if (quit_)
+            return;
+        job_ = false;
+        const std::size_t n = job_size_;
+        lock.unlock();
+        work(n);
+        lock.lock();
+        busy_ = false;
+        wake_.notify_all();
+    }
+}
+
+void Foresight::work(std::size_t n)
+{
+    const QImage& source = outcomes_[0]->picture.image();
+    for (std::size_t i = 1; i < n; ++i)
+        outcomes_[i]->picture.copy_from(outcomes_[0]->picture);
+    if (all_shown_) {
+        if (shown_image_.size() != source.size() || shown_image_.format() != source.format())
+            shown_image_ = QImage(source.size(), source.format());
+        std::memcpy(shown_image_.bits(), source.constBits(), static_cast<std::size_t>(source.sizeInBytes()));
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        Outcome& o = *outcomes_[i];
+        o.sim.take_state(*before_);
+        o.sim.speed_coef = o.coefficient;
+        o.sim.run_simulation();
+        o.changed.reset();
+        // The squares say where a run drew; the pixels, where it made a
+        // difference: most of a front that moves a little stays put.
+        if (all_shown_)
+            o.changed = o.picture.raster().differing_from(shown_image_);
+    }
 }
 
 void Foresight::drop()
@@ -55,27 +104,14 @@ void Foresight::plan(const seism1::Simulation& sim, const surface::Picture& pict
     source_ = &picture;
     source_changes_ = picture.changes();
     all_shown_ = picture.raster().all_told();
-    worker_ = std::thread([this, n = planned_] {
-        const QImage& source = outcomes_[0]->picture.image();
-        for (std::size_t i = 1; i < n; ++i)
-            outcomes_[i]->picture.copy_from(outcomes_[0]->picture);
-        if (all_shown_) {
-            if (shown_image_.size() != source.size() || shown_image_.format() != source.format())
-                shown_image_ = QImage(source.size(), source.format());
-            std::memcpy(shown_image_.bits(), source.constBits(), static_cast<std::size_t>(source.sizeInBytes()));
-        }
-        for (std::size_t i = 0; i < n; ++i) {
-            Outcome& o = *outcomes_[i];
-            o.sim.take_state(*before_);
-            o.sim.speed_coef = o.coefficient;
-            o.sim.run_simulation();
-            o.changed.reset();
-            // The squares say where a run drew; the pixels, where it made
-            // a difference: most of a front that moves a little stays put.
-            if (all_shown_)
-                o.changed = o.picture.raster().differing_from(shown_image_);
-        }
-    });
+    if (!worker_.joinable())
+        worker_ = std::thread([this] { serve(); });
+    {
+        const std::lock_guard lock(mutex_);
+        job_size_ = planned_;
+        job_ = busy_ = true;
+    }
+    wake_.notify_all();
 }
 
 bool Foresight::take(seism1::Simulation& sim, surface::Picture& picture, int scale)

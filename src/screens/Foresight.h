@@ -7,8 +7,10 @@
 #include "simulation/seism1.h"
 
 #include <array>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -47,7 +49,12 @@ public:
     int taken() const { return taken_; }
 
 private:
+    // Waits until the worker has nothing to do.
     void wait();
+    // The worker's loop: one thread for as long as the window lives, so that
+    // what it caches (fonts, memory) stays warm.
+    void serve();
+    void work(std::size_t n);
     struct Outcome {
         surface::Picture picture{1, 1, 1.0};
         seism1::WindowlessHost host;
@@ -70,6 +77,10 @@ private:
     seism1::WindowlessHost before_host_;
     surface::RecordingSurface nowhere_{false};
     std::thread worker_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool job_ = false, busy_ = false, quit_ = false;
+    std::size_t job_size_ = 0;
     int taken_ = 0;
 };
 
