@@ -435,6 +435,35 @@ private slots:
         }
         QCOMPARE(plain.program.foresight().taken(), 0);
     }
+
+    // What reaches the window's image after clicks (runs worked out ahead,
+    // their blocks copied row by row) is the picture, pixel for pixel.
+    void theWindowShowsThePicture()
+    {
+        Scripted s;
+        Seismoi* w = s.start();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        for (int k = 0; k < 4; ++k) {
+            QTRY_VERIFY(s.program.foresight().planned_for(w->picture()));
+            w->kymatosyn->triggerAction(k % 2 ? QAbstractSlider::SliderSingleStepSub
+                                              : QAbstractSlider::SliderSingleStepAdd);
+            QCoreApplication::processEvents();
+            const QRect area = w->pictura->geometry();
+            const QImage shown = w->screen()->grabWindow(w->winId(), area.x(), area.y(), area.width(), area.height())
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(shown.size(), picture(w).size());
+            // Where no other control lies over it.
+            QRegion seen(w->pictura->rect());
+            for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (c != w->pictura && c->isVisible())
+                    seen -= c->geometry().translated(-area.topLeft());
+            QVERIFY(seen.rectCount() > 0);
+            for (const QRect& r : seen)
+                QVERIFY(shown.copy(r) == picture(w).copy(r));
+        }
+        QCOMPARE(s.program.foresight().taken(), 4);
+    }
 };
 
 int main(int argc, char** argv)

@@ -2,11 +2,15 @@
 
 #include "i18n/Language.h"
 
+#include <QBackingStore>
 #include <QEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QShortcut>
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 namespace screens {
 
@@ -23,16 +27,62 @@ void PictureBox::paintEvent(QPaintEvent* event)
     if (surface_.raster().requested_ratio() != devicePixelRatioF())
         sync_size();
     QPainter painter(this);
-    // Only what is asked for: after a run, the squares whose pixels changed.
-    // Each square is clipped on its own, since Qt copies an image straight
-    // only within a rectangular clip.
-    const qreal ratio = surface_.image().devicePixelRatio();
-    for (const QRect& r : event->region()) {
-        painter.setClipRect(r);
-        painter.drawImage(r, surface_.image(), QRectF(r.topLeft() * ratio, r.size() * ratio));
+    // Only what is asked for: after a run, the blocks whose pixels changed.
+    if (!copy_rows(painter, event->region())) {
+        // Each rectangle is clipped on its own, since Qt copies an image
+        // straight only within a rectangular clip.
+        const qreal ratio = surface_.image().devicePixelRatio();
+        for (const QRect& r : event->region()) {
+            painter.setClipRect(r);
+            painter.drawImage(r, surface_.image(), QRectF(r.topLeft() * ratio, r.size() * ratio));
+        }
+        painter.setClipping(false);
     }
-    painter.setClipping(false);
     surface_.paint_overlay(painter);
+}
+
+bool PictureBox::copy_rows(QPainter& painter, const QRegion& region)
+{
+    // A click repaints a few hundred small rectangles; through the painter
+    // each costs microseconds of clipping and checks before its pixels. Where
+    // the painter paints straight into the window's image, of the picture's
+    // format, at whole device pixels, the rows are copied into it instead:
+    // the same pixels. Anything else (a grab, another format, a fractional
+    // ratio) goes through the painter.
+    const QImage& source = surface_.image();
+    QBackingStore* store = backingStore();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image || painter.paintEngine()->paintDevice() != device)
+        return false;
+    QImage& target = *static_cast<QImage*>(device);
+    // Writing into a shared image would write into a copy.
+    if (!target.isDetached())
+        return false;
+    const qreal ratio = source.devicePixelRatio();
+    const QTransform to_device = painter.deviceTransform();
+    // The picture is opaque: its pixels read the same premultiplied.
+    const bool same_pixels = source.format() == QImage::Format_RGB32 &&
+                             (target.format() == QImage::Format_RGB32 ||
+                              target.format() == QImage::Format_ARGB32_Premultiplied);
+    if (!same_pixels || ratio != std::floor(ratio) ||
+        to_device.type() > QTransform::TxScale || to_device.m11() != ratio || to_device.m22() != ratio ||
+        to_device.dx() != std::floor(to_device.dx()) || to_device.dy() != std::floor(to_device.dy()))
+        return false;
+    const int k = static_cast<int>(ratio);
+    const QPoint offset(static_cast<int>(to_device.dx()), static_cast<int>(to_device.dy()));
+    const QRect source_area = source.rect(), target_area = target.rect();
+    for (const QRect& r : region) {
+        const QRect from = QRect(r.topLeft() * k, r.size() * k) & source_area;
+        const QRect to = from.translated(offset) & target_area;
+        if (to.isEmpty())
+            continue;
+        const QPoint start = to.topLeft() - offset;
+        const std::size_t bytes = static_cast<std::size_t>(to.width()) * 4;
+        for (int y = 0; y < to.height(); ++y)
+            std::memcpy(target.scanLine(to.top() + y) + static_cast<std::size_t>(to.left()) * 4,
+                        source.constScanLine(start.y() + y) + static_cast<std::size_t>(start.x()) * 4, bytes);
+    }
+    return true;
 }
 
 void PictureBox::resizeEvent(QResizeEvent*) { sync_size(); }

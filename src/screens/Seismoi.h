@@ -34,6 +34,9 @@ protected:
     void resizeEvent(QResizeEvent*) override;
 
 private:
+    // Copies the region's pixels straight into the window's image when the
+    // painter would only copy them; false when it must paint them itself.
+    bool copy_rows(QPainter& painter, const QRegion& region);
     surface::Picture surface_;
 };
 
