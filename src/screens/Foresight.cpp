@@ -72,6 +72,7 @@ void Foresight::drop()
     source_ = nullptr;
     for (auto& o : outcomes_)
         o.reset();
+    shown_image_ = QImage();
 }
 
 void Foresight::plan(const seism1::Simulation& sim, const surface::Picture& picture, int scale,

@@ -36,7 +36,8 @@ public:
     // returns false: the run must be made as usual.
     bool take(seism1::Simulation& sim, surface::Picture& picture, int scale);
 
-    // Forgets what was worked out, once the worker is done.
+    // Forgets what was worked out, once the worker is done, and gives its
+    // memory back.
     void drop();
 
     // True while runs are planned (being worked out or done) from picture
