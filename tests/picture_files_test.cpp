@@ -37,6 +37,36 @@ struct DesignRun {
     seism1::Simulation sim;
 };
 
+// The design run at another coefficient, from a given state, on p: what a
+// picture worked out ahead holds.
+void run_from(surface::Picture& p, const seism1::Simulation& state, float coefficient)
+{
+    seism1::WindowlessHost host;
+    seism1::Simulation sim(p, host);
+    sim.take_state(state);
+    sim.speed_coef = coefficient;
+    sim.run_simulation();
+}
+
+// Copies the region (logical pixels) of image into shown, as a window
+// repaints what it is told changed; shown takes image's size and ratio.
+void repaint(QImage& shown, const QImage& image, const QRegion& region)
+{
+    const qreal ratio = image.devicePixelRatio();
+    QImage now = image; // a copy, in device pixels
+    now.setDevicePixelRatio(1);
+    shown.setDevicePixelRatio(1);
+    if (shown.size() != now.size())
+        shown = QImage(now.size(), QImage::Format_RGB32);
+    QPainter painter(&shown);
+    for (const QRect& r : region) {
+        const QRect device = QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio).toAlignedRect();
+        painter.drawImage(device.topLeft(), now, device);
+    }
+    painter.end();
+    shown.setDevicePixelRatio(ratio);
+}
+
 QImage decoded(const QByteArray& png)
 {
     QImage image;
@@ -484,17 +514,7 @@ TEST(ChangedRegion, CoversEveryChangedPixelAndLeavesTheFillExact)
         surface::Picture picture(640, 400, ratio);
         DesignRun run(picture);
         QImage shown(picture.image().size(), QImage::Format_RGB32);
-        auto copy_changed = [&] {
-            QImage now = picture.image(); // a copy, in device pixels
-            now.setDevicePixelRatio(1);
-            if (shown.size() != now.size())
-                shown = QImage(now.size(), QImage::Format_RGB32);
-            QPainter painter(&shown);
-            for (const QRect& r : picture.take_changed()) {
-                const QRect device = QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio).toAlignedRect();
-                painter.drawImage(device.topLeft(), now, device);
-            }
-        };
+        auto copy_changed = [&] { repaint(shown, picture.image(), picture.take_changed()); };
         copy_changed();
         const struct {
             const char* what;
@@ -521,9 +541,7 @@ TEST(ChangedRegion, CoversEveryChangedPixelAndLeavesTheFillExact)
             SCOPED_TRACE(step.what);
             step.act();
             copy_changed();
-            shown.setDevicePixelRatio(picture.image().devicePixelRatio());
             ASSERT_TRUE(shown == picture.image());
-            shown.setDevicePixelRatio(1);
         }
     }
 }
@@ -560,11 +578,7 @@ TEST(TakenOver, ACopyAndASwapGoOnAsTheOriginalWould)
             QRegion changed;
         };
         const auto step = [&](surface::Picture& p) {
-            seism1::WindowlessHost host;
-            seism1::Simulation sim(p, host);
-            sim.take_state(run.sim);
-            sim.speed_coef = 0.26f;
-            sim.run_simulation();
+            run_from(p, run.sim, 0.26f);
             const QRegion changed = p.take_changed();
             return Result{p.image().copy(), p.svg(), changed};
         };
@@ -596,13 +610,8 @@ TEST(ChangedRegion, PixelsComparedGiveEveryChangeAndLess)
             surface::Picture guess(10, 10, 1.0);
             guess.copy_from(picture);
             const QImage before = picture.image().copy();
-            for (surface::Picture* p : {&picture, &guess}) {
-                seism1::WindowlessHost host;
-                seism1::Simulation sim(*p, host);
-                sim.take_state(run.sim);
-                sim.speed_coef = c;
-                sim.run_simulation();
-            }
+            for (surface::Picture* p : {&picture, &guess})
+                run_from(*p, run.sim, c);
             picture.raster().set_changed(picture.raster().differing_from(before));
             const QRegion changed = picture.take_changed();
             double exact = 0, squares = 0;
@@ -611,16 +620,7 @@ TEST(ChangedRegion, PixelsComparedGiveEveryChangeAndLess)
             for (const QRect& r : guess.take_changed())
                 squares += double(r.width()) * r.height();
             EXPECT_LT(exact, squares);
-            shown.setDevicePixelRatio(1);
-            QPainter painter(&shown);
-            QImage now = picture.image();
-            now.setDevicePixelRatio(1);
-            for (const QRect& r : changed) {
-                const QRect device = QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio).toAlignedRect();
-                painter.drawImage(device.topLeft(), now, device);
-            }
-            painter.end();
-            shown.setDevicePixelRatio(picture.image().devicePixelRatio());
+            repaint(shown, picture.image(), changed);
             ASSERT_TRUE(shown == picture.image());
         }
     }
