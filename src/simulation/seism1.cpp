@@ -87,7 +87,8 @@ bool same_bits(const T& a, const T& b)
 bool Simulation::same_state(const Simulation& o) const
 {
     static_assert(sizeof(RayElement) == sizeof(RayKind) + 4 * sizeof(float), "no padding to compare");
-    // The ray circle is left out: it is worked out again from its angle.
+    // Every field of the state, so a new one belongs here too; the ray
+    // circle is left out: it is worked out again from its angle.
     return same_bits(ground, o.ground) && same_bits(x0, o.x0) && same_bits(y0, o.y0) &&
            same_bits(ray_start_x, o.ray_start_x) && same_bits(ray_path_y, o.ray_path_y) &&
            same_bits(launch_angle, o.launch_angle) && same_bits(speed_coef, o.speed_coef) && same_bits(dy, o.dy) &&
