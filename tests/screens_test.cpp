@@ -370,6 +370,40 @@ private slots:
         QCOMPARE(p.program.simulation().speed_coef, 0.10f);
     }
 
+    // The coefficient scroll bar paints a press and a release of its arrows
+    // with the window's next paint rather than at once. What reaches the
+    // window is the pressed arrow as Qt's own scroll bar shows it, then the
+    // whole bar as it now is (Qt's own leaves the other arrow as it was
+    // painted while pressed), and a click steps the value as one does.
+    void anArrowShowsItsPressAndRelease()
+    {
+        screens::ScrollBar ours(Qt::Vertical, nullptr);
+        QScrollBar qts(Qt::Vertical);
+        for (QScrollBar* bar : {static_cast<QScrollBar*>(&ours), &qts}) {
+            bar->setRange(-10, 30);
+            bar->setValue(25);
+            bar->resize(25, 121);
+            bar->show();
+            QVERIFY(QTest::qWaitForWindowExposed(bar));
+        }
+        const auto shown = [](QScrollBar& bar) {
+            QCoreApplication::processEvents();
+            return bar.screen()->grabWindow(bar.winId()).toImage();
+        };
+        const QPoint lower_arrow(12, 121 - 6);
+        const QImage before = shown(ours);
+        QCOMPARE(before, ours.grab().toImage());
+        QTest::mousePress(&ours, Qt::LeftButton, {}, lower_arrow);
+        QTest::mousePress(&qts, Qt::LeftButton, {}, lower_arrow);
+        QVERIFY(shown(ours) != before);
+        QCOMPARE(shown(ours), shown(qts));
+        QTest::mouseRelease(&ours, Qt::LeftButton, {}, lower_arrow);
+        QTest::mouseRelease(&qts, Qt::LeftButton, {}, lower_arrow);
+        QCOMPARE(shown(ours), ours.grab().toImage());
+        QCOMPARE(ours.value(), 26);
+        QCOMPARE(qts.value(), 26);
+    }
+
     // Runs worked out while the window waits: a click that takes one shows,
     // keeps and knows exactly what running on the spot gives, and anything
     // else that changed since (a new ray, another language) makes the click

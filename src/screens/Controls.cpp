@@ -110,6 +110,36 @@ void WrapButton::keyPressEvent(QKeyEvent* event)
     QPushButton::keyPressEvent(event);
 }
 
+namespace {
+
+// Qt's own handlers paint through repaint(), which does nothing while updates
+// are off; turning them on again asks for the whole bar's paint in the next
+// pass of the event loop.
+class PaintLater {
+public:
+    explicit PaintLater(QWidget* widget) : widget_(widget) { widget_->setUpdatesEnabled(false); }
+    ~PaintLater() { widget_->setUpdatesEnabled(true); }
+    PaintLater(const PaintLater&) = delete;
+    PaintLater& operator=(const PaintLater&) = delete;
+
+private:
+    QWidget* widget_;
+};
+
+} // namespace
+
+void ScrollBar::mousePressEvent(QMouseEvent* event)
+{
+    const PaintLater later(this);
+    QScrollBar::mousePressEvent(event);
+}
+
+void ScrollBar::mouseReleaseEvent(QMouseEvent* event)
+{
+    const PaintLater later(this);
+    QScrollBar::mouseReleaseEvent(event);
+}
+
 void HorizontalScrollBar::keyPressEvent(QKeyEvent* event)
 {
     const bool left = event->key() == Qt::Key_Left, right = event->key() == Qt::Key_Right;

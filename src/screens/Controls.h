@@ -68,12 +68,27 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-// A horizontal scroll bar whose Left and Right keys move the thumb that way:
-// Qt's scroll bars invert the arrow keys, which suits only vertical ones.
-class HorizontalScrollBar : public QScrollBar {
+// A scroll bar that shows a press or a release of its arrows in the window's
+// next paint, together with whatever the click changed, instead of at once:
+// Qt repaints the pressed part on the spot, which costs a round trip to the
+// display server and a paint and flush of its own, and when the release has
+// already arrived (a quick click, a tap) a second one at the release.
+class ScrollBar : public QScrollBar {
     Q_OBJECT
 public:
-    explicit HorizontalScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
+    ScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A horizontal scroll bar whose Left and Right keys move the thumb that way:
+// Qt's scroll bars invert the arrow keys, which suits only vertical ones.
+class HorizontalScrollBar : public ScrollBar {
+    Q_OBJECT
+public:
+    explicit HorizontalScrollBar(QWidget* parent) : ScrollBar(Qt::Horizontal, parent) {}
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -138,7 +138,7 @@ Seismoi::Seismoi(seism1::Simulation& simulation, SeismoiActions actions)
     setAttribute(Qt::WA_DeleteOnClose);
     resize(twips_to_pixels(8055), twips_to_pixels(5115));
 
-    kymatosyn = new QScrollBar(Qt::Vertical, this);
+    kymatosyn = new ScrollBar(Qt::Vertical, this);
     kymatosyn->setRange(-10, 30);
     kymatosyn->setPageStep(10);
     kymatosyn->setSingleStep(1);
