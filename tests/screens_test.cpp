@@ -371,10 +371,10 @@ private slots:
     }
 
     // The coefficient scroll bar paints a press and a release of its arrows
-    // with the window's next paint rather than at once. What reaches the
-    // window is the pressed arrow as Qt's own scroll bar shows it, then the
-    // whole bar as it now is (Qt's own leaves the other arrow as it was
-    // painted while pressed), and a click steps the value as one does.
+    // in a later paint rather than at once. What reaches the window is the
+    // pressed arrow as Qt's own scroll bar shows it, then the whole bar as it
+    // now is (Qt's own leaves the other arrow as it was painted while
+    // pressed), and a click steps the value as one does.
     void anArrowShowsItsPressAndRelease()
     {
         screens::ScrollBar ours(Qt::Vertical, nullptr);
@@ -395,8 +395,9 @@ private slots:
         QCOMPARE(before, ours.grab().toImage());
         QTest::mousePress(&ours, Qt::LeftButton, {}, lower_arrow);
         QTest::mousePress(&qts, Qt::LeftButton, {}, lower_arrow);
-        QVERIFY(shown(ours) != before);
-        QCOMPARE(shown(ours), shown(qts));
+        const QImage pressed = shown(qts);
+        QVERIFY(pressed != before);
+        QTRY_COMPARE(shown(ours), pressed);
         QTest::mouseRelease(&ours, Qt::LeftButton, {}, lower_arrow);
         QTest::mouseRelease(&qts, Qt::LeftButton, {}, lower_arrow);
         QCOMPARE(shown(ours), ours.grab().toImage());

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -130,8 +131,12 @@ private:
 
 void ScrollBar::mousePressEvent(QMouseEvent* event)
 {
-    const PaintLater later(this);
+    // Far below what an eye tells apart, well above the gap between the
+    // press and the release of a quick click.
+    constexpr int kShowPressAfterMs = 5;
+    setUpdatesEnabled(false);
     QScrollBar::mousePressEvent(event);
+    QTimer::singleShot(kShowPressAfterMs, this, [this] { setUpdatesEnabled(true); });
 }
 
 void ScrollBar::mouseReleaseEvent(QMouseEvent* event)

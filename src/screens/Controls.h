@@ -68,11 +68,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-// A scroll bar that shows a press or a release of its arrows in the window's
-// next paint, together with whatever the click changed, instead of at once:
-// Qt repaints the pressed part on the spot, which costs a round trip to the
-// display server and a paint and flush of its own, and when the release has
-// already arrived (a quick click, a tap) a second one at the release.
+// A scroll bar that shows a press or a release of its arrows in a later
+// paint instead of at once. Qt repaints the pressed part on the spot, which
+// costs a round trip to the display server and a paint and flush of its own,
+// and a second one at the release. Here a release is painted with whatever
+// else the click changed, and a press a few milliseconds after what it
+// changed (a new picture), so that a quick click or a tap, whose release
+// comes within that time, is painted once, and the bar's repaint never waits
+// for the picture's to reach the screen.
 class ScrollBar : public QScrollBar {
     Q_OBJECT
 public:
