@@ -370,7 +370,7 @@ private slots:
         QCOMPARE(p.program.simulation().speed_coef, 0.10f);
     }
 
-    // The coefficient scroll bar paints a press and a release of its arrows
+    // The window's scroll bars paint a press and a release of their arrows
     // in a later paint rather than at once. What reaches the window is the
     // pressed arrow as Qt's own scroll bar shows it, then the whole bar as it
     // now is (Qt's own leaves the other arrow as it was painted while

@@ -111,24 +111,9 @@ void WrapButton::keyPressEvent(QKeyEvent* event)
     QPushButton::keyPressEvent(event);
 }
 
-namespace {
-
 // Qt's own handlers paint through repaint(), which does nothing while updates
-// are off; turning them on again asks for the whole bar's paint in the next
+// are off; turning them on again asks for the whole bar's paint in a later
 // pass of the event loop.
-class PaintLater {
-public:
-    explicit PaintLater(QWidget* widget) : widget_(widget) { widget_->setUpdatesEnabled(false); }
-    ~PaintLater() { widget_->setUpdatesEnabled(true); }
-    PaintLater(const PaintLater&) = delete;
-    PaintLater& operator=(const PaintLater&) = delete;
-
-private:
-    QWidget* widget_;
-};
-
-} // namespace
-
 void ScrollBar::mousePressEvent(QMouseEvent* event)
 {
     // Far below what an eye tells apart, well above the gap between the
@@ -141,8 +126,9 @@ void ScrollBar::mousePressEvent(QMouseEvent* event)
 
 void ScrollBar::mouseReleaseEvent(QMouseEvent* event)
 {
-    const PaintLater later(this);
+    setUpdatesEnabled(false);
     QScrollBar::mouseReleaseEvent(event);
+    setUpdatesEnabled(true);
 }
 
 void HorizontalScrollBar::keyPressEvent(QKeyEvent* event)
