@@ -6,6 +6,7 @@
 
 #include "pixels.h"
 
+#include <QBackingStore>
 #include <QDir>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -405,6 +406,72 @@ private slots:
         QCOMPARE(qts.value(), 26);
     }
 
+    // A bar's next looks are painted while it is still; a click or a key
+    // that steps it shows the kept look, which must be what painting the
+    // bar gives, where the window shows it.
+    void aKeptLookIsTheBarItself()
+    {
+        Scripted s;
+        Seismoi* w = s.start();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        const qreal ratio = w->devicePixelRatioF();
+        for (QScrollBar* plain : {w->kymatosyn, w->apomakrinsi}) {
+            auto* bar = qobject_cast<screens::ScrollBar*>(plain);
+            QVERIFY(bar);
+            // The bar's pixels in the window's own image, where no control
+            // stacked above it lies, against the bar painted by the style
+            // (a grab is never served a kept look).
+            QRegion seen(bar->rect());
+            const QList<QWidget*> stack = w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            for (qsizetype i = stack.indexOf(bar) + 1; i < stack.size(); ++i)
+                if (stack[i]->isVisible())
+                    seen -= stack[i]->geometry().translated(-bar->pos());
+            QVERIFY(seen.rectCount() > 0);
+            const auto shows_as_painted = [&] {
+                QCoreApplication::processEvents();
+                QPaintDevice* store = w->backingStore()->paintDevice();
+                const int kept = bar->kept_looks_shown();
+                const QImage painted = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                if (store->devType() != QInternal::Image || bar->kept_looks_shown() != kept)
+                    return false;
+                const QImage shown = static_cast<QImage*>(store)
+                                         ->copy(QRect(bar->pos() * ratio, bar->size() * ratio))
+                                         .convertToFormat(QImage::Format_RGB32);
+                for (const QRect& r : seen) {
+                    const QRect device(r.topLeft() * ratio, r.size() * ratio);
+                    if (shown.copy(device) != painted.copy(device))
+                        return false;
+                }
+                return true;
+            };
+            const QRect r = bar->rect();
+            const bool vertical = bar->orientation() == Qt::Vertical;
+            const QPoint less = vertical ? QPoint(r.width() / 2, 4) : QPoint(4, r.height() / 2);
+            const QPoint more =
+                vertical ? QPoint(r.width() / 2, r.height() - 5) : QPoint(r.width() - 5, r.height() / 2);
+            // Both arrows, then the keys that step the bar either way.
+            const std::function<void()> steps[] = {
+                [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, more); },
+                [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, less); },
+                [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, less); },
+                [&] { QTest::keyClick(bar, vertical ? Qt::Key_Down : Qt::Key_Right); },
+                [&] { QTest::keyClick(bar, vertical ? Qt::Key_Up : Qt::Key_Left); },
+            };
+            bar->setFocus();
+            bar->repaint(); // the focus shown before the next looks are painted
+            for (const auto& step : steps) {
+                QTRY_VERIFY(bar->next_looks_kept());
+                const int value = bar->value(), kept = bar->kept_looks_shown();
+                step();
+                QVERIFY(bar->value() != value);
+                QVERIFY(shows_as_painted());
+                QCOMPARE(bar->kept_looks_shown(), kept + 1);
+            }
+        }
+    }
+
     // Runs worked out while the window waits: a click that takes one shows,
     // keeps and knows exactly what running on the spot gives, and anything
     // else that changed since (a new ray, another language) makes the click
@@ -503,7 +570,8 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ScreensTest test;
     return QTest::qExec(&test, argc, argv);

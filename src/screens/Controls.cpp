@@ -2,9 +2,14 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QBackingStore>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTimer>
@@ -109,6 +114,184 @@ void WrapButton::keyPressEvent(QKeyEvent* event)
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+namespace {
+// Hands every scroll bar paint of a ScrollBar to the bar first, with the
+// option exactly as Qt built it (which part is pressed or under the mouse is
+// Qt's own knowledge). Everything else goes to the usual style.
+class KeptLooksStyle : public QProxyStyle {
+public:
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        if (control == CC_ScrollBar) {
+            const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
+            // Styles are handed widgets as const; the bar itself is not.
+            auto* bar = qobject_cast<ScrollBar*>(const_cast<QWidget*>(widget));
+            if (slider && bar && bar->paint_kept_look(*slider, painter))
+                return;
+        }
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+};
+
+QStyle* kept_looks_style()
+{
+    static QPointer<KeptLooksStyle> style;
+    if (!style) {
+        // Its base is a style of the application's own kind, made for it.
+        style = new KeptLooksStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+} // namespace
+
+ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent)
+{
+    setStyle(kept_looks_style());
+    // Once the bar has been still for a moment: a drag or a held arrow
+    // paints anew all the time, and its looks would be painted for nothing.
+    keep_timer_.setSingleShot(true);
+    keep_timer_.setInterval(25);
+    connect(&keep_timer_, &QTimer::timeout, this, &ScrollBar::keep_next_looks);
+}
+
+bool ScrollBar::paint_kept_look(const QStyleOptionSlider& option, QPainter* painter)
+{
+    // Only paints into the window count: a grab of the bar, say, is painted
+    // by the style and leaves the kept looks as they are.
+    const QPaintDevice* device = painter->paintEngine() ? painter->paintEngine()->paintDevice() : nullptr;
+    QBackingStore* store = backingStore();
+    if (painting_ahead_ || !device || !store || device != store->paintDevice())
+        return false;
+    // As the window's picture is copied: straight into an image, at whole
+    // device pixels, painted from the bar's corner.
+    const QTransform to_device = painter->deviceTransform();
+    const qreal ratio = to_device.m11();
+    if (device->devType() != QInternal::Image || !painter->worldTransform().isIdentity() ||
+        to_device.type() > QTransform::TxScale || to_device.m22() != ratio || !(ratio >= 1 && ratio <= 16) ||
+        ratio != std::floor(ratio) || to_device.dx() != std::floor(to_device.dx()) ||
+        to_device.dy() != std::floor(to_device.dy()) || option.rect.topLeft() != QPoint(0, 0) ||
+        option.rect.isEmpty() || painter->opacity() != 1.0 ||
+        painter->compositionMode() != QPainter::CompositionMode_SourceOver) {
+        shown_.reset();
+        return false;
+    }
+    shown_ = Paint{option,
+                   painter->pen(),
+                   painter->brush(),
+                   painter->font(),
+                   painter->renderHints(),
+                   painter->layoutDirection(),
+                   painter->brushOrigin(),
+                   painter->background(),
+                   painter->backgroundMode(),
+                   static_cast<const QImage*>(device)->format(),
+                   static_cast<int>(ratio)};
+    if (!paints_through_)
+        keep_timer_.start();
+    for (const Look& look : looks_)
+        if (same(look.paint, *shown_)) {
+            painter->drawImage(QPoint(0, 0), look.pixels);
+            ++kept_looks_shown_;
+            return true;
+        }
+    return false;
+}
+
+bool ScrollBar::same(const Paint& a, const Paint& b)
+{
+    const QStyleOptionSlider &x = a.option, &y = b.option;
+    return x.version == y.version && x.type == y.type && x.state == y.state && x.direction == y.direction &&
+           x.rect == y.rect && x.fontMetrics == y.fontMetrics && x.palette == y.palette &&
+           x.styleObject == y.styleObject && x.subControls == y.subControls &&
+           x.activeSubControls == y.activeSubControls && x.orientation == y.orientation &&
+           x.minimum == y.minimum && x.maximum == y.maximum && x.tickPosition == y.tickPosition &&
+           x.tickInterval == y.tickInterval && x.upsideDown == y.upsideDown &&
+           x.sliderPosition == y.sliderPosition && x.sliderValue == y.sliderValue &&
+           x.singleStep == y.singleStep && x.pageStep == y.pageStep && x.notchTarget == y.notchTarget &&
+           x.dialWrapping == y.dialWrapping && x.keyboardModifiers == y.keyboardModifiers && a.pen == b.pen &&
+           a.brush == b.brush && a.font == b.font && a.hints == b.hints && a.direction == b.direction &&
+           a.origin == b.origin && a.background == b.background && a.background_mode == b.background_mode &&
+           a.format == b.format && a.ratio == b.ratio;
+}
+
+// The look `steps` single steps from the one shown, all else equal: what an
+// arrow clicked (press and release together) or an arrow key shows.
+std::optional<ScrollBar::Paint> ScrollBar::next_step(int steps) const
+{
+    if (!shown_)
+        return std::nullopt;
+    const QStyleOptionSlider& now = shown_->option;
+    const long long to =
+        std::clamp(static_cast<long long>(now.sliderValue) + static_cast<long long>(steps) * singleStep(),
+                   static_cast<long long>(now.minimum), static_cast<long long>(now.maximum));
+    if (to == now.sliderValue || now.sliderPosition != now.sliderValue)
+        return std::nullopt;
+    Paint next = *shown_;
+    next.option.sliderPosition = next.option.sliderValue = static_cast<int>(to);
+    return next;
+}
+
+bool ScrollBar::next_looks_kept() const
+{
+    if (!shown_)
+        return false;
+    for (const int steps : {1, -1})
+        if (const auto next = next_step(steps))
+            if (std::none_of(looks_.begin(), looks_.end(), [&](const Look& l) { return same(l.paint, *next); }))
+                return false;
+    return true;
+}
+
+void ScrollBar::keep_next_looks()
+{
+    if (!isVisible() || paints_through_)
+        return;
+    std::vector<Look> kept;
+    for (const int steps : {1, -1}) {
+        const auto next = next_step(steps);
+        if (!next)
+            continue;
+        const auto found =
+            std::find_if(looks_.begin(), looks_.end(), [&](const Look& l) { return same(l.paint, *next); });
+        if (found != looks_.end()) {
+            kept.push_back(std::move(*found));
+            continue;
+        }
+        // Painted on black and on white: a look is kept only where it covers
+        // every pixel, so that copying it gives what painting it over
+        // whatever lies beneath would.
+        QImage pixels[2];
+        const QRgb grounds[2] = {qRgb(0, 0, 0), qRgb(255, 255, 255)};
+        painting_ahead_ = true;
+        for (int i = 0; i < 2; ++i) {
+            pixels[i] = QImage(next->option.rect.size() * next->ratio, next->format);
+            pixels[i].setDevicePixelRatio(next->ratio);
+            pixels[i].fill(grounds[i]);
+            QPainter painter(&pixels[i]);
+            painter.setPen(next->pen);
+            painter.setBrush(next->brush);
+            painter.setFont(next->font);
+            painter.setRenderHints(next->hints);
+            painter.setLayoutDirection(next->direction);
+            painter.setBrushOrigin(next->origin);
+            painter.setBackground(next->background);
+            painter.setBackgroundMode(next->background_mode);
+            style()->drawComplexControl(QStyle::CC_ScrollBar, &next->option, &painter, this);
+        }
+        painting_ahead_ = false;
+        if (pixels[0] != pixels[1]) {
+            // The style lets what lies beneath show through: no look is kept.
+            paints_through_ = true;
+            looks_.clear();
+            return;
+        }
+        kept.push_back(Look{*next, std::move(pixels[0])});
+    }
+    looks_ = std::move(kept);
 }
 
 // Qt's own handlers paint through repaint(), which does nothing while updates

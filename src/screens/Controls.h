@@ -6,10 +6,15 @@
 #include "screens/Form.h"
 
 #include <QColor>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QTimer>
 #include <optional>
+#include <vector>
 
 namespace screens {
 
@@ -76,14 +81,57 @@ protected:
 // changed (a new picture), so that a quick click or a tap, whose release
 // comes within that time, is painted once, and the bar's repaint never waits
 // for the picture's to reach the screen.
+//
+// It also keeps the looks of its next steps, painted while nothing happens:
+// most of a bar's repaint is the style's gradients, which Qt hands to its
+// worker threads and waits for. A click or a key that steps the bar as
+// foreseen shows the look kept for it, the same pixels, copied.
 class ScrollBar : public QScrollBar {
     Q_OBJECT
 public:
-    ScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {}
+    ScrollBar(Qt::Orientation orientation, QWidget* parent);
+
+    // Paints what the style was asked to paint from a kept look, where one
+    // matches it exactly; false leaves the paint to the style.
+    bool paint_kept_look(const QStyleOptionSlider& option, QPainter* painter);
+    // How many paints a kept look served, for inspection.
+    int kept_looks_shown() const { return kept_looks_shown_; }
+    // Whether the looks one step either way from the look shown are kept.
+    bool next_looks_kept() const;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // A paint as the style is asked for it: the option, and the painter's
+    // settings and device it starts from.
+    struct Paint {
+        QStyleOptionSlider option;
+        QPen pen;
+        QBrush brush;
+        QFont font;
+        QPainter::RenderHints hints;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        QPointF origin;
+        QBrush background;
+        Qt::BGMode background_mode = Qt::TransparentMode;
+        QImage::Format format = QImage::Format_Invalid;
+        int ratio = 1;
+    };
+    struct Look {
+        Paint paint;
+        QImage pixels;
+    };
+    static bool same(const Paint& a, const Paint& b);
+    std::optional<Paint> next_step(int steps) const;
+    void keep_next_looks();
+    std::optional<Paint> shown_;
+    std::vector<Look> looks_;
+    QTimer keep_timer_;
+    bool painting_ahead_ = false;
+    bool paints_through_ = false;
+    int kept_looks_shown_ = 0;
 };
 
 // A horizontal scroll bar whose Left and Right keys move the thumb that way:
