@@ -406,6 +406,44 @@ private slots:
         QCOMPARE(qts.value(), 26);
     }
 
+    // A click whose release is read while its press is handled is painted
+    // once: the window's repaint after the press waits one pass of the event
+    // loop, in which the release is handled, then shows both together.
+    void aQuickClickIsPaintedOnce()
+    {
+        Scripted s;
+        Seismoi* w = s.start();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCoreApplication::processEvents();
+        struct Paints : QObject {
+            int count = 0;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                count += e->type() == QEvent::Paint;
+                return false;
+            }
+        } picture_paints, bar_paints;
+        w->pictura->installEventFilter(&picture_paints);
+        w->kymatosyn->installEventFilter(&bar_paints);
+        const QPoint lower_arrow(w->kymatosyn->width() / 2, w->kymatosyn->height() - 5);
+        const int value = w->kymatosyn->value();
+        QTest::mousePress(w->kymatosyn, Qt::LeftButton, {}, lower_arrow);
+        QCOMPARE(w->kymatosyn->value(), value + 1);
+        QCoreApplication::sendPostedEvents(); // the pass in which the press's repaint would come
+        QCOMPARE(picture_paints.count, 0);
+        QTest::mouseRelease(w->kymatosyn, Qt::LeftButton, {}, lower_arrow);
+        QCoreApplication::processEvents();
+        QCOMPARE(picture_paints.count, 1);
+        QCOMPARE(bar_paints.count, 1);
+        // A press held longer is shown all the same.
+        QTest::mousePress(w->kymatosyn, Qt::LeftButton, {}, lower_arrow);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(picture_paints.count, 2);
+        QTest::mouseRelease(w->kymatosyn, Qt::LeftButton, {}, lower_arrow);
+        QCOMPARE(w->kymatosyn->value(), value + 2);
+    }
+
     // A bar's next looks are painted while it is still; a click or a key
     // that steps it shows the kept look, which must be what painting the
     // bar gives, where the window shows it.

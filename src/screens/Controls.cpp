@@ -305,13 +305,43 @@ void ScrollBar::mousePressEvent(QMouseEvent* event)
     setUpdatesEnabled(false);
     QScrollBar::mousePressEvent(event);
     QTimer::singleShot(kShowPressAfterMs, this, [this] { setUpdatesEnabled(true); });
+    // The release of a quick click is often read while its press is being
+    // handled, and then waits for the next pass of the event loop, after
+    // the window's repaint. The repaint waits one pass instead, so that
+    // such a click is painted, and sent to the screen, once.
+    if (QWidget* top = window(); top && !repaint_held_) {
+        repaint_held_ = true;
+        top->installEventFilter(this);
+    }
 }
 
 void ScrollBar::mouseReleaseEvent(QMouseEvent* event)
 {
+    let_repaint_go();
     setUpdatesEnabled(false);
     QScrollBar::mouseReleaseEvent(event);
     setUpdatesEnabled(true);
+}
+
+bool ScrollBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (repaint_held_ && watched == window() && event->type() == QEvent::UpdateRequest) {
+        let_repaint_go();
+        // Posted now, it is handled in the next pass, after the input
+        // already read.
+        QCoreApplication::postEvent(watched, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+        return true;
+    }
+    return QScrollBar::eventFilter(watched, event);
+}
+
+void ScrollBar::let_repaint_go()
+{
+    if (!repaint_held_)
+        return;
+    repaint_held_ = false;
+    if (QWidget* top = window())
+        top->removeEventFilter(this);
 }
 
 void HorizontalScrollBar::keyPressEvent(QKeyEvent* event)

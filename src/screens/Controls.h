@@ -102,8 +102,11 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void let_repaint_go();
+    bool repaint_held_ = false;
     // A paint as the style is asked for it: the option, and the painter's
     // settings and device it starts from.
     struct Paint {
