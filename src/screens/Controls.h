@@ -105,6 +105,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // From a press until the window's next repaint or the release, that
+    // repaint is held for one pass of the event loop.
     void let_repaint_go();
     bool repaint_held_ = false;
     // A paint as the style is asked for it: the option, and the painter's
