@@ -116,6 +116,24 @@ void WrapButton::keyPressEvent(QKeyEvent* event)
     QPushButton::keyPressEvent(event);
 }
 
+QImage* window_image_at_whole_pixels(QWidget* widget, const QPainter& painter, int& ratio, QPoint& offset)
+{
+    QBackingStore* store = widget->backingStore();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image || !painter.paintEngine() ||
+        painter.paintEngine()->paintDevice() != device)
+        return nullptr;
+    const QTransform to_device = painter.deviceTransform();
+    const qreal scale = to_device.m11();
+    if (to_device.type() > QTransform::TxScale || to_device.m22() != scale || !(scale >= 1 && scale <= 64) ||
+        scale != std::floor(scale) || to_device.dx() != std::floor(to_device.dx()) ||
+        to_device.dy() != std::floor(to_device.dy()))
+        return nullptr;
+    ratio = static_cast<int>(scale);
+    offset = QPoint(static_cast<int>(to_device.dx()), static_cast<int>(to_device.dy()));
+    return static_cast<QImage*>(device);
+}
+
 namespace {
 // Hands every scroll bar paint of a ScrollBar to the bar first, with the
 // option exactly as Qt built it (which part is pressed or under the mouse is
@@ -162,18 +180,16 @@ bool ScrollBar::paint_kept_look(const QStyleOptionSlider& option, QPainter* pain
 {
     // Only paints into the window count: a grab of the bar, say, is painted
     // by the style and leaves the kept looks as they are.
-    const QPaintDevice* device = painter->paintEngine() ? painter->paintEngine()->paintDevice() : nullptr;
     QBackingStore* store = backingStore();
-    if (painting_ahead_ || !device || !store || device != store->paintDevice())
+    const QPaintEngine* engine = painter->paintEngine();
+    if (painting_ahead_ || !store || !engine || engine->paintDevice() != store->paintDevice())
         return false;
-    // As the window's picture is copied: straight into an image, at whole
+    // As the window's picture is copied: straight into its image, at whole
     // device pixels, painted from the bar's corner.
-    const QTransform to_device = painter->deviceTransform();
-    const qreal ratio = to_device.m11();
-    if (device->devType() != QInternal::Image || !painter->worldTransform().isIdentity() ||
-        to_device.type() > QTransform::TxScale || to_device.m22() != ratio || !(ratio >= 1 && ratio <= 16) ||
-        ratio != std::floor(ratio) || to_device.dx() != std::floor(to_device.dx()) ||
-        to_device.dy() != std::floor(to_device.dy()) || option.rect.topLeft() != QPoint(0, 0) ||
+    int ratio = 0;
+    QPoint offset;
+    const QImage* window = window_image_at_whole_pixels(this, *painter, ratio, offset);
+    if (!window || !painter->worldTransform().isIdentity() || option.rect.topLeft() != QPoint(0, 0) ||
         option.rect.isEmpty() || painter->opacity() != 1.0 ||
         painter->compositionMode() != QPainter::CompositionMode_SourceOver) {
         shown_.reset();
@@ -188,8 +204,8 @@ bool ScrollBar::paint_kept_look(const QStyleOptionSlider& option, QPainter* pain
                    painter->brushOrigin(),
                    painter->background(),
                    painter->backgroundMode(),
-                   static_cast<const QImage*>(device)->format(),
-                   static_cast<int>(ratio)};
+                   window->format(),
+                   ratio};
     if (!paints_through_)
         keep_timer_.start();
     for (const Look& look : looks_)

@@ -73,6 +73,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
+// The window's own image, when `painter` paints straight into it from
+// `widget`'s paint event at a whole number of device pixels per pixel: a
+// scale by that number, set in `ratio`, and a shift by whole device pixels,
+// set in `offset`. Null otherwise (a grab, another device, a fractional
+// ratio, a rotated painter): such paints go through the painter.
+QImage* window_image_at_whole_pixels(QWidget* widget, const QPainter& painter, int& ratio, QPoint& offset);
+
 // A scroll bar that shows a press or a release of its arrows in a later
 // paint instead of at once. Qt repaints the pressed part on the spot, which
 // costs a round trip to the display server and a paint and flush of its own,

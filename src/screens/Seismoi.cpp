@@ -2,14 +2,11 @@
 
 #include "i18n/Language.h"
 
-#include <QBackingStore>
 #include <QEvent>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QShortcut>
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 namespace screens {
@@ -50,26 +47,19 @@ bool PictureBox::copy_rows(QPainter& painter, const QRegion& region)
     // the same pixels. Anything else (a grab, another format, a fractional
     // ratio) goes through the painter.
     const QImage& source = surface_.image();
-    QBackingStore* store = backingStore();
-    QPaintDevice* device = store ? store->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image || painter.paintEngine()->paintDevice() != device)
-        return false;
-    QImage& target = *static_cast<QImage*>(device);
+    int k = 0;
+    QPoint offset;
+    QImage* window = window_image_at_whole_pixels(this, painter, k, offset);
     // Writing into a shared image would write into a copy.
-    if (!target.isDetached())
+    if (!window || !window->isDetached() || source.devicePixelRatio() != k)
         return false;
-    const qreal ratio = source.devicePixelRatio();
-    const QTransform to_device = painter.deviceTransform();
+    QImage& target = *window;
     // The picture is opaque: its pixels read the same premultiplied.
     const bool same_pixels = source.format() == QImage::Format_RGB32 &&
                              (target.format() == QImage::Format_RGB32 ||
                               target.format() == QImage::Format_ARGB32_Premultiplied);
-    if (!same_pixels || ratio != std::floor(ratio) ||
-        to_device.type() > QTransform::TxScale || to_device.m11() != ratio || to_device.m22() != ratio ||
-        to_device.dx() != std::floor(to_device.dx()) || to_device.dy() != std::floor(to_device.dy()))
+    if (!same_pixels)
         return false;
-    const int k = static_cast<int>(ratio);
-    const QPoint offset(static_cast<int>(to_device.dx()), static_cast<int>(to_device.dy()));
     const QRect source_area = source.rect(), target_area = target.rect();
     for (const QRect& r : region) {
         const QRect from = QRect(r.topLeft() * k, r.size() * k) & source_area;
