@@ -4,10 +4,13 @@
 // down in turn, each step a rerun, and the events that follow (layout,
 // repaint of the picture and the labels, the flush to the screen) are
 // processed before the next step. Prints the processor time per click.
-// With --ahead the window waits before each click, so that the click takes
-// a run worked out ahead, and only the window's own thread is counted.
 //
-//   build/bench/click_profile [CLICKS] [--ahead]
+//   build/bench/click_profile [CLICKS]
+//
+// On a screen of a given size without an X server, the offscreen platform
+// with a screen of that size (the window is laid out for the screen):
+//   QT_QPA_PLATFORM=offscreen:configfile=bench/offscreen-3840x2160.json
+//       QT_SCALE_FACTOR=2 build/bench/click_profile 200
 //
 // Under callgrind only the clicks are counted:
 //   valgrind --tool=callgrind --collect-atstart=no --toggle-collect="*click_once*"
@@ -19,21 +22,17 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <sys/resource.h>
 #include <time.h>
 #include <vector>
 
 namespace {
 
-// The whole process's, or with --ahead only this thread's: the runs worked
-// out ahead are done on another thread while the window waits.
-clockid_t which = CLOCK_PROCESS_CPUTIME_ID;
-
+// The whole process's, Qt's own helper threads included.
 double cpu_ms()
 {
     timespec t{};
-    clock_gettime(which, &t);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
@@ -68,11 +67,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const int clicks = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
-    const bool ahead = argc > 2 && std::strcmp(argv[2], "--ahead") == 0;
     screens::Program program;
-    program.set_foresight(ahead);
-    if (ahead)
-        which = CLOCK_THREAD_CPUTIME_ID;
     program.eisagogi()->show();
     settle(300);
     program.run_simulation();
@@ -82,8 +77,6 @@ int main(int argc, char** argv)
     std::vector<double> cpu;
     const long faults_before = page_faults();
     for (int k = 0; k < clicks; ++k) {
-        if (ahead)
-            settle(60); // the window waits; the next runs are worked out
         const double before = cpu_ms();
         click_once(window, k);
         cpu.push_back(cpu_ms() - before);

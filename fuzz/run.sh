@@ -6,7 +6,7 @@ build="$1"
 seconds="${2:-30}"
 here="$(cd "$(dirname "$0")" && pwd)"
 status=0
-for target in angle cli; do
+for target in angle cli segy lesson; do
     scratch=$(mktemp -d)
     cp "$here/corpus/$target"/* "$scratch/"
     echo "fuzzing $target for ${seconds}s"

@@ -12,5 +12,7 @@ packages=(
     qt6-tools-dev qt6-l10n-tools locales python3
     dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     clang libclang-rt-14-dev
+    poppler-utils xdg-utils shared-mime-info libglib2.0-bin
+    libeigen3-dev libsegyio-dev python3-segyio
 )
 exec "$(dirname "$0")/apt-install-missing.sh" "${packages[@]}"

@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
 #include "pixels.h"
 
 #include <gtest/gtest.h>
@@ -400,4 +401,171 @@ TEST(CommandLine, WriteErrorShowsTheNameSafely)
     ASSERT_EQ(r.status, 2);
     EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains("/proc/\\u202e\\x1b\\u0085gnp.png")) << r.err.toStdString();
+}
+
+// ---- Frames that never mix or vanish ------------------------------------------
+
+namespace {
+
+// The directory listing, hidden files included.
+QStringList everything_in(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                  QDir::Name);
+}
+
+} // namespace
+
+// An interrupt, a termination or a hang-up is a Cancel: what the run wrote
+// goes, its folder too, and the run ends as the signal ends a program.
+class FramesSignal : public ::testing::TestWithParam<int> {};
+
+TEST_P(FramesSignal, CancelsAndEndsByIt)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("frames");
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // 5001 frames: far more than can be written before the signal arrives.
+    p.start(QStringLiteral(TELLURA_BINARY),
+            {"frames", "--output-dir", folder, "--step", "0.01", "--size", "320x180"});
+    ASSERT_TRUE(p.waitForStarted());
+    // Waits until the run has written a frame, then signals it.
+    const QString first = QDir(folder).filePath("frame-0000.png");
+    while (!QFileInfo::exists(first) && p.state() == QProcess::Running)
+        p.waitForFinished(10);
+    ASSERT_EQ(p.state(), QProcess::Running);
+    ::kill(static_cast<pid_t>(p.processId()), GetParam());
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(p.exitCode(), GetParam()); // the signal that ended it
+    EXPECT_EQ(everything_in(dir.path()), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FramesSignal, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == SIGINT    ? "Interrupt"
+                                                : info.param == SIGTERM ? "Termination"
+                                                                        : "HangUp");
+                         });
+
+struct SizeLimitCase {
+    const char* name;
+    QStringList arguments;
+    unsigned long blocks; // of 1024 bytes, as ulimit -f gives them
+};
+
+class FileSizeLimit : public ::testing::TestWithParam<SizeLimitCase> {};
+
+// A file-size limit is a write that fails: one line, status 2, nothing left.
+TEST_P(FileSizeLimit, IsReportedAndLeavesNothing)
+{
+    QTemporaryDir dir;
+    const Result r = run_shell(QStringLiteral("ulimit -f %1; exec \"$0\" \"$@\"").arg(GetParam().blocks) +
+                                   QLatin1Char(' ') + GetParam().arguments.join(QLatin1Char(' ')),
+                               dir.path());
+    EXPECT_EQ(r.status, 2) << r.err.toStdString();
+    EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("larger than allowed")) << r.err.toStdString();
+    EXPECT_EQ(everything_in(dir.path()), QStringList());
+}
+
+const SizeLimitCase kSizeLimitCases[] = {
+    {"Frames", {"frames", "--output-dir", "d", "--step", "5"}, 10},
+    {"Render", {"render", "--output", "u.png", "--size", "2000x2000"}, 20},
+    {"RenderSvg", {"render", "--output", "u.svg", "--exact"}, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, FileSizeLimit, ::testing::ValuesIn(kSizeLimitCases),
+                         [](const ::testing::TestParamInfo<SizeLimitCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(CommandLine, FramesAreNamedWithFourDigits)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("frames");
+    const Result r = run({"frames", "--output-dir", folder, "--step", "25", "--size", "32x18"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(everything_in(folder), QStringList({"frame-0000.png", "frame-0001.png", "frame-0002.png"}));
+}
+
+TEST(CommandLine, FramesFolderThatCannotBeMadeSaysWhy)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::link(dir.filePath("gone"), dir.filePath("frames")));
+    const Result r = run({"frames", "--output-dir", dir.filePath("frames"), "--step", "25"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("link to something that does not exist")) << r.err.toStdString();
+}
+
+struct AsTypedCase {
+    const char* name;
+    QStringList arguments;
+    const char* shown;
+};
+
+class AngleAsTyped : public ::testing::TestWithParam<AsTypedCase> {};
+
+// The explorer's commands quote a refused angle exactly as it was given.
+TEST_P(AngleAsTyped, IsQuotedInTheRefusal)
+{
+    QTemporaryDir dir;
+    const Result r = run(GetParam().arguments, dir.path());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.contains(GetParam().shown)) << r.err.toStdString();
+    EXPECT_EQ(everything_in(dir.path()), QStringList());
+}
+
+const AsTypedCase kAsTypedCases[] = {
+    {"FramesJustAbove", {"frames", "--output-dir", "d", "--angle", "180.00000009999999"}, "'180.00000009999999'"},
+    {"ExploreHuge", {"explore", "--angle", "1.0000000000000001e+300"}, "'1.0000000000000001e+300'"},
+    {"ExploreLeadingZeros", {"explore", "--angle", "-000190"}, "'-000190'"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, AngleAsTyped, ::testing::ValuesIn(kAsTypedCases),
+                         [](const ::testing::TestParamInfo<AsTypedCase>& info) { return std::string(info.param.name); });
+
+struct NoneCase {
+    const char* name;
+    QStringList arguments;
+    const char* last_line;
+};
+
+class NoneIsEmpty : public ::testing::TestWithParam<NoneCase> {};
+
+// "None" is an empty field in every table: never inf, never nan.
+TEST_P(NoneIsEmpty, NeverInfOrNan)
+{
+    const Result r = run(GetParam().arguments);
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_FALSE(r.out.contains("inf")) << r.out.toStdString();
+    EXPECT_FALSE(r.out.contains("nan")) << r.out.toStdString();
+    EXPECT_EQ(r.out.trimmed().split('\n').last(), GetParam().last_line);
+}
+
+const NoneCase kNoneCases[] = {
+    // A uniform medium: a straight ray has no centre and no radius; level
+    // either way it never meets the ground, however the angle is written.
+    {"ExactUniform", {"exact", "--coefficient", "0"}, "0,0.06896551724137931,,,,no,,,"},
+    {"ExactUniformBack", {"exact", "--coefficient", "0", "--angle", "180"}, "180,-0.06896551724137931,,,,no,,,"},
+    {"ExactUniformWholeTurns", {"exact", "--coefficient", "0", "--angle", "-540"}, "-540,-0.06896551724137931,,,,no,,,"},
+    {"ProfileUp", {"profile", "--angle", "90"}, "90,0,,,no,50.1,yes"},
+    {"ProfileDown", {"profile", "--angle", "-90"}, "-90,0,,,no,,no"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, NoneIsEmpty, ::testing::ValuesIn(kNoneCases),
+                         [](const ::testing::TestParamInfo<NoneCase>& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, AnAngleTooSmallForADoubleIsZero)
+{
+    const Result r = run({"exact", "--angle", "1e-400"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.trimmed().split('\n').last(), run({"exact"}).out.trimmed().split('\n').last());
+}
+
+TEST(CommandLine, HelpSaysWhatAnEmptyFieldMeans)
+{
+    EXPECT_TRUE(run({"--help"}).out.contains("an empty field means none"));
 }

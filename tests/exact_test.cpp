@@ -1,7 +1,9 @@
 // The closed forms of the exact overlay against a ray integrated in small
 // steps through the same linear medium.
 #include "surface/RecordingSurface.h"
+#include "simulation/direction.h"
 #include "simulation/exact.h"
+#include "simulation/ray_time.h"
 #include "simulation/seism1.h"
 
 #include <gtest/gtest.h>
@@ -250,5 +252,49 @@ TEST(Exact, StraightUpAndDownAreTheVerticalClosedForm)
         EXPECT_NEAR(up.travel_time, std::log(c0 / 14.5) / k, 1e-12);
         EXPECT_FALSE(exact_ray(-90, k, kX0, kY0).reaches_ground);
         EXPECT_EQ(exact_ray(450, k, kX0, kY0).ground_x, kX0); // whole turns change nothing
+    }
+}
+
+// ---- Whole quarter turns are exact -------------------------------------------
+
+struct QuarterCase {
+    double degrees, cos, sin;
+};
+
+class QuarterTurn : public ::testing::TestWithParam<QuarterCase> {};
+
+TEST_P(QuarterTurn, HasAnExactCosineAndSine)
+{
+    const seism1::Direction d = seism1::direction_of(GetParam().degrees);
+    EXPECT_EQ(d.cos, GetParam().cos) << GetParam().degrees;
+    EXPECT_EQ(d.sin, GetParam().sin) << GetParam().degrees;
+    EXPECT_FALSE(std::signbit(d.cos) && d.cos == 0) << "-0 as a cosine at " << GetParam().degrees;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, QuarterTurn,
+                         ::testing::Values(QuarterCase{0, 1, 0}, QuarterCase{90, 0, 1}, QuarterCase{180, -1, 0},
+                                           QuarterCase{-180, -1, 0}, QuarterCase{-90, 0, -1}, QuarterCase{270, 0, -1},
+                                           QuarterCase{-270, 0, 1}, QuarterCase{360, 1, 0}, QuarterCase{540, -1, 0},
+                                           QuarterCase{-720, 1, 0}, QuarterCase{9e15, 1, 0}));
+
+TEST(Direction, TheRestIsTurnedByWholeQuarters)
+{
+    for (const double a : {1.0, 30.0, 44.75, -30.0, -44.75}) {
+        const seism1::Direction d = seism1::direction_of(a);
+        const seism1::Direction up = seism1::direction_of(a + 90), back = seism1::direction_of(a - 180);
+        EXPECT_EQ(up.cos, -d.sin) << a;
+        EXPECT_EQ(up.sin, d.cos) << a;
+        EXPECT_EQ(back.cos, -d.cos) << a;
+        EXPECT_EQ(back.sin, -d.sin) << a;
+    }
+}
+
+// A level ray in a uniform medium never meets the ground, whichever way it
+// goes and however its angle is written; the explorer's ray agrees.
+TEST(ExactRay, ALevelRayInAUniformMediumStaysBelowTheGround)
+{
+    for (const double a : {0.0, 180.0, -180.0, 360.0, 540.0, -900.0}) {
+        EXPECT_FALSE(exact_ray(a, 0, kX0, kY0).reaches_ground) << a;
+        EXPECT_FALSE(seism1::TimedRay(a, 0, kX0, kY0).reaches_ground()) << a;
     }
 }

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 #include <cmath>
 
@@ -327,7 +328,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         QTest::keyClick(w.get(), Qt::Key_F1);
         QVERIFY(w->help_dialog()->isVisible());
-        QVERIFY(w->help_dialog()->findChild<QLabel*>()->text().contains("Space"));
+        QVERIFY(w->help_dialog()->findChild<QTextBrowser*>(QStringLiteral("help_keys"))->toPlainText().contains("Space"));
         w->help_dialog()->close();
     }
 
@@ -354,9 +355,9 @@ private slots:
         w->save_frames();
         QCOMPARE(warnings.size(), 1);
         QCOMPARE(QDir(*folder).entryList(QDir::Files),
-                 QStringList({"frame-000.png", "frame-001.png", "frame-002.png", "frame-003.png", "frame-004.png",
-                              "frame-005.png"}));
-        QCOMPARE(QImage(dir.filePath("frames/frame-000.png")).size(), w->scene->size());
+                 QStringList({"frame-0000.png", "frame-0001.png", "frame-0002.png", "frame-0003.png", "frame-0004.png",
+                              "frame-0005.png"}));
+        QCOMPARE(QImage(dir.filePath("frames/frame-0000.png")).size(), w->scene->size());
         QCOMPARE(w->time(), 12.0);
     }
 
@@ -376,8 +377,8 @@ private slots:
         QCOMPARE(p.readAllStandardError(), QByteArray()); // not a terminal: no progress
         const QStringList files = QDir(out).entryList(QDir::Files, QDir::Name);
         QCOMPARE(files.size(), 51);
-        QCOMPARE(files.first(), "frame-000.png");
-        QCOMPARE(files.last(), "frame-050.png");
+        QCOMPARE(files.first(), "frame-0000.png");
+        QCOMPARE(files.last(), "frame-0050.png");
 
         seism1::ExploreModel model;
         model.set(10, 20);
@@ -385,9 +386,9 @@ private slots:
         const seism1::ExploreShown shown;
         model.draw(picture, 0, shown, model.fit(0, shown, 320, 240), 320, 240,
                    frames::time_caption(0).toStdString());
-        const QImage first(QDir(out).filePath("frame-000.png"));
+        const QImage first(QDir(out).filePath("frame-0000.png"));
         QCOMPARE(first.convertToFormat(QImage::Format_RGB32), picture.image().convertToFormat(QImage::Format_RGB32));
-        const QImage last(QDir(out).filePath("frame-050.png"));
+        const QImage last(QDir(out).filePath("frame-0050.png"));
         QVERIFY(last != first);
     }
 

@@ -28,6 +28,27 @@ if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$work/prefix/share/applications/tellura.desktop" || fail "the .desktop entry is not valid"
 fi
 
+# A lesson is known by its type and opens with the program, as on a system
+# where the package is installed: the type database and the applications'
+# cache are made for the prefix as the package's triggers make them for /usr.
+for f in share/mime/packages/tellura-lesson.xml share/tellura/lessons/why-rays-bend.tellura \
+         share/tellura/lessons/why-rays-bend.el.tellura share/tellura/lessons/crust-and-mantle.worksheet.pdf \
+         share/tellura/lessons/crust-and-mantle.key.pdf; do
+    [ -s "$work/prefix/$f" ] || fail "$f is not installed"
+done
+require_tools update-mime-database update-desktop-database xdg-mime gio
+XDG_DATA_DIRS="$work/prefix/share:/usr/share" update-mime-database "$work/prefix/share/mime" || fail "the lesson type is not a valid shared-mime-info package"
+update-desktop-database "$work/prefix/share/applications" || fail "update-desktop-database failed"
+# xdg-mime asks the desktop's own library; without a desktop it asks file(1),
+# which reads contents, not names.
+lesson_type() { XDG_DATA_DIRS="$work/prefix/share:/usr/share" XDG_DATA_HOME="$work/home" XDG_CURRENT_DESKTOP=GNOME xdg-mime "$@"; }
+type=$(lesson_type query filetype "$work/prefix/share/tellura/lessons/why-rays-bend.tellura")
+[ "$type" = application/x-tellura-lesson ] || fail "xdg-mime finds the type of a lesson to be '$type'"
+default=$(lesson_type query default application/x-tellura-lesson)
+[ "$default" = tellura.desktop ] || fail "lessons open with '$default', not tellura.desktop"
+"$work/prefix/bin/tellura" lesson --check "$work/prefix/share/tellura/lessons/crust-and-mantle.tellura" >/dev/null \
+    || fail "an installed lesson does not check"
+
 (cd "$build" && cpack -G DEB -B "$work/pkg" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail "cpack failed"; }
 deb=$(ls "$work"/pkg/*.deb 2>/dev/null | head -1)
 [ -n "$deb" ] || fail "no .deb was built"

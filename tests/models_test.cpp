@@ -10,6 +10,8 @@
 #include "simulation/seism1.h"
 #include "surface/RecordingSurface.h"
 
+#include "snell_reference.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -164,7 +166,8 @@ TEST_P(TravelTimes, RefractedMatchTheClosedFormAlongTheGround)
         ASSERT_GT(c.points.size(), 100u);
         for (const CurvePoint& p : c.points) {
             const ExactArrival a = exact_arrival(m, p.x);
-            ASSERT_TRUE(a.reached) << p.x;
+            if (!a.reached)
+                continue; // in the smooth law's shadow: only the layers' level rays come there
             EXPECT_NEAR(p.t, a.t, tolerance) << "thickness " << d << " x " << p.x;
         }
     }
@@ -249,13 +252,17 @@ TEST_P(ShadowZone, EdgeIsTheFarthestEmergenceOfTheClosedForm)
     farthest = std::max(farthest, seism1::exact_ray(hi, m.k, m.x0, m.y0).ground_x);
     EXPECT_NEAR(lit.hi, farthest, 1e-3);
     EXPECT_NEAR(lit.lo, 2 * m.x0 - farthest, 1e-3);
-    // Every curve of a ray model ends there.
+    // The exact curve ends there; the layers' does not: rays that only just
+    // enter the top layer run along it and come up far beyond the edge.
     const GroundRange range{-500, 400, 0.5};
-    for (const TravelTimeCurve& c : {exact_curve(m, range), refracted_curve(Layers(m, 0.2), range)}) {
-        ASSERT_FALSE(c.points.empty());
-        EXPECT_DOUBLE_EQ(c.points.front().x, lit.lo);
-        EXPECT_DOUBLE_EQ(c.points.back().x, lit.hi);
-    }
+    const TravelTimeCurve exact = exact_curve(m, range);
+    ASSERT_FALSE(exact.points.empty());
+    EXPECT_DOUBLE_EQ(exact.points.front().x, lit.lo);
+    EXPECT_DOUBLE_EQ(exact.points.back().x, lit.hi);
+    const TravelTimeCurve layered = refracted_curve(Layers(m, 0.2), range);
+    ASSERT_FALSE(layered.points.empty());
+    EXPECT_DOUBLE_EQ(layered.points.front().x, -500);
+    EXPECT_DOUBLE_EQ(layered.points.back().x, 400);
 }
 
 INSTANTIATE_TEST_SUITE_P(NegativeCoefficients, ShadowZone, ::testing::Values(-10, -5, -1));
@@ -284,6 +291,58 @@ TEST(ShadowZone, ARayThatNeverReachesTheGroundSaysSo)
         return c.op == surface::Op::FilledBox && c.colour == kShadowShade;
     }));
 }
+
+// --- refracted first arrivals, solved ---------------------------------------------
+
+// The model's layers as the independent reference sees them: each layer's
+// boundaries and speed, down to where the speed stays above 0.
+std::vector<snell::Layer> reference_layers(const Layers& layers)
+{
+    std::vector<snell::Layer> out;
+    for (std::int64_t m = 0; m < layers.floor_boundary() && layers.layer_speed(m) > 0; ++m)
+        out.push_back({-layers.boundary_y(m), -layers.boundary_y(m + 1), layers.layer_speed(m)});
+    out.back().bottom = std::numeric_limits<double>::infinity();
+    return out;
+}
+
+struct LayeredCase {
+    int coefficient;
+    double thickness;
+};
+
+class RefractedFirstArrivals : public ::testing::TestWithParam<LayeredCase> {};
+
+TEST_P(RefractedFirstArrivals, AgreeWithSnellsLawByAnglesAndCloseOnTheExactCurve)
+{
+    const Medium m = medium_from_scroll(GetParam().coefficient);
+    const double d = GetParam().thickness;
+    const Layers layers(m, d);
+    const GroundRange range{-100, 100, 5};
+    const TravelTimeCurve curve = refracted_curve(layers, range);
+    // Never cut at the smooth law's shadow edge: every receiver hears it.
+    ASSERT_EQ(curve.points.size(), 41u);
+    // Reflections are traced too where the layers are few, to show that
+    // none comes first.
+    const snell::FirstArrivals reference(reference_layers(layers), -layers.boundary_y(layers.source_boundary()), 150,
+                                         d >= 10);
+    for (const CurvePoint& pt : curve.points) {
+        EXPECT_NEAR(pt.t, reference.at(std::fabs(pt.x - m.x0)), 1e-9) << pt.x;
+        const ExactArrival e = exact_arrival(m, pt.x);
+        if (m.k == 0) {
+            EXPECT_NEAR(pt.t, e.t, 1e-9) << pt.x;
+        }
+        if (d == 0.01 && e.reached) {
+            EXPECT_NEAR(pt.t, e.t, 1e-5) << pt.x;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ThicknessesAndCoefficients, RefractedFirstArrivals,
+    ::testing::Values(LayeredCase{-10, 10}, LayeredCase{-10, 1}, LayeredCase{-10, 0.2}, LayeredCase{-10, 0.01},
+                      LayeredCase{0, 10}, LayeredCase{0, 1}, LayeredCase{0, 0.2}, LayeredCase{0, 0.01},
+                      LayeredCase{25, 10}, LayeredCase{25, 1}, LayeredCase{25, 0.2}, LayeredCase{25, 0.01},
+                      LayeredCase{30, 10}, LayeredCase{30, 1}, LayeredCase{30, 0.2}, LayeredCase{30, 0.01}));
 
 // --- speed-depth profile and probe -------------------------------------------------
 
@@ -318,6 +377,65 @@ TEST_P(TurningDepth, IsWhereTheSpeedIsOneOverPAndTheRaysDeepestPoint)
 INSTANTIATE_TEST_SUITE_P(Rays, TurningDepth,
                          ::testing::Values(RayCase{25, 0}, RayCase{25, -10}, RayCase{25, -30}, RayCase{25, -60},
                                            RayCase{10, -20}, RayCase{30, -160}));
+
+// The deepest point over the signs of the coefficient and of the launch
+// angle (positive: upwards), checked against the exact ray followed in time.
+// ZeroSpeed: the ray sinks towards the depth of no speed, approached and
+// never reached; Infinite: it goes down for ever.
+struct DeepestCase {
+    int coefficient;
+    double degrees;
+    enum { Source, Turning, ZeroSpeed, Infinite } expect;
+};
+
+class DeepestDepth : public ::testing::TestWithParam<DeepestCase> {};
+
+TEST_P(DeepestDepth, FollowsTheSignsOfCoefficientAndAngle)
+{
+    const DeepestCase c = GetParam();
+    const Medium m = medium_from_scroll(c.coefficient);
+    const ProfileRay r = profile_ray(m, c.degrees);
+    switch (c.expect) {
+    case DeepestCase::Source:
+        EXPECT_DOUBLE_EQ(r.deepest_depth, -m.y0);
+        break;
+    case DeepestCase::Turning:
+        EXPECT_DOUBLE_EQ(r.deepest_depth, r.turning_depth);
+        break;
+    case DeepestCase::ZeroSpeed:
+        EXPECT_DOUBLE_EQ(r.deepest_depth, kSurfaceSpeed / -m.k);
+        break;
+    case DeepestCase::Infinite:
+        EXPECT_TRUE(std::isinf(r.deepest_depth));
+        break;
+    }
+    // Followed in time, the exact ray never goes below the stated depth,
+    // and comes within reach of it where it is the source or a turn.
+    const ExactRayPath path(m, c.degrees);
+    double lowest = -m.y0;
+    for (int i = 0; i <= 4000; ++i)
+        lowest = std::max(lowest, -path.at(path.end_time() * i / 4000).y);
+    EXPECT_LE(lowest, r.deepest_depth + 1e-6);
+    if (c.expect == DeepestCase::Source || c.expect == DeepestCase::Turning) {
+        EXPECT_NEAR(lowest, r.deepest_depth, 1e-3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signs, DeepestDepth,
+    ::testing::Values(DeepestCase{25, 30, DeepestCase::Source},       // up, speed grows: the source
+                      DeepestCase{25, -30, DeepestCase::Turning},     // down, speed grows: where it turns
+                      DeepestCase{25, 0, DeepestCase::Turning},       // level: turns at once below
+                      DeepestCase{25, -90, DeepestCase::Infinite},    // straight down for ever
+                      DeepestCase{0, 30, DeepestCase::Source},        // uniform, up
+                      DeepestCase{0, -30, DeepestCase::Infinite},     // uniform, down
+                      DeepestCase{-10, 60, DeepestCase::Source},      // up, speed falls, reaches the ground
+                      DeepestCase{-10, 90, DeepestCase::Source},
+                      DeepestCase{-10, 30, DeepestCase::ZeroSpeed},   // up, turns back before the ground
+                      DeepestCase{-10, 0, DeepestCase::ZeroSpeed},    // level: sinks
+                      DeepestCase{-10, -30, DeepestCase::ZeroSpeed},  // down: sinks
+                      DeepestCase{-5, 45, DeepestCase::Source},
+                      DeepestCase{-1, -45, DeepestCase::ZeroSpeed}));
 
 TEST(SpeedProfile, StaircaseAndSmoothLawDrawnWithTheRaysSpeedAndDepth)
 {

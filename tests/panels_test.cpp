@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 #include <cmath>
 #include <sys/stat.h>
@@ -460,7 +461,7 @@ private slots:
         // The list of shortcuts names them.
         QTest::keyClick(w.get(), Qt::Key_F1);
         QVERIFY(w->help_dialog() && w->help_dialog()->isVisible());
-        const QString help = w->help_dialog()->findChild<QLabel*>()->text();
+        const QString help = w->help_dialog()->findChild<QTextBrowser*>(QStringLiteral("help_keys"))->toPlainText();
         QVERIFY(help.contains("[ / ]") && help.contains("Ctrl+S"));
         w->help_dialog()->close();
     }

@@ -37,17 +37,6 @@ struct DesignRun {
     seism1::Simulation sim;
 };
 
-// The design run at another coefficient, from a given state, on p: what a
-// picture worked out ahead holds.
-void run_from(surface::Picture& p, const seism1::Simulation& state, float coefficient)
-{
-    seism1::WindowlessHost host;
-    seism1::Simulation sim(p, host);
-    sim.take_state(state);
-    sim.speed_coef = coefficient;
-    sim.run_simulation();
-}
-
 // Copies the region (logical pixels) of image into shown, as a window
 // repaints what it is told changed; shown takes image's size and ratio.
 void repaint(QImage& shown, const QImage& image, const QRegion& region)
@@ -541,86 +530,6 @@ TEST(ChangedRegion, CoversEveryChangedPixelAndLeavesTheFillExact)
             SCOPED_TRACE(step.what);
             step.act();
             copy_changed();
-            ASSERT_TRUE(shown == picture.image());
-        }
-    }
-}
-
-// A picture worked out ahead is a copy that was drawn on, and it takes the
-// window's place by a swap: both must go on exactly as the original would,
-// image, kept calls, settings and followed squares alike.
-TEST(TakenOver, ACopyAndASwapGoOnAsTheOriginalWould)
-{
-    for (const qreal ratio : {1.0, 2.0, 1.5}) {
-        SCOPED_TRACE(ratio);
-        surface::Picture original(640, 400, ratio);
-        DesignRun run(original);
-        original.take_changed();
-        run.sim.launch_at_angle(40);
-        original.FontSize(14); // a setting that the next run's labels inherit
-        // Copies into a picture of another size and into one of the same.
-        surface::Picture resized(10, 10, 1.0), same(640, 400, ratio);
-        DesignRun drawn_before(same);
-        resized.copy_from(original);
-        same.copy_from(original);
-        // A window's picture, drawn on and shown, swapped with a copy.
-        surface::Picture window(50, 50, 2.0), incoming(10, 10, 1.0);
-        DesignRun window_run(window);
-        window.take_changed();
-        const QImage window_before = window.image().copy();
-        incoming.copy_from(original);
-        window.swap(incoming);
-        EXPECT_TRUE(incoming.image() == window_before);
-
-        struct Result {
-            QImage image;
-            QByteArray svg;
-            QRegion changed;
-        };
-        const auto step = [&](surface::Picture& p) {
-            run_from(p, run.sim, 0.26f);
-            const QRegion changed = p.take_changed();
-            return Result{p.image().copy(), p.svg(), changed};
-        };
-        const Result want = step(original);
-        for (surface::Picture* p : {&resized, &same, &window}) {
-            const Result got = step(*p);
-            EXPECT_TRUE(got.image == want.image);
-            EXPECT_EQ(got.svg, want.svg);
-            EXPECT_EQ(got.changed, want.changed);
-        }
-    }
-}
-
-// A run worked out ahead is compared with the pixels the window shows: what
-// it gives the window must still be every pixel that changed, and less than
-// the squares' guess.
-TEST(ChangedRegion, PixelsComparedGiveEveryChangeAndLess)
-{
-    for (const qreal ratio : {1.0, 2.0, 1.5}) {
-        SCOPED_TRACE(ratio);
-        surface::Picture picture(640, 400, ratio);
-        DesignRun run(picture);
-        picture.take_changed();
-        QImage shown = picture.image().copy();
-        const float coefficients[] = {0.26f, 0.25f, 0.0f, -0.1f, 0.3f};
-        for (const float c : coefficients) {
-            SCOPED_TRACE(c);
-            ASSERT_TRUE(picture.raster().all_told());
-            surface::Picture guess(10, 10, 1.0);
-            guess.copy_from(picture);
-            const QImage before = picture.image().copy();
-            for (surface::Picture* p : {&picture, &guess})
-                run_from(*p, run.sim, c);
-            picture.raster().set_changed(picture.raster().differing_from(before));
-            const QRegion changed = picture.take_changed();
-            double exact = 0, squares = 0;
-            for (const QRect& r : changed)
-                exact += double(r.width()) * r.height();
-            for (const QRect& r : guess.take_changed())
-                squares += double(r.width()) * r.height();
-            EXPECT_LT(exact, squares);
-            repaint(shown, picture.image(), changed);
             ASSERT_TRUE(shown == picture.image());
         }
     }

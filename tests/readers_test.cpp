@@ -1,5 +1,6 @@
 // The number readers that the dialog, the explorer and the command line share.
 #include "readers/AngleText.h"
+#include "readers/OneLine.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -90,6 +91,12 @@ const DecimalCase kDecimalCases[] = {
     {"Infinity", "inf", std::nullopt, std::nullopt},
     {"Hex", "0x10", std::nullopt, std::nullopt},
     {"OverflowsDouble", "1e400", std::nullopt, std::nullopt},
+    {"UnderflowsDespiteManyDigits", "1000000000000000000000e-20000000000000000000000000", 0, 0},
+    // Closer to 0 than any double: 0, as the same number written shorter.
+    {"Underflows", "1e-400", 0, 0},
+    {"UnderflowsNegative", "-1e-400", -0.0, -0.0},
+    {"UnderflowsWithAHugeExponent", "5e-99999999999999999999999", 0, 0},
+    {"SmallestDouble", "5e-324", 5e-324, 5e-324},
     {"PointOnly", ".", std::nullopt, std::nullopt},
     {"ExponentWithoutDigits", "1e", std::nullopt, std::nullopt},
     // Finite degrees whose radians are not: refused as angles.
@@ -120,3 +127,39 @@ TEST(Readers, TypedAngleInALocaleRefusesOverflowingRadians)
                          QLocale(QLocale::German)),
               std::nullopt);
 }
+
+TEST(Readers, LongRunsOfZerosUnderflowOrNot)
+{
+    const QString zeros(400, QLatin1Char('0'));
+    EXPECT_EQ(read_degrees(QStringLiteral("0.") + zeros + QStringLiteral("1")), std::optional<double>(0));
+    EXPECT_EQ(read_degrees(QStringLiteral("1") + zeros + QStringLiteral("e-390")), std::optional<double>(1e10));
+    EXPECT_EQ(read_degrees(QStringLiteral("1") + zeros + QStringLiteral(".5")), std::nullopt);
+}
+
+struct OneLineCase {
+    const char* name;
+    const char16_t* text;
+    const char* shown;
+};
+
+class OneLine : public ::testing::TestWithParam<OneLineCase> {};
+
+TEST_P(OneLine, Escapes)
+{
+    EXPECT_EQ(readers::one_line(QString::fromUtf16(GetParam().text)).toStdString(), GetParam().shown);
+}
+
+const OneLineCase kOneLineCases[] = {
+    {"Plain", u"5 degrees", "5 degrees"},
+    {"RightToLeftOverride", u"\u202e5", "\\u202e5"},
+    {"Isolate", u"a\u2067b", "a\\u2067b"},
+    {"Newline", u"1\n2", "1\\x0a2"},
+    {"Escape", u"\x1b[31m", "\\x1b[31m"},
+    {"NotUtf8Byte", u"a\xdcff", "a\\xff"},
+    {"LoneSurrogate", u"\xd800", "\\ud800"},
+    {"Pair", u"\U0001F600", "\U0001F600"},
+    {"Greek", u"γωνία", "γωνία"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, OneLine, ::testing::ValuesIn(kOneLineCases),
+                         [](const ::testing::TestParamInfo<OneLineCase>& info) { return std::string(info.param.name); });

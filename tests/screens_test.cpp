@@ -6,14 +6,12 @@
 
 #include "pixels.h"
 
-#include <QBackingStore>
 #include <QDir>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QtTest>
 #include <cmath>
-#include <functional>
 
 using screens::Seismoi;
 
@@ -371,220 +369,14 @@ private slots:
         QCOMPARE(p.program.simulation().speed_coef, 0.10f);
     }
 
-    // The window's scroll bars paint a press and a release of their arrows
-    // in a later paint rather than at once. What reaches the window is the
-    // pressed arrow as Qt's own scroll bar shows it, then the whole bar as it
-    // now is (Qt's own leaves the other arrow as it was painted while
-    // pressed), and a click steps the value as one does.
-    void anArrowShowsItsPressAndRelease()
-    {
-        screens::ScrollBar ours(Qt::Vertical, nullptr);
-        QScrollBar qts(Qt::Vertical);
-        for (QScrollBar* bar : {static_cast<QScrollBar*>(&ours), &qts}) {
-            bar->setRange(-10, 30);
-            bar->setValue(25);
-            bar->resize(25, 121);
-            bar->show();
-            QVERIFY(QTest::qWaitForWindowExposed(bar));
-        }
-        const auto shown = [](QScrollBar& bar) {
-            QCoreApplication::processEvents();
-            return bar.screen()->grabWindow(bar.winId()).toImage();
-        };
-        const QPoint lower_arrow(12, 121 - 6);
-        const QImage before = shown(ours);
-        QCOMPARE(before, ours.grab().toImage());
-        QTest::mousePress(&ours, Qt::LeftButton, {}, lower_arrow);
-        QTest::mousePress(&qts, Qt::LeftButton, {}, lower_arrow);
-        const QImage pressed = shown(qts);
-        QVERIFY(pressed != before);
-        QTRY_COMPARE(shown(ours), pressed);
-        QTest::mouseRelease(&ours, Qt::LeftButton, {}, lower_arrow);
-        QTest::mouseRelease(&qts, Qt::LeftButton, {}, lower_arrow);
-        QCOMPARE(shown(ours), ours.grab().toImage());
-        QCOMPARE(ours.value(), 26);
-        QCOMPARE(qts.value(), 26);
-    }
-
-    // A click whose release is read while its press is handled is painted
-    // once: the window's repaint after the press waits one pass of the event
-    // loop, in which the release is handled, then shows both together.
-    void aQuickClickIsPaintedOnce()
-    {
-        Scripted s;
-        Seismoi* w = s.start();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        QCoreApplication::processEvents();
-        struct Paints : QObject {
-            int count = 0;
-            bool eventFilter(QObject*, QEvent* e) override
-            {
-                count += e->type() == QEvent::Paint;
-                return false;
-            }
-        } picture_paints, bar_paints;
-        w->pictura->installEventFilter(&picture_paints);
-        w->kymatosyn->installEventFilter(&bar_paints);
-        const QPoint lower_arrow(w->kymatosyn->width() / 2, w->kymatosyn->height() - 5);
-        const int value = w->kymatosyn->value();
-        QTest::mousePress(w->kymatosyn, Qt::LeftButton, {}, lower_arrow);
-        QCOMPARE(w->kymatosyn->value(), value + 1);
-        QCoreApplication::sendPostedEvents(); // the pass in which the press's repaint would come
-        QCOMPARE(picture_paints.count, 0);
-        QTest::mouseRelease(w->kymatosyn, Qt::LeftButton, {}, lower_arrow);
-        QCoreApplication::processEvents();
-        QCOMPARE(picture_paints.count, 1);
-        QCOMPARE(bar_paints.count, 1);
-        // A press held longer is shown all the same.
-        QTest::mousePress(w->kymatosyn, Qt::LeftButton, {}, lower_arrow);
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents();
-        QCOMPARE(picture_paints.count, 2);
-        QTest::mouseRelease(w->kymatosyn, Qt::LeftButton, {}, lower_arrow);
-        QCOMPARE(w->kymatosyn->value(), value + 2);
-    }
-
-    // A bar's next looks are painted while it is still; a click or a key
-    // that steps it shows the kept look, which must be what painting the
-    // bar gives, where the window shows it.
-    void aKeptLookIsTheBarItself()
-    {
-        Scripted s;
-        Seismoi* w = s.start();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        const qreal ratio = w->devicePixelRatioF();
-        for (QScrollBar* plain : {w->kymatosyn, w->apomakrinsi}) {
-            auto* bar = qobject_cast<screens::ScrollBar*>(plain);
-            QVERIFY(bar);
-            // The bar's pixels in the window's own image, where no control
-            // stacked above it lies, against the bar painted by the style
-            // (a grab is never served a kept look).
-            QRegion seen(bar->rect());
-            const QList<QWidget*> stack = w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-            for (qsizetype i = stack.indexOf(bar) + 1; i < stack.size(); ++i)
-                if (stack[i]->isVisible())
-                    seen -= stack[i]->geometry().translated(-bar->pos());
-            QVERIFY(seen.rectCount() > 0);
-            const auto shows_as_painted = [&] {
-                QCoreApplication::processEvents();
-                QPaintDevice* store = w->backingStore()->paintDevice();
-                const int kept = bar->kept_looks_shown();
-                const QImage painted = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
-                if (store->devType() != QInternal::Image || bar->kept_looks_shown() != kept)
-                    return false;
-                const QImage shown = static_cast<QImage*>(store)
-                                         ->copy(QRect(bar->pos() * ratio, bar->size() * ratio))
-                                         .convertToFormat(QImage::Format_RGB32);
-                for (const QRect& r : seen) {
-                    const QRect device(r.topLeft() * ratio, r.size() * ratio);
-                    if (shown.copy(device) != painted.copy(device))
-                        return false;
-                }
-                return true;
-            };
-            const QRect r = bar->rect();
-            const bool vertical = bar->orientation() == Qt::Vertical;
-            const QPoint less = vertical ? QPoint(r.width() / 2, 4) : QPoint(4, r.height() / 2);
-            const QPoint more =
-                vertical ? QPoint(r.width() / 2, r.height() - 5) : QPoint(r.width() - 5, r.height() / 2);
-            // Both arrows, then the keys that step the bar either way.
-            const std::function<void()> steps[] = {
-                [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, more); },
-                [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, less); },
-                [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, less); },
-                [&] { QTest::keyClick(bar, vertical ? Qt::Key_Down : Qt::Key_Right); },
-                [&] { QTest::keyClick(bar, vertical ? Qt::Key_Up : Qt::Key_Left); },
-            };
-            bar->setFocus();
-            bar->repaint(); // the focus shown before the next looks are painted
-            for (const auto& step : steps) {
-                QTRY_VERIFY(bar->next_looks_kept());
-                const int value = bar->value(), kept = bar->kept_looks_shown();
-                step();
-                QVERIFY(bar->value() != value);
-                QVERIFY(shows_as_painted());
-                QCOMPARE(bar->kept_looks_shown(), kept + 1);
-            }
-        }
-    }
-
-    // Runs worked out while the window waits: a click that takes one shows,
-    // keeps and knows exactly what running on the spot gives, and anything
-    // else that changed since (a new ray, another language) makes the click
-    // run anew.
-    void foreseenClicksAreTheRunsThemselves()
-    {
-        Scripted ahead, plain;
-        plain.program.set_foresight(false);
-        Seismoi* a = ahead.start();
-        Seismoi* b = plain.start();
-        QVERIFY(a && b);
-        screens::Foresight& foresight = ahead.program.foresight();
-        const auto both = [&](const std::function<void(Scripted&, Seismoi*)>& act) {
-            act(ahead, a);
-            act(plain, b);
-        };
-        const auto click = [&](QAbstractSlider::SliderAction action) {
-            both([&](Scripted&, Seismoi* w) { w->kymatosyn->triggerAction(action); });
-        };
-        const auto new_ray = [&] {
-            both([&](Scripted& s, Seismoi* w) {
-                s.answer = QStringLiteral("30");
-                QTest::mouseClick(w->xana, Qt::LeftButton);
-            });
-        };
-        const auto smaller = [&] {
-            both([&](Scripted&, Seismoi* w) { w->pictura->resize(w->pictura->width() / 2, w->pictura->height()); });
-        };
-        const auto greek = [&] {
-            both([&](Scripted& s, Seismoi*) { s.program.set_language(i18n::Language::Greek); });
-        };
-        // Each step waits until the next runs are worked out, then changes
-        // what it says (after that), then clicks.
-        const struct {
-            const char* what;
-            std::function<void()> meanwhile;
-            QAbstractSlider::SliderAction action;
-            bool foreseen;
-        } steps[] = {
-            {"up", {}, QAbstractSlider::SliderSingleStepAdd, true},
-            {"up again", {}, QAbstractSlider::SliderSingleStepAdd, true},
-            {"down", {}, QAbstractSlider::SliderSingleStepSub, true},
-            {"a page down", {}, QAbstractSlider::SliderPageStepSub, false},
-            {"up after a new ray", new_ray, QAbstractSlider::SliderSingleStepAdd, false},
-            {"up", {}, QAbstractSlider::SliderSingleStepAdd, true},
-            {"up after a resize", smaller, QAbstractSlider::SliderSingleStepAdd, false},
-            {"up in another language", greek, QAbstractSlider::SliderSingleStepAdd, false},
-            {"down in it", {}, QAbstractSlider::SliderSingleStepSub, true},
-        };
-        int taken = 0;
-        for (const auto& step : steps) {
-            QTRY_VERIFY2(foresight.planned_for(a->picture()), step.what);
-            if (step.meanwhile)
-                step.meanwhile();
-            click(step.action);
-            taken += step.foreseen;
-            QVERIFY2(foresight.taken() == taken, step.what);
-            QVERIFY2(picture(a) == picture(b), step.what);
-            QVERIFY2(a->picture().svg() == b->picture().svg(), step.what);
-            QVERIFY2(ahead.program.simulation().same_state(plain.program.simulation()), step.what);
-            QCOMPARE(a->Label2->text(), b->Label2->text());
-            QCOMPARE(a->picture().take_changed(), b->picture().take_changed());
-        }
-        QCOMPARE(plain.program.foresight().taken(), 0);
-    }
-
-    // What reaches the window's image after clicks (runs worked out ahead,
-    // their blocks copied row by row) is the picture, pixel for pixel.
+    // What reaches the window's image after clicks (only the changed
+    // squares repainted) is the picture, pixel for pixel.
     void theWindowShowsThePicture()
     {
         Scripted s;
         Seismoi* w = s.start();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         for (int k = 0; k < 4; ++k) {
-            QTRY_VERIFY(s.program.foresight().planned_for(w->picture()));
             w->kymatosyn->triggerAction(k % 2 ? QAbstractSlider::SliderSingleStepSub
                                               : QAbstractSlider::SliderSingleStepAdd);
             QCoreApplication::processEvents();
@@ -602,7 +394,6 @@ private slots:
             for (const QRect& r : seen)
                 QVERIFY(shown.copy(r) == picture(w).copy(r));
         }
-        QCOMPARE(s.program.foresight().taken(), 4);
     }
 };
 

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <map>
 
 using seism1::RayKind;
@@ -572,44 +571,4 @@ TEST(Formatting, Patterns)
                                                         {25, "0.25"},   {30, "0.30"},  {7, "0.07"}};
     for (const auto& [v, text] : coefficients)
         EXPECT_EQ(seism1::format_two_decimals(Simulation::coefficient_from_scroll(v)), text) << v;
-}
-
-// A run worked out on another simulation is taken over whole, and a state
-// that differs in any bit, a signed zero included, is told apart.
-TEST(State, IsTakenWholeAndComparedBitForBit)
-{
-    Fixture a;
-    a.sim.launch_at_angle(25);
-    Fixture b(10, 35);
-    const std::size_t a_calls = a.pictura.calls().size();
-    b.sim.take_state(a.sim);
-    EXPECT_TRUE(b.sim.same_state(a.sim));
-    EXPECT_EQ(b.sim.last_trace().size(), a.sim.last_trace().size());
-
-    // Its own drawing area and host stay.
-    const std::size_t b_calls = b.pictura.calls().size();
-    b.sim.run_simulation();
-    EXPECT_GT(b.pictura.calls().size(), b_calls);
-    EXPECT_EQ(a.pictura.calls().size(), a_calls);
-    EXPECT_EQ(b.host.layouts, 2);
-    EXPECT_EQ(a.host.layouts, 1);
-
-    const struct {
-        const char* what;
-        std::function<void(Simulation&)> change;
-    } changes[] = {
-        {"a signed zero", [](Simulation& s) { s.front_x[72][50] = -0.0; }},
-        {"the angle label", [](Simulation& s) { s.angle_label = "Γωνία= "; }},
-        {"the coefficient", [](Simulation& s) { s.speed_coef = 0.26f; }},
-        {"the last ray", [](Simulation& s) { s.launch_at_angle(26); }},
-    };
-    for (const auto& c : changes) {
-        SCOPED_TRACE(c.what);
-        Fixture fresh;
-        fresh.sim.launch_at_angle(25);
-        ASSERT_TRUE(fresh.sim.same_state(a.sim));
-        ASSERT_EQ(fresh.sim.front_x[72][50], 0.0);
-        c.change(fresh.sim);
-        EXPECT_FALSE(fresh.sim.same_state(a.sim));
-    }
 }

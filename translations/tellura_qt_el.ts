@@ -579,4 +579,31 @@ Please verify the correct file name was given.</source>
         <translation>Δεν έχει οριστεί συσκευή</translation>
     </message>
 </context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Space</source>
+        <translation>Διάστημα</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Αριστερό βέλος</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Δεξί βέλος</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Πάνω βέλος</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Κάτω βέλος</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Enter</translation>
+    </message>
+</context>
 </TS>

@@ -16,7 +16,11 @@ done
 ./web/build.sh
 export SITE="$PWD/build-web/site"
 cd web
+npx --no-install eslint .
 node --test --test-concurrency=1 test/core.test.js test/translations.test.js
-# The page tests drive a real browser with timings of its own; each test
-# gets up to three fresh pages (see page.test.js) before it counts as failed.
-node --test --test-concurrency=1 test/page.test.js
+# The page tests run twice in a row and must pass both times: a test that
+# passes only now and then is a fault of its own.
+for run in 1 2; do
+    echo "page tests, run $run of 2"
+    node --test --test-concurrency=1 test/page.test.js
+done

@@ -1,10 +1,14 @@
 #include "screens/Program.h"
 #include "cli/cli.h"
 #include "i18n/Language.h"
+#include "lessons/Lesson.h"
+#include "lab/LabWindow.h"
+#include "readers/AngleText.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -69,7 +73,31 @@ int run_windows(int argc, char** argv, const cli::Options& options)
     screens::Program program;
     if (options.language)
         program.set_language(*i18n::from_code(*options.language));
-    if (options.command == cli::Command::Explore)
+    if (options.command == cli::Command::Lab) {
+        auto* window = new lab::LabWindow;
+        const ground::Source lesson = ground::lesson_source();
+        const ground::Source source{options.source_x.value_or(lesson.x), options.source_depth.value_or(lesson.depth)};
+        ground::Ground ground = ground::lesson_ground(0.25);
+        if (!options.ground.isEmpty())
+            // Already read and checked by the command line, by its own rule for numbers.
+            ground = *ground::parse_ground(options.ground.toStdString(), [](std::string_view piece) {
+                          return readers::read_decimal(
+                              QString::fromUtf8(piece.data(), static_cast<qsizetype>(piece.size())));
+                      }).ground;
+        if (!options.ground.isEmpty() || options.source_x || options.source_depth)
+            window->start_with(ground, source);
+        window->show();
+        return QApplication::exec();
+    }
+    if (!options.lesson.isEmpty()) {
+        // Read once more: the file may have changed since it was checked.
+        if (const QString problem = program.open_lesson(options.lesson); !problem.isEmpty()) {
+            cli::report(QStringLiteral("%1: %2").arg(options.lesson, problem));
+            return 2;
+        }
+        if (!program.seismoi() && !program.explorer())
+            program.eisagogi()->show();
+    } else if (options.command == cli::Command::Explore)
         program.open_explorer(options.coefficient, options.angles.empty() ? 0.0 : options.angles.back());
     else
         program.eisagogi()->show();
@@ -79,6 +107,10 @@ int run_windows(int argc, char** argv, const cli::Options& options)
 
 int main(int argc, char** argv)
 {
+    // Past a file-size limit a write fails with EFBIG, which says so in one
+    // line and leaves no part of a file, rather than killing the process
+    // without a word halfway through one.
+    std::signal(SIGXFSZ, SIG_IGN);
     QByteArrayList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QByteArray(argv[i]);
@@ -86,6 +118,14 @@ int main(int argc, char** argv)
     if (!parsed.options) {
         cli::report(parsed.error + QStringLiteral(" (see tellura --help)"));
         return 2;
+    }
+
+    // A lesson that cannot be opened is said at once, display or not.
+    if (!parsed.options->lesson.isEmpty() && parsed.options->command == cli::Command::Windows) {
+        if (const lessons::ReadResult read = lessons::read_file(parsed.options->lesson); !read.lesson) {
+            cli::report(QStringLiteral("%1: %2").arg(parsed.options->lesson, read.error));
+            return 2;
+        }
     }
 
     std::unique_ptr<QCoreApplication> app;

@@ -1,6 +1,9 @@
 #include "cli/cli.h"
+#include "cli/LessonCommands.h"
+#include "cli/RecordCommands.h"
 
 #include "readers/AngleText.h"
+#include "readers/OneLine.h"
 #include "painting/Picture.h"
 #include "surface/RecordingSurface.h"
 #include "simulation/exact.h"
@@ -63,37 +66,7 @@ int print(const std::string& text)
     return 0;
 }
 
-// Characters that would let an argument break an error's one line, drive the
-// terminal, or turn the surrounding text around.
-bool must_escape(char16_t c)
-{
-    return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x061c || c == 0x200e || c == 0x200f ||
-           (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069) || c == 0x2028 || c == 0x2029 ||
-           QChar::isSurrogate(c);
-}
-
-// Arguments can hold any character: an error names them on its one line,
-// and as text that reads the same in any terminal.
-QString one_line(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
-            out += text[i];
-            out += text[++i];
-        } else if (c >= 0xdc80 && c <= 0xdcff) // a byte that was not UTF-8, kept by decode()
-            out += QStringLiteral("\\x%1").arg(c - 0xdc00, 2, 16, QLatin1Char('0'));
-        else if (c < 0x20)
-            out += QStringLiteral("\\x%1").arg(c, 2, 16, QLatin1Char('0'));
-        else if (must_escape(c))
-            out += QStringLiteral("\\u%1").arg(c, 4, 16, QLatin1Char('0'));
-        else
-            out += QChar(c);
-    }
-    return out;
-}
+using readers::one_line;
 
 } // namespace
 
@@ -127,6 +100,7 @@ bool read_coefficient(const QString& text, Options& o, QString& error)
     const auto v = whole_in_range("coefficient", text, -10, 30, error);
     if (v)
         o.coefficient = *v;
+    o.coefficient_given = v.has_value();
     return v.has_value();
 }
 
@@ -135,6 +109,7 @@ bool read_scale(const QString& text, Options& o, QString& error)
     const auto v = whole_in_range("scale", text, 1, 100, error);
     if (v)
         o.scale = *v;
+    o.scale_given = v.has_value();
     return v.has_value();
 }
 
@@ -152,6 +127,21 @@ bool read_angle(const QString& text, Options& o, QString& error)
     if (!v) {
         error = QStringLiteral("--angle: %1 is not allowed; expected a decimal number of degrees "
                                "such as -30 or 12.5, at most 5.7e307 either way")
+                    .arg(quoted(text));
+        return false;
+    }
+    o.angles.push_back(*v);
+    return true;
+}
+
+// The explorer's angle control runs from -180 to 180; its commands take
+// what it can show.
+bool read_explorer_angle(const QString& text, Options& o, QString& error)
+{
+    const auto v = read_degrees(text);
+    if (!v || *v < -180 || *v > 180) {
+        error = QStringLiteral("--angle: %1 is not allowed; expected a decimal number of degrees from -180 to 180, "
+                               "such as -30 or 12.5")
                     .arg(quoted(text));
         return false;
     }
@@ -188,7 +178,10 @@ bool read_output(const QString& text, Options& o, QString& error)
     }
     const QFileInfo info(text);
     const QString suffix = info.suffix().toLower();
-    if (suffix != QLatin1String("png") && suffix != QLatin1String("svg")) {
+    // A lesson's student copy or worksheet; which one, lesson's check says.
+    const bool lesson_file = o.command == Command::Lesson &&
+                             (suffix == QLatin1String("tellura") || suffix == QLatin1String("pdf"));
+    if (!lesson_file && suffix != QLatin1String("png") && suffix != QLatin1String("svg")) {
         error = QStringLiteral("--output: %1 is not allowed; expected a file name ending in .png or .svg")
                     .arg(quoted(text));
         return false;
@@ -270,6 +263,81 @@ bool read_language(const QString& text, Options& o, QString& error)
 bool read_exact(const QString&, Options& o, QString&)
 {
     o.exact = true;
+    o.exact_given = true;
+    return true;
+}
+
+// A ground's numbers are read by the same rule as every other number.
+std::optional<ground::Ground> ground_of(const QString& text, ground::Refusal& refusal)
+{
+    const ground::Parsed parsed = ground::parse_ground(text.toStdString(), [](std::string_view piece) {
+        return readers::read_decimal(QString::fromUtf8(piece.data(), static_cast<qsizetype>(piece.size())));
+    });
+    refusal = parsed.refusal;
+    return parsed.ground;
+}
+
+bool read_ground(const QString& text, Options& o, QString& error)
+{
+    ground::Refusal refusal;
+    if (!ground_of(text, refusal)) {
+        error = QStringLiteral("--ground: %1: %2").arg(quoted(text), QString::fromStdString(ground::describe(refusal)));
+        return false;
+    }
+    o.ground = text;
+    return true;
+}
+
+bool read_source_depth(const QString& text, Options& o, QString& error)
+{
+    const auto v = readers::read_decimal(text);
+    if (!v || *v < 0) {
+        error = QStringLiteral("--source-depth: %1 is not allowed; expected a depth of 0 or more").arg(quoted(text));
+        return false;
+    }
+    o.source_depth = *v;
+    return true;
+}
+
+bool read_source_x(const QString& text, Options& o, QString& error)
+{
+    const auto v = readers::read_decimal(text);
+    if (!v) {
+        error = QStringLiteral("--source-x: %1 is not allowed; expected a decimal number").arg(quoted(text));
+        return false;
+    }
+    o.source_x = *v;
+    return true;
+}
+
+bool read_receivers(const QString& text, Options& o, QString& error)
+{
+    const QStringList parts = text.split(QLatin1Char(':'));
+    std::optional<double> v[3];
+    for (int i = 0; i < 3 && parts.size() == 3; ++i)
+        v[i] = readers::read_decimal(parts[i]);
+    if (!v[0] || !v[1] || !v[2] || *v[2] <= 0 || *v[1] < *v[0] || (*v[1] - *v[0]) / *v[2] > 100000) {
+        error = QStringLiteral("--receivers: %1 is not allowed; expected FIRST:LAST:STEP with FIRST <= LAST, "
+                               "STEP above 0 and at most 100000 steps, such as -100:100:1")
+                    .arg(quoted(text));
+        return false;
+    }
+    o.receivers_first = *v[0];
+    o.receivers_last = *v[1];
+    o.receivers_step = *v[2];
+    o.receivers_given = true;
+    return true;
+}
+
+bool read_branches(const QString&, Options& o, QString&)
+{
+    o.branches = true;
+    return true;
+}
+
+bool read_summary(const QString&, Options& o, QString&)
+{
+    o.summary = true;
     return true;
 }
 
@@ -284,19 +352,67 @@ const OptionSpec kCoefficient{"coefficient", "N", "speed-change coefficient scro
                               read_coefficient};
 const OptionSpec kScale{"scale", "S", "drawing scale value, 1 to 100 (20)", read_scale};
 const OptionSpec kAngle{"angle", "DEG", "launch angle in degrees, a decimal number", read_angle};
+// The same option as --angle, read as the explorer reads it.
+const OptionSpec kExplorerAngle{"angle", "DEG", "launch angle in degrees, a decimal number", read_explorer_angle};
 const OptionSpec kRescale{"rescale", "S2", "redraw at scale S2 (1 to 100) without recomputing", read_rescale};
 const OptionSpec kSize{"size", "WxH", "picture size in pixels, 16 to 8192 each (1024x768)", read_size};
 const OptionSpec kOutput{"output", "FILE.png|FILE.svg", "the picture to write: .png or .svg", read_output};
 const OptionSpec kExact{"exact", nullptr, "draw the exact wave fronts over the picture", read_exact};
 const OptionSpec kLayer{"layer", "D", "layer thickness of the refracted layers, 0.01 to 10 (0.2)", read_layer};
-const OptionSpec kModel{"model", "exact|refracted|straight", "which travel-time curve (exact)", read_model};
+const OptionSpec kModel{"model", "exact|refracted|straight",
+                        "which travel-time curve (exact); fit: lines or gradient", read_model};
+// The same option for fit, which fits a model to picks.
+const OptionSpec kFitModel{"model", "lines|gradient", "the model fitted to the picks", read_fit_model};
 const OptionSpec kOutputDir{"output-dir", "DIR", "the folder for the frames: new or empty", read_output_dir};
 const OptionSpec kStep{"step", "T", "time between frames, 0.01 to 50 (1)", read_step};
 
+const OptionSpec kGround{"ground", "SPEC",
+                         "a ground of layers from the top, SPEED[,GRADIENT][:THICKNESS]\n"
+                         "joined by /, the last without a thickness: 5:30/8, 14.5,0.25",
+                         read_ground};
+const OptionSpec kSourceDepth{"source-depth", "D", "the source's depth below the surface (50.1)", read_source_depth};
+const OptionSpec kSourceX{"source-x", "X", "the source's place along the surface (-50)", read_source_x};
+const OptionSpec kReceivers{"receivers", "FIRST:LAST:STEP", "receivers along the surface (-100:100:1)",
+                            read_receivers};
+const OptionSpec kBranches{"branches", nullptr, "every branch that arrives: branch,x,t", read_branches};
+const OptionSpec kSummary{"summary", nullptr,
+                          "each interface: interface,critical_distance,crossover_distance,intercept_time",
+                          read_summary};
 const OptionSpec kLanguage{"language", "en|el", "the windows' language (en)", read_language};
 
+const OptionSpec kLesson{"lesson", "FILE.tellura", "a lesson: its simulation window's state", read_lesson_file};
+const OptionSpec kCheck{"check", "FILE", "the lesson to check", read_check};
+const OptionSpec kStudent{"student", "FILE", "the lesson to copy for students",
+                          read_student};
+const OptionSpec kWorksheet{"worksheet", "FILE", "the lesson to print as a worksheet (PDF)", read_worksheet};
+const OptionSpec kKey{"key", "FILE", "grade: the teacher's lesson; --worksheet: the key's PDF",
+                      read_key};
+const OptionSpec kAnswers{"answers", "FILE", "the student's lesson with the answers", read_answers};
+
+const OptionSpec kNoise{"noise", "S",
+                        "Gaussian noise of standard deviation S on the times, or S times the largest amplitude",
+                        read_noise};
+const OptionSpec kSeed{"seed", "N", "the noise's seed, 0 to 999999999 (1)", read_seed};
+const OptionSpec kDuration{"duration", "T", "the record's length in time (10 % past the latest arrival)",
+                           read_duration};
+const OptionSpec kInterval{"interval", "DT", "time between samples (1000 samples or more)", read_interval};
+const OptionSpec kFrequency{"frequency", "F", "the wavelet's peak frequency (a period of 20 samples)",
+                            read_frequency};
+const OptionSpec kGain{"gain", "true|trace|agc",
+                       "true amplitudes, each trace to its largest, or automatic gain control (true)", read_gain};
+// The same option for seismograms, which also write tables and SEG-Y.
+const OptionSpec kRecordOutput{"output", "FILE.csv|FILE.png|FILE.svg|FILE.sgy",
+                               "the record: x,t,amplitude, a picture, or SEG-Y", read_record_output};
+const OptionSpec kPicks{"picks", "FILE", "first-arrival picks, x,t lines", read_picks_file};
+const OptionSpec kSegments{"segments", "2|3", "straight lines fitted, 2 or 3 (2)", read_segments};
+const OptionSpec kSmooth{"smooth", "S", "smoothing of the picks before inverting, 0 or more (0)", read_smooth};
+
 const OptionSpec* const kAllOptions[] = {&kCoefficient, &kScale, &kAngle, &kRescale, &kSize, &kOutput, &kExact,
-                                         &kLayer, &kModel, &kOutputDir, &kStep, &kLanguage};
+                                         &kLayer, &kModel, &kOutputDir, &kStep, &kLanguage,
+                                         &kGround, &kSourceDepth, &kSourceX, &kReceivers, &kBranches, &kSummary,
+                                         &kLesson, &kCheck, &kStudent, &kWorksheet, &kKey, &kAnswers,
+                                         &kNoise, &kSeed, &kDuration, &kInterval, &kFrequency, &kGain, &kPicks,
+                                         &kSegments, &kSmooth};
 
 // ---- Commands ------------------------------------------------------------
 
@@ -320,7 +436,9 @@ int run_exact(const Options& o);
 int run_model(const Options& o);
 int run_frames(const Options& o);
 bool check_traveltimes(const Options& o, QString& error);
+bool check_profile(const Options& o, QString& error);
 bool check_explorer(const Options& o, QString& error);
+bool check_lab(const Options& o, QString& error);
 
 struct CommandSpec {
     Command command;
@@ -348,8 +466,8 @@ const std::vector<CommandSpec>& commands()
          "(--exact draws the exact wave fronts over it)",
          Runtime::Pictures,
          {{&kOutput, Count::Required}, {&kCoefficient}, {&kScale}, {&kAngle, Count::Repeated}, {&kRescale},
-          {&kSize}, {&kExact}},
-         {}, run_render},
+          {&kSize}, {&kExact}, {&kLesson}},
+         {}, run_render, check_render_lesson},
         {Command::Exact, "exact",
          "the exact solution: front circles t,cx,cy,radius for t = 1-50,\n"
          "then the ray at --angle (default 0): where and when it meets the ground",
@@ -358,18 +476,53 @@ const std::vector<CommandSpec>& commands()
          "arrival time along the ground, x,t for x = -100 to 100: the exact\n"
          "solution, layers that refract (--layer thick) or where the run's\n"
          "straight-ray fronts cross the ground",
-         Runtime::Console, {{&kCoefficient}, {&kLayer}, {&kModel}}, {}, run_model, check_traveltimes},
+         Runtime::Console,
+         {{&kCoefficient}, {&kLayer}, {&kModel}, {&kGround}, {&kSourceDepth}, {&kSourceX}, {&kReceivers},
+          {&kBranches}, {&kSummary}, {&kNoise}, {&kSeed}},
+         {}, run_model, check_traveltimes},
         {Command::Profile, "profile",
          "the layers' speeds beside the smooth law, then the ray at --angle\n"
          "(default 0): p, the speed 1/p and the depth where it turns",
-         Runtime::Console, {{&kCoefficient}, {&kLayer}, {&kAngle}}, {}, run_model},
+         Runtime::Console, {{&kCoefficient}, {&kLayer}, {&kAngle}, {&kGround}}, {}, run_model, check_profile},
+        {Command::Lab, "lab",
+         "opens the ground lab: a ground of layers (the lesson's by default),\n"
+         "its direct, reflected and head waves and their travel times",
+         Runtime::Windows, {{&kGround}, {&kSourceDepth}, {&kSourceX}, {&kLanguage}}, {}, nullptr, check_lab},
         {Command::Explore, "explore", "opens the window where the fronts grow in time (--angle -180 to 180)",
-         Runtime::Windows, {{&kCoefficient}, {&kAngle}, {&kLanguage}}, {}, nullptr, check_explorer},
+         Runtime::Windows, {{&kCoefficient}, {&kExplorerAngle}, {&kLanguage}}, {}, nullptr, check_explorer},
         {Command::Frames, "frames",
-         "writes that window's scene as frame-000.png ... into a new or empty\n"
+         "writes that window's scene as frame-0000.png ... into a new or empty\n"
          "--output-dir, for t = 0 to 50 every --step (default size 1280x720)",
-         Runtime::Pictures, {{&kOutputDir, Count::Required}, {&kCoefficient}, {&kAngle}, {&kStep}, {&kSize}}, {},
+         Runtime::Pictures, {{&kOutputDir, Count::Required}, {&kCoefficient}, {&kExplorerAngle}, {&kStep}, {&kSize}}, {},
          run_frames, check_explorer},
+        {Command::Lesson, "lesson",
+         "checks a lesson file (prints OK), writes its copy for students\n"
+         "without the true answers (.tellura), or its worksheet (.pdf) with\n"
+         "the answer key as a second PDF (--key)",
+         Runtime::Pictures,
+         {{&kCheck}, {&kStudent}, {&kWorksheet}, {&kOutput}, {&kKey}}, {}, run_lesson, check_lesson},
+        {Command::Grade, "grade",
+         "prints question,kind,distance: each of the student's answers'\n"
+         "distance from the teacher's true one (empty when unanswered)",
+         Runtime::Console, {{&kKey, Count::Required}, {&kAnswers, Count::Required}}, {}, run_grade},
+        {Command::Seismograms, "seismograms",
+         "a synthetic record of --ground: a Ricker wavelet per arrival at each\n"
+         "receiver, written as x,t,amplitude (.csv), a picture or SEG-Y (.sgy)",
+         Runtime::Pictures,
+         {{&kGround, Count::Required}, {&kSourceDepth}, {&kSourceX}, {&kReceivers}, {&kDuration}, {&kInterval},
+          {&kFrequency}, {&kNoise}, {&kSeed}, {&kGain}, {&kSize}, {&kRecordOutput, Count::Required}},
+         {}, run_seismograms, check_seismograms},
+        {Command::Fit, "fit",
+         "fits --picks: straight lines through the first arrivals of a shot at\n"
+         "--source-x (0), or a gradient from a source (the lesson's); prints\n"
+         "quantity,value,standard_error",
+         Runtime::Console,
+         {{&kPicks, Count::Required}, {&kFitModel, Count::Required}, {&kSegments}, {&kSourceDepth}, {&kSourceX}},
+         {}, run_fit, check_fit},
+        {Command::Invert, "invert",
+         "Herglotz-Wiechert from --picks of a shot at the surface at --source-x\n"
+         "(0): prints depth,speed",
+         Runtime::Console, {{&kPicks, Count::Required}, {&kSmooth}, {&kSourceX}}, {}, run_invert},
     };
     return table;
 }
@@ -455,6 +608,7 @@ QString usage()
 {
     const QString margin(7, QLatin1Char(' '));
     QString text = QStringLiteral("Usage: tellura [--language en|el] open the windows\n");
+    text += QString(7, QLatin1Char(' ')) + QStringLiteral("tellura FILE.tellura     open the windows with a lesson\n");
     for (const CommandSpec& c : commands())
         text += margin + indented(synopsis(c), 7) + QLatin1Char('\n');
     text += margin + QStringLiteral("tellura --help | --version\n\n");
@@ -477,6 +631,9 @@ QString usage()
     for (const OptionSpec* option : kAllOptions)
         text += QStringLiteral("  ") + option_synopsis(*option).leftJustified(option_width + 2) +
                 QLatin1String(option->help) + QLatin1Char('\n');
+    text += QStringLiteral("\nIn the CSV that commands print, an empty field means none: no such number,\n"
+                           "such as the radius of a straight ray or the depth where a rising ray turns.\n"
+                           "No field is ever inf or nan.\n");
     return text;
 }
 
@@ -604,6 +761,16 @@ ParseResult parse_arguments(const QStringList& arguments)
         return result;
     }
     const CommandSpec* spec = find_command(positional.first());
+    // A lesson file alone opens the windows with it.
+    if (!spec && positional.size() == 1 && positional.first().endsWith(QLatin1String(".tellura"), Qt::CaseInsensitive)) {
+        if (!parser.optionNames().isEmpty()) {
+            result.error = QStringLiteral("a lesson file takes no options: the lesson holds the language");
+            return result;
+        }
+        o.lesson = positional.first();
+        result.options = o;
+        return result;
+    }
     if (!spec) {
         result.error =
             QStringLiteral("unknown command %1; expected %2").arg(quoted(positional.first()), command_names());
@@ -679,8 +846,14 @@ int run_ray(const Options& o)
     return print(out);
 }
 
-int run_render(const Options& o)
+int run_render(const Options& given)
 {
+    // A lesson's picture is the one its options give directly.
+    Options o = given;
+    if (QString error; !o.lesson.isEmpty() && !apply_lesson(o, error)) {
+        report(error);
+        return 2;
+    }
     auto owned = std::make_unique<surface::Picture>(o.size.width(), o.size.height());
     surface::Picture& picture = *owned;
     Session s(o, std::move(owned));
@@ -711,7 +884,7 @@ int run_exact(const Options& o)
     out += "\nangle,p,centre_x,centre_y,radius,reaches_ground,ground_x,ground_angle,travel_time\n";
     out += shortest(r.degrees) + ',' + shortest(r.p) + ',';
     if (r.straight)
-        out += ",,inf,";
+        out += ",,,"; // a straight line: no centre, no radius
     else
         out += shortest(r.circle.cx) + ',' + shortest(r.circle.cy) + ',' + shortest(r.circle.radius) + ',';
     if (r.reaches_ground)
@@ -723,6 +896,21 @@ int run_exact(const Options& o)
 
 int run_model(const Options& o)
 {
+    if (!o.ground.isEmpty()) {
+        ground::Refusal refusal;
+        const ground::Ground g = *ground_of(o.ground, refusal);
+        if (o.command == Command::Profile)
+            return print(models::ground_profile_text(g));
+        const ground::Source lesson = ground::lesson_source();
+        const ground::Source source{o.source_x.value_or(lesson.x), o.source_depth.value_or(lesson.depth)};
+        const models::Receivers receivers{o.receivers_first, o.receivers_last, o.receivers_step};
+        const models::GroundTable table = o.branches  ? models::GroundTable::Branches
+                                          : o.summary ? models::GroundTable::Summary
+                                                      : models::GroundTable::FirstArrivals;
+        if (o.noise)
+            return run_noisy_traveltimes(o);
+        return print(models::ground_travel_times_text(g, source, receivers, table));
+    }
     if (o.command == Command::Profile)
         return print(models::profile_text(o.coefficient, o.layer, o.angles.empty() ? 0.0 : o.angles.back()));
     const models::Model model = o.model == ModelChoice::Refracted  ? models::Model::Refracted
@@ -733,23 +921,62 @@ int run_model(const Options& o)
 
 bool check_traveltimes(const Options& o, QString& error)
 {
+    const bool ground_only = o.source_depth || o.source_x || o.receivers_given || o.branches || o.summary;
+    if (o.ground.isEmpty() && ground_only) {
+        error = QStringLiteral("--source-depth, --source-x, --receivers, --branches and --summary need --ground");
+        return false;
+    }
+    if (!o.ground.isEmpty()) {
+        if (o.coefficient_given || o.layer_given || o.model != ModelChoice::Exact) {
+            error = QStringLiteral("--ground gives the whole ground: leave out --coefficient, --layer and --model");
+            return false;
+        }
+        if (o.branches && o.summary) {
+            error = QStringLiteral("--branches and --summary print different tables: give one of them");
+            return false;
+        }
+        ground::Refusal refusal;
+        const ground::Ground g = *ground_of(o.ground, refusal);
+        const ground::Source lesson = ground::lesson_source();
+        refusal = g.check(ground::Source{o.source_x.value_or(lesson.x), o.source_depth.value_or(lesson.depth)});
+        if (refusal) {
+            error = QStringLiteral("--source-depth: %1").arg(QString::fromStdString(ground::describe(refusal)));
+            return false;
+        }
+    }
     if (o.layer_given && o.model != ModelChoice::Refracted) {
         error = QStringLiteral("--layer applies to --model refracted only; the run's own layers are 0.2 thick");
+        return false;
+    }
+    return check_noise(o, error);
+}
+
+bool check_profile(const Options& o, QString& error)
+{
+    if (!o.ground.isEmpty() && (o.coefficient_given || o.layer_given || !o.angles.empty())) {
+        error = QStringLiteral("--ground gives the whole ground: leave out --coefficient, --layer and --angle");
         return false;
     }
     return true;
 }
 
-// The explorer's angle control runs from -180 to 180; its commands take what
-// it can show. Frames go only into a new or empty folder.
-bool check_explorer(const Options& o, QString& error)
+// The lab's source must be where the ground has a speed.
+bool check_lab(const Options& o, QString& error)
 {
-    if (!o.angles.empty() && (o.angles.back() < -180 || o.angles.back() > 180)) {
-        error = QStringLiteral("--angle: %1 is not allowed; expected a decimal number of degrees from -180 to 180, "
-                               "such as -30 or 12.5")
-                    .arg(QString::number(o.angles.back(), 'g', 17));
+    ground::Refusal refusal;
+    const ground::Ground g = o.ground.isEmpty() ? ground::lesson_ground(0.25) : *ground_of(o.ground, refusal);
+    const ground::Source lesson = ground::lesson_source();
+    refusal = g.check(ground::Source{o.source_x.value_or(lesson.x), o.source_depth.value_or(lesson.depth)});
+    if (refusal) {
+        error = QStringLiteral("--source-depth: %1").arg(QString::fromStdString(ground::describe(refusal)));
         return false;
     }
+    return true;
+}
+
+// Frames go only into a new or empty folder.
+bool check_explorer(const Options& o, QString& error)
+{
     if (o.command == Command::Frames) {
         const QString refusal = frames::folder_refusal(o.output_dir);
         if (!refusal.isEmpty()) {
@@ -773,7 +1000,12 @@ int run_frames(const Options& o)
     job.view = model.fit(0, job.shown, job.size.width(), job.size.height());
     job.caption = [](double t) { return frames::time_caption(t).toStdString(); };
     const bool terminal = isatty(fileno(stderr));
+    // An interrupt, a termination or a hang-up cancels: nothing of this run
+    // is left, and the run then ends as the signal would have ended it.
+    const frames::StopSignals stop;
     const frames::FramesOutcome outcome = frames::write_frames(job, [&](int done, int total) {
+        if (stop.caught())
+            return false;
         if (terminal) {
             std::fprintf(stderr, "\rtellura: frame %d of %d", done, total);
             if (done == total)
@@ -785,6 +1017,7 @@ int run_frames(const Options& o)
     if (outcome.status != frames::FramesOutcome::Written) {
         if (terminal)
             std::fputc('\n', stderr);
+        stop.end_as_signalled();
         report(outcome.message);
         return 2;
     }

@@ -1,8 +1,11 @@
 #include "explorer/ExplorerWindow.h"
 #include "explorer/Refusal.h"
 
+#include "explorer/Angles.h"
 #include "explorer/ModelsColumn.h"
 #include "frames/Frames.h"
+#include "help/Help.h"
+#include "lab/LabWindow.h"
 #include "readers/AngleText.h"
 
 #include <QAccessible>
@@ -20,6 +23,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressDialog>
+#include <QScrollArea>
+#include <QStyle>
 #include <QScreen>
 #include <QShortcut>
 #include <QWheelEvent>
@@ -32,171 +37,16 @@ namespace explorer {
 namespace {
 // Numbers as the chosen language writes them (a point in English, a comma
 // in Greek), whatever the system's locale.
-QString num(double v, int decimals)
-{
-    if (v == 0 || std::fabs(v) < 0.5 * std::pow(10.0, -decimals))
-        v = 0; // no "-0.00"
-    return i18n::decimal(v, decimals);
-}
+QString num(double v, int decimals) { return shown_number(v, decimals); }
 
 constexpr double kMinZoom = 0.005, kMaxZoom = 400;
 constexpr double kZoomStep = 1.25;
 constexpr double kPanFraction = 0.1;
 } // namespace
 
-// ------------------------------------------------------------ SceneView ----
-
-SceneView::SceneView(QWidget* parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::StrongFocus);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-}
-
-void SceneView::refresh()
-{
-    dirty_ = true;
-    update();
-}
-
-void SceneView::render_now()
-{
-    const qreal ratio = devicePixelRatioF();
-    if (raster_.width() != width() || raster_.height() != height() || raster_.image().devicePixelRatio() != ratio) {
-        raster_.resize(width(), height(), ratio);
-        dirty_ = true;
-    }
-    if (dirty_ && draw_) {
-        draw_(raster_, width(), height());
-        ++draws_;
-    }
-    dirty_ = false;
-}
-
-void SceneView::paintEvent(QPaintEvent*)
-{
-    render_now();
-    QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), raster_.image());
-    if (hasFocus()) {
-        // A focus ring the keyboard user can see against sky and ground alike.
-        QPen pen(palette().color(QPalette::Highlight), 3);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
-    }
-}
-
-void SceneView::wheelEvent(QWheelEvent* event)
-{
-    const double notches = event->angleDelta().y() / 120.0;
-    if (notches != 0 && on_zoom)
-        on_zoom(event->position(), std::pow(1.15, notches));
-    event->accept();
-}
-
-void SceneView::mousePressEvent(QMouseEvent* event)
-{
-    grabbed_ = event->button() == Qt::LeftButton && on_grab && on_grab(event->position());
-    if (grabbed_) {
-        setFocus(Qt::MouseFocusReason);
-        return;
-    }
-    if (event->button() == Qt::LeftButton) {
-        drag_from_ = event->position();
-        setCursor(Qt::ClosedHandCursor);
-    }
-    setFocus(Qt::MouseFocusReason);
-}
-
-void SceneView::mouseMoveEvent(QMouseEvent* event)
-{
-    if (grabbed_) {
-        if (on_drag)
-            on_drag(event->position());
-        return;
-    }
-    if (!drag_from_)
-        return;
-    const QPointF by = event->position() - *drag_from_;
-    drag_from_ = event->position();
-    if (on_pan)
-        on_pan(by);
-}
-
-void SceneView::mouseReleaseEvent(QMouseEvent*)
-{
-    grabbed_ = false;
-    drag_from_.reset();
-    unsetCursor();
-}
-
-void SceneView::focusInEvent(QFocusEvent*) { update(); }
-void SceneView::focusOutEvent(QFocusEvent*) { update(); }
-
-// --------------------------------------------------------- AngleSpinBox ----
-
-AngleSpinBox::AngleSpinBox(QWidget* parent) : QDoubleSpinBox(parent)
-{
-    setLocale(QLocale::c());
-    setRange(-180, 180);
-    setDecimals(6);
-    setSingleStep(0.5);
-    // The angle changes when the typing is done, not at every key.
-    setKeyboardTracking(false);
-    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
-}
-
-std::optional<double> AngleSpinBox::read(const QString& text) const
-{
-    const std::optional<double> v = readers::read_angle(text, locale());
-    if (!v || *v < minimum() || *v > maximum())
-        return std::nullopt;
-    return v;
-}
-
-QValidator::State AngleSpinBox::validate(QString& text, int&) const
-{
-    // Anything may be typed; only a number in range is taken.
-    return read(text) ? QValidator::Acceptable : QValidator::Intermediate;
-}
-
-double AngleSpinBox::valueFromText(const QString& text) const { return read(text).value_or(value()); }
-
-QString AngleSpinBox::textFromValue(double value) const
-{
-    if (value == 0)
-        value = 0;
-    return locale().toString(value, 'g', 10);
-}
-
-void AngleSpinBox::fixup(QString&) const {}
-
-void AngleSpinBox::check_typed()
-{
-    const QString typed = lineEdit()->text();
-    if (!read(typed) && on_refused)
-        on_refused(typed);
-}
-
-void AngleSpinBox::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        check_typed();
-    QDoubleSpinBox::keyPressEvent(event);
-}
-
-void AngleSpinBox::focusOutEvent(QFocusEvent* event)
-{
-    check_typed();
-    QDoubleSpinBox::focusOutEvent(event);
-}
-
 // ------------------------------------------------------- ExplorerWindow ----
 
-const double ExplorerWindow::kSpeeds[5] = {0.25, 0.5, 1, 2, 4};
-
-ExplorerWindow::ExplorerWindow(int coefficient_scroll, double degrees, QWidget* parent) : QWidget(parent, Qt::Window)
+ExplorerWindow::ExplorerWindow(int coefficient_scroll, double degrees, QWidget* parent) : QMainWindow(parent, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("explorer"));
@@ -214,18 +64,38 @@ ExplorerWindow::ExplorerWindow(int coefficient_scroll, double degrees, QWidget* 
             return std::nullopt;
         return dir;
     };
+    // Folder names are shown as plain text, never as markup.
     warn_ = [](QWidget* parent, const QString& text) {
-        QMessageBox::warning(parent, QApplication::applicationDisplayName(), text);
+        QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
     };
 
+    make_widgets(coefficient_scroll, degrees);
+    lay_out();
+    connect_widgets();
+    retranslate();
+    time_changed();
+
+    // Most of the screen, never more.
+    if (const QScreen* s = screen()) {
+        const QRect avail = s->availableGeometry();
+        resize(std::min(1600, avail.width() * 9 / 10), std::min(1000, avail.height() * 9 / 10));
+    }
+    arrange_docks();
+    scene->setFocus(Qt::OtherFocusReason);
+}
+
+void ExplorerWindow::make_widgets(int coefficient_scroll, double degrees)
+{
     scene = new SceneView(this);
     scene->set_draw([this](surface::Surface& s, int w, int h) {
-        if (!fitted_once_) {
-            view_ = model_.fit(t_, shown(), w, h);
-            fitted_once_ = true;
-        }
-        const seism1::SceneExtras extras = models_column->extras(t_, shown());
-        model_.draw(s, t_, shown(), view_, w, h, caption(t_).toStdString(), &extras);
+        // The view follows the wave as its fronts grow, until the student
+        // zooms or pans; 0 (fit) makes it follow again.
+        if (following_)
+            view_ = model_.fit(time(), shown(), w, h);
+        const seism1::SceneExtras extras = models_column->extras(time(), shown());
+        model_.draw(s, time(), shown(), view_, w, h, caption(time()).toStdString(), &extras);
     });
     scene->on_zoom = [this](QPointF at, double factor) { zoom(factor, at); };
     scene->on_pan = [this](QPointF by) { pan(by); };
@@ -243,32 +113,18 @@ ExplorerWindow::ExplorerWindow(int coefficient_scroll, double degrees, QWidget* 
     };
     scene->installEventFilter(this);
 
-    start_button = new QToolButton(this);
-    back_button = new QToolButton(this);
-    play_button = new QToolButton(this);
-    forward_button = new QToolButton(this);
-    end_button = new QToolButton(this);
-    for (QToolButton* b : {start_button, back_button, play_button, forward_button, end_button}) {
-        b->setFocusPolicy(Qt::StrongFocus);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        b->setMinimumHeight(28);
-    }
-    play_button->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("\u2016 Pause")) + 24);
-    time_slider = new QSlider(Qt::Horizontal, this);
-    time_slider->setRange(0, static_cast<int>(kEnd) * kTimeTicks);
-    time_slider->setSingleStep(kTimeTicks);
-    time_slider->setPageStep(5 * kTimeTicks);
-    time_slider->setFocusPolicy(Qt::StrongFocus);
+    time_bar = new views::TimeBar(kEnd, this);
+    time_bar->set_caption([this](double t) { return caption(t); });
+    time_slider = time_bar->slider;
+    start_button = time_bar->start_button;
+    back_button = time_bar->back_button;
+    play_button = time_bar->play_button;
+    forward_button = time_bar->forward_button;
+    end_button = time_bar->end_button;
+    speed_box = time_bar->speed_box;
+    time_label_ = time_bar->time_label;
+    // The probe's keys work on the time slider too.
     time_slider->installEventFilter(this);
-    time_label_ = new QLabel(this);
-    time_label_->setObjectName(QStringLiteral("time_label"));
-    time_label_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("t = 50.00")) + 8);
-    speed_label_ = new QLabel(this);
-    speed_box = new QComboBox(this);
-    for (double s : kSpeeds)
-        speed_box->addItem(QString(), s);
-    speed_box->setCurrentIndex(2);
-    speed_label_->setBuddy(speed_box);
 
     medium_box_ = new QGroupBox(this);
     coefficient_label_ = new QLabel(medium_box_);
@@ -288,6 +144,8 @@ ExplorerWindow::ExplorerWindow(int coefficient_scroll, double degrees, QWidget* 
     coefficient_label_->setBuddy(coefficient_slider);
     angle_label_ = new QLabel(medium_box_);
     angle_spin = new AngleSpinBox(medium_box_);
+    // Enough decimals for any angle a student types, shown as typed.
+    angle_spin->setDecimals(12);
     angle_spin->setValue(degrees);
     angle_spin->on_refused = [this](const QString& typed) { refuse_angle(typed); };
     angle_label_->setBuddy(angle_spin);
@@ -314,7 +172,6 @@ ExplorerWindow::ExplorerWindow(int coefficient_scroll, double degrees, QWidget* 
     message->setTextFormat(Qt::PlainText);
     message->hide();
     models_column = new ModelsColumn(model_, this);
-    models_column->setFixedWidth(340);
 
     frames_box_ = new QGroupBox(this);
     step_label_ = new QLabel(frames_box_);
@@ -332,23 +189,40 @@ ExplorerWindow::ExplorerWindow(int coefficient_scroll, double degrees, QWidget* 
         language_box->addItem(i18n::native_name(language), i18n::code(language));
     language_label_->setBuddy(language_box);
     help_button = new QPushButton(this);
+    for (QPushButton* b : {save_frames_button, help_button}) {
+        b->setFocusPolicy(Qt::StrongFocus);
+        b->setAutoDefault(false);
+    }
+}
 
-    // Layout: the scene with the time bar under it on the left, the rest in
-    // a column on the right; Tab follows the same order.
-    auto* transport = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{start_button, back_button, play_button, forward_button, end_button})
-        transport->addWidget(w);
-    transport->addStretch(1);
-    transport->addWidget(speed_label_);
-    transport->addWidget(speed_box);
-    auto* timeline = new QHBoxLayout;
-    timeline->addWidget(time_slider, 1);
-    timeline->addWidget(time_label_);
-    auto* left = new QVBoxLayout;
+namespace {
+// A dock's contents scroll rather than being cut when the screen is short.
+QScrollArea* scrolling(QWidget* contents, QWidget* parent)
+{
+    auto* area = new QScrollArea(parent);
+    area->setWidget(contents);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab goes to the controls inside, never to the area itself.
+    area->setFocusPolicy(Qt::NoFocus);
+    // As wide as the contents must be, with room for a vertical scroll bar.
+    const int least = std::max(contents->minimumWidth(), contents->minimumSizeHint().width());
+    area->setMinimumWidth(least + area->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
+    return area;
+}
+} // namespace
+
+void ExplorerWindow::lay_out()
+{
+    // The scene with the time bar and the travel-time graph under it in the
+    // middle; the two columns beside it are docks. Tab follows the same order.
+    auto* centre = new QWidget(this);
+    auto* left = new QVBoxLayout(centre);
     left->addWidget(scene, 3);
-    left->addLayout(timeline);
-    left->addLayout(transport);
+    left->addWidget(time_bar);
     left->addWidget(models_column->travel_times, 2);
+    setCentralWidget(centre);
 
     auto* medium = new QGridLayout(medium_box_);
     medium->addWidget(coefficient_label_, 0, 0, 1, 2);
@@ -363,7 +237,8 @@ ExplorerWindow::ExplorerWindow(int coefficient_scroll, double degrees, QWidget* 
     frames->addWidget(step_label_, 0, 0);
     frames->addWidget(frame_step, 0, 1);
     frames->addWidget(save_frames_button, 1, 0, 1, 2);
-    auto* right = new QVBoxLayout;
+    auto* panel = new QWidget;
+    auto* right = new QVBoxLayout(panel);
     right->addWidget(medium_box_);
     right->addWidget(shown_box_);
     right->addWidget(readout);
@@ -374,17 +249,37 @@ ExplorerWindow::ExplorerWindow(int coefficient_scroll, double degrees, QWidget* 
     help_row->addWidget(language_label_);
     help_row->addWidget(language_box);
     help_row->addStretch(1);
+    // The ground lab: one per explorer, brought forward when already open.
+    auto* lab_button = new QPushButton(this);
+    lab_button->setObjectName(QStringLiteral("lab_button"));
+    lab_button->setAutoDefault(false);
+    connect(lab_button, &QPushButton::clicked, this, [this] {
+        lab::LabWindow* lab_window = findChild<lab::LabWindow*>();
+        if (!lab_window)
+            lab_window = new lab::LabWindow(this);
+        lab_window->show();
+        lab_window->raise();
+        lab_window->activateWindow();
+    });
+    help_row->addWidget(lab_button);
     help_row->addWidget(help_button);
     right->addLayout(help_row);
-    auto* panel = new QWidget(this);
-    panel->setLayout(right);
-    panel->setFixedWidth(280);
     for (QLabel* l : {coefficient_label_, angle_label_})
         l->setWordWrap(true);
-    auto* main = new QHBoxLayout(this);
-    main->addLayout(left, 1);
-    main->addWidget(models_column);
-    main->addWidget(panel);
+    panel->setMinimumWidth(280);
+
+    controls_dock = new QDockWidget(this);
+    controls_dock->setObjectName(QStringLiteral("controls_dock"));
+    controls_dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    controls_dock->setWidget(scrolling(panel, controls_dock));
+    models_dock = new QDockWidget(this);
+    models_dock->setObjectName(QStringLiteral("models_dock"));
+    models_dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    models_column->setMinimumWidth(320);
+    models_dock->setWidget(scrolling(models_column, models_dock));
+    addDockWidget(Qt::RightDockWidgetArea, models_dock);
+    addDockWidget(Qt::RightDockWidgetArea, controls_dock);
+    splitDockWidget(models_dock, controls_dock, Qt::Horizontal);
 
     const QList<QWidget*> order{scene,          time_slider,       start_button,     back_button,     play_button,
                                 forward_button, end_button,        speed_box,        coefficient_slider,
@@ -400,26 +295,26 @@ ExplorerWindow::ExplorerWindow(int coefficient_scroll, double degrees, QWidget* 
     models_order.append(coefficient_slider);
     for (int i = 1; i < models_order.size(); ++i)
         setTabOrder(models_order[i - 1], models_order[i]);
-    for (QPushButton* b : {save_frames_button, help_button}) {
-        b->setFocusPolicy(Qt::StrongFocus);
-        b->setAutoDefault(false);
-    }
+}
 
-    timer_.setInterval(15);
-    timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &ExplorerWindow::tick);
-    connect(start_button, &QPushButton::clicked, this, &ExplorerWindow::to_start);
-    connect(back_button, &QPushButton::clicked, this, [this] { step(-1); });
-    connect(play_button, &QPushButton::clicked, this, &ExplorerWindow::toggle_play);
-    connect(forward_button, &QPushButton::clicked, this, [this] { step(+1); });
-    connect(end_button, &QPushButton::clicked, this, &ExplorerWindow::to_end);
-    connect(time_slider, &QSlider::valueChanged, this, [this](int v) {
-        // The student took over the time: playback stops there.
-        halt();
-        set_time(static_cast<double>(v) / kTimeTicks);
-    });
-    connect(speed_box, &QComboBox::currentIndexChanged, this,
-            [this](int i) { set_speed(speed_box->itemData(i).toDouble()); });
+void ExplorerWindow::arrange_docks()
+{
+    // Both columns beside the scene need room; below that they become tabs,
+    // and whichever a control is in comes forward when it takes the focus.
+    // The scene keeps at least 560 pixels, enough to read its fronts.
+    const int needed = models_dock->minimumSizeHint().width() + controls_dock->minimumSizeHint().width() + 560;
+    const QScreen* s = screen();
+    const int room = s ? s->availableGeometry().width() : 1920;
+    if (needed > room && !tabifiedDockWidgets(controls_dock).contains(models_dock)) {
+        tabifyDockWidget(models_dock, controls_dock);
+        controls_dock->raise();
+    }
+}
+
+void ExplorerWindow::connect_widgets()
+{
+    connect(time_bar, &views::TimeBar::time_changed, this, [this] { time_changed(); });
+    connect(time_bar, &views::TimeBar::paused, this, [this] { describe(); });
     connect(coefficient_slider, &QSlider::valueChanged, this, &ExplorerWindow::coefficient_from_slider);
     connect(coefficient_spin, &QDoubleSpinBox::valueChanged, this, &ExplorerWindow::coefficient_from_spin);
     connect(angle_spin, &QDoubleSpinBox::valueChanged, this, &ExplorerWindow::angle_changed);
@@ -443,24 +338,21 @@ ExplorerWindow::ExplorerWindow(int coefficient_scroll, double degrees, QWidget* 
         else
             i18n::set_language(*language);
     });
-    auto* help_key = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    // A control that takes the focus inside a tabbed dock brings its dock
+    // forward, so that the keyboard never works on something hidden.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        for (QDockWidget* dock : {controls_dock, models_dock})
+            if (now && dock->isAncestorOf(now) && dock->visibleRegion().isEmpty())
+                dock->raise();
+    });
+    auto* help_key = new QShortcut(QKeySequence::HelpContents, this);
     connect(help_key, &QShortcut::activated, this, &ExplorerWindow::show_help);
     // Closing from the keyboard, where no window manager offers a key for it.
     auto* close_key = new QShortcut(QKeySequence::Close, this);
     connect(close_key, &QShortcut::activated, this, &QWidget::close);
-
-    retranslate();
-    time_changed();
-
-    // Most of the screen, never more.
-    if (const QScreen* s = screen()) {
-        const QRect avail = s->availableGeometry();
-        resize(std::min(1600, avail.width() * 9 / 10), std::min(1000, avail.height() * 9 / 10));
-    }
-    scene->setFocus(Qt::OtherFocusReason);
 }
 
-ExplorerWindow::~ExplorerWindow() { timer_.stop(); }
+ExplorerWindow::~ExplorerWindow() = default;
 
 seism1::ExploreShown ExplorerWindow::shown() const
 {
@@ -474,35 +366,6 @@ void ExplorerWindow::retranslate()
 {
     //: Title of the window where the fronts grow in time.
     setWindowTitle(tr("Explore in time"));
-    //: Button: go to time 0.
-    start_button->setText(tr("|\u25C0"));
-    start_button->setToolTip(tr("To the start, t = 0 (Home)"));
-    start_button->setAccessibleName(tr("To the start"));
-    //: Button: one time unit back.
-    back_button->setText(tr("\u25C0 1"));
-    back_button->setToolTip(tr("One time unit back (\u2190)"));
-    back_button->setAccessibleName(tr("One time unit back"));
-    //: Button: one time unit forward.
-    forward_button->setText(tr("1 \u25B6"));
-    forward_button->setToolTip(tr("One time unit forward (\u2192)"));
-    forward_button->setAccessibleName(tr("One time unit forward"));
-    //: Button: go to time 50.
-    end_button->setText(tr("\u25B6|"));
-    end_button->setToolTip(tr("To the end, t = 50 (End)"));
-    end_button->setAccessibleName(tr("To the end"));
-    update_play_button();
-    time_slider->setAccessibleName(tr("Time"));
-    time_slider->setToolTip(tr("Time from 0 to 50; \u2190 and \u2192 step one unit"));
-    //: Screen reader name of the time written beside the time slider.
-    time_label_->setAccessibleName(tr("Time shown"));
-    //: Label of the playback speed list.
-    speed_label_->setText(tr("&Speed"));
-    speed_box->setAccessibleName(tr("Playback speed"));
-    speed_box->setToolTip(tr("Time units per second"));
-    for (int i = 0; i < speed_box->count(); ++i)
-        //: A playback speed such as 0.25× or 2×; %1 is the factor.
-        speed_box->setItemText(i, tr("%1\u00D7").arg(i18n::localized(QLocale::c().toString(kSpeeds[i], 'g', 3).toStdString())));
-
     //: Group of the controls for the medium and the launched ray.
     medium_box_->setTitle(tr("Medium and ray"));
     coefficient_label_->setText(tr("&Coefficient for change of speed"));
@@ -548,11 +411,17 @@ void ExplorerWindow::retranslate()
     //: Button that writes the scene as numbered pictures.
     save_frames_button->setText(tr("Sa&ve frames\u2026"));
     save_frames_button->setAccessibleName(tr("Save frames"));
-    save_frames_button->setToolTip(tr("Writes frame-000.png and on, for t = 0 to 50, into a new or empty folder"));
+    save_frames_button->setToolTip(tr("Writes frame-0000.png and on, for t = 0 to 50, into a new or empty folder"));
     //: Button that lists the keyboard shortcuts.
     help_button->setText(tr("?"));
     help_button->setAccessibleName(tr("Keyboard shortcuts"));
     help_button->setToolTip(tr("Keyboard shortcuts (F1)"));
+    if (auto* lab_button = findChild<QPushButton*>(QStringLiteral("lab_button"))) {
+        //: Button that opens the ground lab, the window where a ground of layers is built.
+        lab_button->setText(tr("Gro&und lab\u2026"));
+        lab_button->setToolTip(tr("Build a ground of layers and watch its direct, reflected and head waves"));
+        lab_button->setAccessibleDescription(lab_button->toolTip());
+    }
     //: Label of the choice of the language of every window.
     language_label_->setText(tr("Lan&guage"));
     //: Screen reader name of the choice of language.
@@ -569,137 +438,47 @@ void ExplorerWindow::retranslate()
     for (QAbstractSpinBox* box : std::initializer_list<QAbstractSpinBox*>{coefficient_spin, angle_spin, frame_step})
         box->setLocale(i18n::number_locale());
 
+    //: Title of the dock with the medium, the launch angle, what is shown and the readout.
+    controls_dock->setWindowTitle(tr("Medium and ray"));
+    //: Title of the dock with the refracted layers, the probe and the speed-depth graph.
+    models_dock->setWindowTitle(tr("Layers and probe"));
     //: Screen reader name of the drawing of the fronts and the ray.
     scene->setAccessibleName(tr("Scene of the wave fronts and the ray"));
     readout->setAccessibleName(tr("Readout"));
     message->setAccessibleName(tr("Message"));
-    if (help_text_)
-        show_help();
-    time_label_->setText(caption(t_));
     update_readout();
     scene->refresh();
 }
 
 void ExplorerWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslate();
-    QWidget::changeEvent(event);
-}
-
-void ExplorerWindow::update_play_button()
-{
-    if (playing()) {
-        //: Button while playing: stops time.
-        play_button->setText(tr("\u2016 Pause"));
-        play_button->setAccessibleName(tr("Pause"));
-    } else {
-        //: Button while paused: lets time run.
-        play_button->setText(tr("\u25B6 Play"));
-        play_button->setAccessibleName(tr("Play"));
+        if (frames_news_ && !message->isHidden()) {
+            const std::function<QString()> news = frames_news_;
+            show_message(news(), false);
+            frames_news_ = news;
+        }
     }
-    play_button->setToolTip(tr("Play or pause (Space)"));
+    QWidget::changeEvent(event);
 }
 
 // ------------------------------------------------------------------ time ----
 
-void ExplorerWindow::set_time(double t)
-{
-    if (!std::isfinite(t))
-        return;
-    t_ = std::clamp(t, 0.0, kEnd);
-    time_changed();
-}
+void ExplorerWindow::set_time(double t) { time_bar->set_time(t); }
+void ExplorerWindow::play() { time_bar->play(); }
+void ExplorerWindow::pause() { time_bar->pause(); }
+void ExplorerWindow::toggle_play() { time_bar->toggle_play(); }
+void ExplorerWindow::step(int direction) { time_bar->step(direction); }
+void ExplorerWindow::to_start() { time_bar->to_start(); }
+void ExplorerWindow::to_end() { time_bar->to_end(); }
+void ExplorerWindow::set_speed(double factor) { time_bar->set_speed(factor); }
 
 void ExplorerWindow::time_changed()
 {
-    {
-        const QSignalBlocker block(time_slider);
-        time_slider->setValue(static_cast<int>(std::lround(t_ * kTimeTicks)));
-    }
-    time_label_->setText(caption(t_));
-    models_column->set_time(t_, !playing());
+    models_column->set_time(time(), !playing());
     update_readout();
     scene->refresh();
-}
-
-void ExplorerWindow::play()
-{
-    if (playing())
-        return;
-    if (t_ >= kEnd)
-        set_time(0);
-    clock_.start();
-    timer_.start();
-    update_play_button();
-}
-
-void ExplorerWindow::pause()
-{
-    if (!playing())
-        return;
-    halt();
-    describe();
-}
-
-void ExplorerWindow::halt()
-{
-    // Nothing keeps running while paused: no timer, no repaint.
-    timer_.stop();
-    update_play_button();
-}
-
-void ExplorerWindow::toggle_play()
-{
-    if (playing())
-        pause();
-    else
-        play();
-}
-
-void ExplorerWindow::tick()
-{
-    const double seconds = clock_.restart() / 1000.0;
-    const double t = t_ + seconds * speed_;
-    if (t >= kEnd) {
-        halt();
-        set_time(kEnd);
-        return;
-    }
-    set_time(t);
-}
-
-void ExplorerWindow::step(int direction)
-{
-    halt();
-    // Steps land on whole units: from 3.4 forward to 4, back to 3.
-    const double t = direction > 0 ? std::floor(t_ + 1e-9) + 1 : std::ceil(t_ - 1e-9) - 1;
-    set_time(t);
-}
-
-void ExplorerWindow::to_start()
-{
-    set_time(0);
-    if (playing())
-        clock_.restart();
-}
-
-void ExplorerWindow::to_end()
-{
-    halt();
-    set_time(kEnd);
-}
-
-void ExplorerWindow::set_speed(double factor)
-{
-    if (!(factor > 0))
-        return;
-    speed_ = factor;
-    for (int i = 0; i < speed_box->count(); ++i)
-        if (speed_box->itemData(i).toDouble() == factor && speed_box->currentIndex() != i) {
-            const QSignalBlocker block(speed_box);
-            speed_box->setCurrentIndex(i);
-        }
 }
 
 // ------------------------------------------------------------------ view ----
@@ -712,6 +491,7 @@ void ExplorerWindow::zoom(double factor, std::optional<QPointF> at)
     // The point under the cursor stays where it is.
     const double wx = view_.centre_x + (p.x() - scene->width() / 2.0) / ppu;
     const double wy = view_.centre_y - (p.y() - scene->height() / 2.0) / ppu;
+    following_ = false;
     view_.pixels_per_unit = next;
     view_.centre_x = wx - (p.x() - scene->width() / 2.0) / next;
     view_.centre_y = wy + (p.y() - scene->height() / 2.0) / next;
@@ -720,6 +500,7 @@ void ExplorerWindow::zoom(double factor, std::optional<QPointF> at)
 
 void ExplorerWindow::pan(QPointF pixels)
 {
+    following_ = false;
     view_.centre_x -= pixels.x() / view_.pixels_per_unit;
     view_.centre_y += pixels.y() / view_.pixels_per_unit;
     scene->refresh();
@@ -727,8 +508,8 @@ void ExplorerWindow::pan(QPointF pixels)
 
 void ExplorerWindow::fit()
 {
-    view_ = model_.fit(t_, shown(), scene->width(), scene->height());
-    fitted_once_ = true;
+    view_ = model_.fit(time(), shown(), scene->width(), scene->height());
+    following_ = true;
     scene->refresh();
 }
 
@@ -800,6 +581,7 @@ void ExplorerWindow::show_message(const QString& text, bool error)
     if (error)
         p.setColor(QPalette::WindowText, QColor(170, 0, 0));
     message->setPalette(p);
+    frames_news_ = nullptr;
     message->setText(text);
     message->setAccessibleDescription(text);
     message->show();
@@ -810,19 +592,18 @@ void ExplorerWindow::show_message(const QString& text, bool error)
 void ExplorerWindow::update_readout()
 {
     const seism1::TimedRay& ray = model_.ray();
-    const seism1::RayTip tip = ray.at(t_);
+    const seism1::RayTip tip = ray.at(time());
     QStringList lines;
     //: Readout: the current time.
-    lines << tr("Time t = %1").arg(num(t_, 2));
+    lines << tr("Time t = %1").arg(num(time(), 2));
     //: Readout: where the tip of the launched ray is.
     lines << tr("Ray tip at x = %1, y = %2").arg(num(tip.x, 2), num(tip.y, 2));
     //: Readout: how deep under the ground the tip is.
     lines << tr("Depth %1").arg(num(-tip.y, 2));
     //: Readout: the wave speed at the tip.
     lines << tr("Speed there %1").arg(num(tip.speed, 2));
-    //: Readout: angle of travel measured from straight down; 90° is level.
-    lines << tr("Angle to the vertical %1\u00B0 (from straight down)")
-                 .arg(num(tip.theta * 180 / std::numbers::pi, 1));
+    //: Readout: the ray's direction; %1 is such as "27.5° from the vertical, going up".
+    lines << tr("Direction %1").arg(Angles::to_vertical(tip.theta, 1));
     //: Readout: the ray parameter, the same all along the ray.
     lines << tr("p = sin(angle) / speed = %1").arg(num(ray.p(), 5));
     if (tip.emerged)
@@ -851,29 +632,29 @@ void ExplorerWindow::describe()
     set(time_label_, time_label_->text());
 
     const seism1::TimedRay& ray = model_.ray();
-    const seism1::RayTip tip = ray.at(t_);
-    const int step = std::clamp(static_cast<int>(std::floor(t_)), 0, 50);
+    const seism1::RayTip tip = ray.at(time());
+    const int step = std::clamp(static_cast<int>(std::floor(time())), 0, 50);
     const seism1::ExploreShown s = shown();
     QStringList parts;
     //: Spoken description of the scene, its first sentence. %1 is the time, %2 the speed coefficient, %3 the
     //: launch angle in degrees.
     parts << tr("Wave fronts from a source under the ground at t = %1 of 50, speed coefficient %2, ray launched "
                 "at %3\u00B0.")
-                 .arg(num(t_, 2), num(model_.coefficient_scroll() / 100.0, 2), num(model_.degrees(), 1));
+                 .arg(num(time(), 2), num(model_.coefficient_scroll() / 100.0, 2), num(model_.degrees(), 1));
     if (s.layered && step == 0)
         //: Spoken description of the scene before the first whole time step.
         parts << tr("No layered front yet.");
     else if (s.layered)
         //: Spoken description of the scene. %1 is a whole time step.
         parts << tr("The layered fronts of the run up to step %1, the latest one strong.").arg(step);
-    if (s.exact && t_ > 0)
+    if (s.exact && time() > 0)
         //: Spoken description of the scene. %1 is the time.
-        parts << tr("The exact front at t = %1, dashed.").arg(num(t_, 2));
+        parts << tr("The exact front at t = %1, dashed.").arg(num(time(), 2));
     if (s.fan)
         //: Spoken description of the scene. %1 is a whole time step, %2 the time.
         parts << tr("The fan of 73 rays: the run's straight rays to step %1 and the exact rays, dashed, to t = %2.")
                      .arg(step)
-                     .arg(num(t_, 2));
+                     .arg(num(time(), 2));
     if (s.ray) {
         if (tip.emerged)
             //: Spoken description of the scene. %1 is where the ray met the ground, %2 when.
@@ -883,7 +664,7 @@ void ExplorerWindow::describe()
             //: Spoken description of the scene. %1 and %2 say where the tip of the ray is.
             parts << tr("The launched ray's tip is at x = %1, depth %2.").arg(num(tip.x, 2), num(-tip.y, 2));
     }
-    if (!s.layered && !(s.exact && t_ > 0) && !s.fan && !s.ray)
+    if (!s.layered && !(s.exact && time() > 0) && !s.fan && !s.ray)
         //: Spoken description of the scene when every check box is off.
         parts << tr("Only the ground, the sky and the source are shown.");
     set(scene, parts.join(QLatin1Char(' ')));
@@ -895,27 +676,13 @@ bool ExplorerWindow::handle_time_key(QKeyEvent* key, bool in_scene)
 {
     const bool shift = key->modifiers() & Qt::ShiftModifier;
     const double pan_x = kPanFraction * scene->width(), pan_y = kPanFraction * scene->height();
-    switch (key->key()) {
-    case Qt::Key_Space:
-        toggle_play();
+    const bool sideways = key->key() == Qt::Key_Left || key->key() == Qt::Key_Right;
+    if (in_scene && shift && sideways) {
+        pan(QPointF(key->key() == Qt::Key_Left ? pan_x : -pan_x, 0));
         return true;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        if (in_scene && shift) {
-            pan(QPointF(key->key() == Qt::Key_Left ? pan_x : -pan_x, 0));
-            return true;
-        }
-        step(key->key() == Qt::Key_Right ? +1 : -1);
-        return true;
-    case Qt::Key_Home:
-        to_start();
-        return true;
-    case Qt::Key_End:
-        to_end();
-        return true;
-    default:
-        break;
     }
+    if (time_bar->handle_key(key))
+        return true;
     if (!in_scene)
         return false;
     switch (key->key()) {
@@ -1006,45 +773,31 @@ void ExplorerWindow::keyPressEvent(QKeyEvent* event)
 
 // ------------------------------------------------------------------ help ----
 
-void ExplorerWindow::show_help()
+QList<std::pair<QString, QString>> ExplorerWindow::key_rows()
 {
-    if (!help_) {
-        help_ = new QDialog(this);
-        help_->setAttribute(Qt::WA_DeleteOnClose, false);
-        auto* layout = new QVBoxLayout(help_);
-        help_text_ = new QLabel(help_);
-        help_text_->setTextFormat(Qt::RichText);
-        help_text_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-        layout->addWidget(help_text_);
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, help_);
-        connect(buttons, &QDialogButtonBox::rejected, help_, &QDialog::close);
-        layout->addWidget(buttons);
-    }
-    //: Title of the list of keyboard shortcuts.
-    help_->setWindowTitle(tr("Keyboard shortcuts"));
-    help_->setAccessibleName(tr("Keyboard shortcuts"));
     const QList<std::pair<QString, QString>> rows{
-        {tr("Space"), tr("Play or pause (on a button or check box, Space presses it)")},
+        {help::key_name(Qt::Key_Space), tr("Play or pause (on a button or check box, Space presses it)")},
         {tr("\u2192 / \u2190"), tr("One time unit forward / back, landing on a whole unit (time slider or scene)")},
-        {tr("Home / End"), tr("To t = 0 / to t = 50")},
+        {help::key_name(Qt::Key_Home) + QStringLiteral(" / ") + help::key_name(Qt::Key_End), tr("To t = 0 / to t = 50")},
         {tr("+ / \u2212"), tr("Zoom in / out (scene); the mouse wheel zooms where it points")},
         {tr("\u2191 / \u2193, Shift+\u2190 / \u2192"), tr("Move the view (scene); dragging with the mouse does too")},
-        {tr("0"), tr("Fit the view to everything drawn (scene)")},
-        {tr("Tab / Shift+Tab"), tr("Next / previous control")},
+        {tr("0"), tr("Fit the view to everything drawn and follow the wave again (scene)")},
+        {help::key_name(Qt::Key_Tab) + QStringLiteral(" / ") + help::key_name(QKeySequence(Qt::SHIFT | Qt::Key_Tab)), tr("Next / previous control")},
         {tr("Alt + underlined letter"), tr("Go to that control")},
-        {tr("F1"), tr("This list")},
-        //: The key that closes the window; keep the key's name as on the keyboard.
-        {tr("Ctrl+W"), tr("Close this window")},
-        {tr("Esc"), tr("Close this list")},
+        {help::key_name(QKeySequence::HelpContents), tr("This help")},
+        {help::key_name(QKeySequence(Qt::CTRL | Qt::Key_W)), tr("Close this window")},
     };
-    QString html = QStringLiteral("<table cellspacing=\"6\">");
-    for (const auto& [keys, what] : rows + ModelsColumn::shortcuts())
-        html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(keys.toHtmlEscaped(), what.toHtmlEscaped());
-    html += QStringLiteral("</table>");
-    help_text_->setText(html);
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
+    return rows + ModelsColumn::shortcuts();
+}
+
+void ExplorerWindow::show_help()
+{
+    help_ = help::show_help(this, help::Topic::Explorer, [] {
+        QList<help::KeyRow> rows;
+        for (const auto& [keys, what] : key_rows())
+            rows.append({keys, what});
+        return rows;
+    });
 }
 
 // ---------------------------------------------------------------- frames ----
@@ -1079,16 +832,20 @@ void ExplorerWindow::save_frames()
         return !progress.wasCanceled();
     });
     progress.reset();
-    QString text;
+    std::function<QString()> news;
     switch (outcome.status) {
     case frames::FramesOutcome::Written:
-        //: %1 is the folder.
-        text = tr("%n frame(s) written to %1.", nullptr, outcome.written).arg(QDir::toNativeSeparators(*folder));
-        show_message(text, false);
+        news = [written = outcome.written, folder = *folder] {
+            //: %1 is the folder.
+            return tr("%n frame(s) written to %1.", nullptr, written).arg(QDir::toNativeSeparators(folder));
+        };
+        show_message(news(), false);
+        frames_news_ = news;
         break;
     case frames::FramesOutcome::Cancelled:
-        text = tr("Saving the frames was cancelled; none was kept.");
-        show_message(text, false);
+        news = [] { return tr("Saving the frames was cancelled; none was kept."); };
+        show_message(news(), false);
+        frames_news_ = news;
         break;
     case frames::FramesOutcome::Failed:
         warn_(this, tr("The frames were not saved. %1").arg(outcome.message));

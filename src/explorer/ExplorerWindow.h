@@ -4,7 +4,9 @@
 #pragma once
 
 #include "i18n/Language.h"
-#include "painting/RasterSurface.h"
+#include "explorer/AngleSpinBox.h"
+#include "views/SceneView.h"
+#include "views/TimeBar.h"
 #include "simulation/explore_scene.h"
 
 #include <QCheckBox>
@@ -19,6 +21,8 @@
 #include <QSlider>
 #include <QTimer>
 #include <QToolButton>
+#include <QDockWidget>
+#include <QMainWindow>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -27,76 +31,9 @@ namespace explorer {
 
 class ModelsColumn;
 
-// The drawing area: keeps an image of its own size times the screen's pixel
-// ratio and paints the scene on it only when something changed.
-class SceneView : public QWidget {
-    Q_OBJECT
-public:
-    using Draw = std::function<void(surface::Surface&, int width, int height)>;
-    explicit SceneView(QWidget* parent);
+using views::SceneView;
 
-    void set_draw(Draw draw) { draw_ = std::move(draw); }
-    // Marks the picture out of date and asks for one repaint.
-    void refresh();
-    // Brings the picture up to date now, as the next paint would.
-    void render_now();
-    const QImage& image() const { return raster_.image(); }
-    surface::RasterSurface& raster() { return raster_; }
-    // How often the scene has been drawn, for checking that nothing runs
-    // while paused.
-    int draws() const { return draws_; }
-
-    std::function<void(QPointF at, double factor)> on_zoom;
-    std::function<void(QPointF by)> on_pan;
-    // A press that something in the scene takes (true) is followed by
-    // on_drag instead of panning.
-    std::function<bool(QPointF at)> on_grab;
-    std::function<void(QPointF at)> on_drag;
-
-    QSize sizeHint() const override { return {640, 480}; }
-    QSize minimumSizeHint() const override { return {200, 150}; }
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void wheelEvent(QWheelEvent*) override;
-    void mousePressEvent(QMouseEvent*) override;
-    void mouseMoveEvent(QMouseEvent*) override;
-    void mouseReleaseEvent(QMouseEvent*) override;
-    void focusInEvent(QFocusEvent*) override;
-    void focusOutEvent(QFocusEvent*) override;
-
-private:
-    Draw draw_;
-    surface::RasterSurface raster_{1, 1};
-    bool dirty_ = true;
-    int draws_ = 0;
-    std::optional<QPointF> drag_from_;
-    bool grabbed_ = false;
-};
-
-// An angle in degrees: any decimal number typed, in the user's way of writing
-// it or with a point; anything else is refused with a message.
-class AngleSpinBox : public QDoubleSpinBox {
-    Q_OBJECT
-public:
-    explicit AngleSpinBox(QWidget* parent);
-    std::function<void(const QString& typed)> on_refused;
-    // The number the text stands for, when it is one in range.
-    std::optional<double> read(const QString& text) const;
-
-protected:
-    QValidator::State validate(QString& text, int& pos) const override;
-    double valueFromText(const QString& text) const override;
-    QString textFromValue(double value) const override;
-    void fixup(QString& text) const override;
-    void keyPressEvent(QKeyEvent*) override;
-    void focusOutEvent(QFocusEvent*) override;
-
-private:
-    void check_typed();
-};
-
-class ExplorerWindow : public QWidget {
+class ExplorerWindow : public QMainWindow {
     Q_OBJECT
 public:
     // Starts from a coefficient scroll value (-10 to 30) and a launch angle
@@ -116,17 +53,17 @@ public:
     void set_choose_language(ChooseLanguage choose) { choose_language_ = std::move(choose); }
 
     static constexpr double kEnd = seism1::ExploreModel::kEnd;
-    static constexpr int kTimeTicks = 100; // slider positions per time unit
+    static constexpr int kTimeTicks = views::TimeBar::kTimeTicks;
 
     // --- state ---------------------------------------------------------------
-    double time() const { return t_; }
-    bool playing() const { return timer_.isActive(); }
-    double speed() const { return speed_; }
+    double time() const { return time_bar->time(); }
+    bool playing() const { return time_bar->playing(); }
+    double speed() const { return time_bar->speed(); }
     const seism1::ExploreModel& model() const { return model_; }
     seism1::ExploreShown shown() const;
     const seism1::ExploreView& view() const { return view_; }
     // The ray tip as drawn at the current time.
-    seism1::RayTip tip() const { return model_.ray().at(t_); }
+    seism1::RayTip tip() const { return model_.ray().at(time()); }
     // The text of the corner caption at time t.
     QString caption(double t) const;
 
@@ -144,10 +81,15 @@ public:
     void pan(QPointF pixels);
     void fit();
     void save_frames();
+    // The help window, on the page of this window's keys (F1, "?").
     void show_help();
+    // The keys of this window in the current language: the keys, what they do.
+    static QList<std::pair<QString, QString>> key_rows();
 
     // --- controls, in Tab order ---------------------------------------------
     SceneView* scene;
+    views::TimeBar* time_bar;
+    // The time bar's own controls.
     QSlider* time_slider;
     QToolButton* start_button;
     QToolButton* back_button;
@@ -172,7 +114,12 @@ public:
     ModelsColumn* models_column;
     QDialog* help_dialog() const { return help_; }
 
-    static const double kSpeeds[5];
+    // The column of the medium, the ray, what is shown and the readout, and
+    // the column of the layers, the probe and the speed-depth graph: docks
+    // that a teacher may also float onto a second screen. On a narrow screen
+    // they share one place as tabs.
+    QDockWidget* controls_dock;
+    QDockWidget* models_dock;
 
 protected:
     void changeEvent(QEvent*) override;
@@ -180,11 +127,13 @@ protected:
     void keyPressEvent(QKeyEvent*) override;
 
 private:
+    // The constructor's three parts.
+    void make_widgets(int coefficient_scroll, double degrees);
+    void lay_out();
+    void connect_widgets();
+    // Docks side by side, or as tabs when the screen is too narrow for both.
+    void arrange_docks();
     void retranslate();
-    void tick();
-    // Stops playback without describing the scene, for a command that
-    // moves the time at once and describes it there.
-    void halt();
     void time_changed();
     void recompute();
     void coefficient_from_slider(int value);
@@ -192,26 +141,22 @@ private:
     void angle_changed(double degrees);
     void refuse_angle(const QString& typed);
     void show_message(const QString& text, bool error);
+    // Writes the news of the last frames saved again in the current language.
+    std::function<QString()> frames_news_;
     void update_readout();
     // What a screen reader is told the scene and the readout show: written
     // when the time stands still, never at every frame of playback.
     void describe();
-    void update_play_button();
     bool handle_time_key(QKeyEvent* key, bool in_scene);
     bool handle_probe_key(QKeyEvent* key);
     QPointF scene_point(QPointF pixel) const;
 
     seism1::ExploreModel model_;
     seism1::ExploreView view_;
-    double t_ = 0;
-    double speed_ = 1;
-    QTimer timer_;
-    QElapsedTimer clock_;
     AskFolder ask_folder_;
     Warn warn_;
     ChooseLanguage choose_language_;
     QPointer<QDialog> help_;
-    QLabel* help_text_ = nullptr;
     QGroupBox* medium_box_;
     QGroupBox* shown_box_;
     QGroupBox* frames_box_;
@@ -221,7 +166,7 @@ private:
     QLabel* time_label_;
     QLabel* step_label_;
     QLabel* language_label_;
-    bool fitted_once_ = false;
+    bool following_ = true;
 };
 
 } // namespace explorer

@@ -1,4 +1,5 @@
 #include "explorer/ModelsColumn.h"
+#include "explorer/Angles.h"
 #include "explorer/Refusal.h"
 
 #include "explorer/ExplorerWindow.h"
@@ -9,12 +10,13 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <algorithm>
+#include <numbers>
 #include <cmath>
 
 namespace explorer {
 
 namespace {
-QString dec(double v, int decimals) { return i18n::decimal(v, decimals); }
+QString dec(double v, int decimals) { return shown_number(v, decimals); }
 } // namespace
 
 double ModelsColumn::thickness_at(int position)
@@ -278,8 +280,8 @@ void ModelsColumn::update_probe()
         lines << tr("Probe at time %1 along the ray").arg(dec(r.time, 2));
         //: %1 depth, %2 wave speed.
         lines << tr("Depth %1, speed v = %2").arg(dec(r.depth, 2), dec(r.speed, 3));
-        //: Angle θ of travel measured from straight down.
-        lines << tr("Angle to the vertical \u03B8 = %1\u00B0").arg(dec(r.angle_to_vertical, 2));
+        //: The ray's direction at the probe; %1 is such as "27.48° from the vertical, going up".
+        lines << tr("Direction \u03B8 = %1").arg(Angles::to_vertical(r.angle_to_vertical, run_.ray().at(r.time).theta > std::numbers::pi / 2, 2));
         //: sin θ / v stays equal to the ray parameter p along the ray.
         lines << tr("sin \u03B8 / v = %1 (p = %2)").arg(dec(r.sin_over_speed, 6), dec(models_.profile().ray.p, 6));
         if (r.has_front)

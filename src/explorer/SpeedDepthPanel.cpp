@@ -1,5 +1,6 @@
 #include "explorer/SpeedDepthPanel.h"
 
+#include "explorer/Angles.h"
 #include "i18n/Language.h"
 #include "models/Numbers.h"
 
@@ -10,7 +11,7 @@
 namespace explorer {
 
 namespace {
-QString dec(double v, int decimals) { return i18n::decimal(v, decimals); }
+QString dec(double v, int decimals) { return shown_number(v, decimals); }
 } // namespace
 
 SpeedDepthPanel::SpeedDepthPanel(const models::ExploreModels& models, QWidget* parent)
@@ -27,7 +28,7 @@ SpeedDepthPanel::SpeedDepthPanel(const models::ExploreModels& models, QWidget* p
     layout->addWidget(graph, 1);
     layout->addWidget(readout);
     graph->set_draw([this](surface::Surface& s, int, int) {
-        models::draw_speed_depth_panel(s, models_.medium(), models_.profile(), PanelView::labels());
+        models::draw_speed_depth_panel(s, models_.medium(), models_.profile(), panel_labels());
     });
     retranslate();
 }

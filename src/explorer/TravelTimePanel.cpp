@@ -2,6 +2,7 @@
 #include "explorer/Refusal.h"
 
 #include "explorer/ExplorerWindow.h"
+#include "explorer/Angles.h"
 #include "i18n/Language.h"
 
 #include <QAccessible>
@@ -15,7 +16,7 @@
 namespace explorer {
 
 namespace {
-QString dec(double v, int decimals) { return i18n::decimal(v, decimals); }
+QString dec(double v, int decimals) { return shown_number(v, decimals); }
 
 // A sample of a curve's line, so that each check box is also the key to its curve.
 QIcon line_sample(models::Model model)
@@ -73,14 +74,20 @@ TravelTimePanel::TravelTimePanel(const models::ExploreModels& models, QWidget* p
     message->setPalette(red);
     message->hide();
 
+    // Two rows, so that the window still fits a narrow screen in a language
+    // with long names.
     auto* row = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{show_exact, show_refracted, show_straight, reduced,
-                                                      speed_label_, reduce_speed_box})
+    for (QWidget* w : std::initializer_list<QWidget*>{show_exact, show_refracted, show_straight})
         row->addWidget(w);
     row->addStretch(1);
+    auto* reduced_row = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{reduced, speed_label_, reduce_speed_box})
+        reduced_row->addWidget(w);
+    reduced_row->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(row);
+    layout->addLayout(reduced_row);
     layout->addWidget(graph, 1);
     layout->addWidget(readout);
     layout->addWidget(message);
@@ -91,7 +98,7 @@ TravelTimePanel::TravelTimePanel(const models::ExploreModels& models, QWidget* p
     setTabOrder(reduce_speed_box, graph);
 
     graph->set_draw([this](surface::Surface& s, int, int) {
-        models::draw_travel_time_panel(s, panel(), PanelView::labels());
+        models::draw_travel_time_panel(s, panel(), panel_labels());
     });
     graph->on_point = [this](QPointF at) { set_cursor(graph->data_x(at.x())); };
     graph->on_key = [this](QKeyEvent* event) { return key(event); };

@@ -7,6 +7,7 @@
 
 #include <QSize>
 #include <QString>
+#include <csignal>
 #include <functional>
 #include <string>
 
@@ -20,8 +21,10 @@ QString folder_refusal(const QString& folder);
 // Frame n shows the time n * step; the last one is at 50 or just before.
 int frame_count(double step);
 double frame_time(int n, double step);
-// frame-000.png, frame-001.png, ... (more digits when there are more frames).
-QString frame_name(int n, int count);
+// frame-0000.png, frame-0001.png, ...: four digits for every run, enough for
+// the most frames a run writes, so that one pattern reads every set.
+inline constexpr int kFrameDigits = 4;
+QString frame_name(int n);
 
 // The time as written in the corner of the scene and of every frame, its
 // number as the current language writes it.
@@ -48,10 +51,30 @@ struct FramesOutcome {
     QString message; // why it failed
 };
 
-// Writes every frame, each PNG whole or not at all. progress(done, total) is
-// called before each frame and after the last; returning false cancels. A
-// cancelled or failed job removes the frames it wrote, and the folder when it
-// made it, so that nothing half done is left.
+// Writes every frame, each PNG whole or not at all. The folder is claimed
+// first, so that a second job into the same folder is refused while this one
+// runs. progress(done, total) is called before each frame and after the
+// last; returning false cancels. A cancelled or failed job removes the frames
+// it wrote, and the folder when it made it, so that nothing half done is left.
 FramesOutcome write_frames(const FramesJob& job, const std::function<bool(int done, int total)>& progress = {});
+
+// While it lives, an interrupt, a termination or a hang-up (SIGINT, SIGTERM,
+// SIGHUP) only notes that it came, so that a run can cancel as if asked to:
+// remove what it wrote, then end as the signal would have ended it.
+class StopSignals {
+public:
+    StopSignals();
+    ~StopSignals();
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+    // The signal that came, or 0.
+    int caught() const;
+    // Ends the process by the signal that came, with its default action;
+    // returns only if none came.
+    void end_as_signalled() const;
+
+private:
+    struct sigaction saved_[3];
+};
 
 } // namespace frames

@@ -40,7 +40,10 @@ ProfileRay profile_ray(const Medium& m, double degrees)
             // On the upper half: it passes the highest point when sent
             // upwards (or level) and turns there before the ground.
             r.turns = l.sy <= 0 && r.has_turning;
-            r.deepest_depth = kSurfaceSpeed / -m.k; // approached, never reached
+            // A ray sent upwards that meets the ground never goes below the
+            // source; every other one sinks towards the depth of no speed,
+            // approached and never reached.
+            r.deepest_depth = l.sy < 0 && r.reaches_ground ? -m.y0 : kSurfaceSpeed / -m.k;
         }
     } else if (m.k < 0) {
         r.deepest_depth = l.sy > 0 ? kSurfaceSpeed / -m.k : -m.y0;
@@ -70,7 +73,9 @@ SpeedProfile speed_profile(const Medium& m, double thickness, double degrees)
 
 std::string profile_csv(const Medium& m, const SpeedProfile& s)
 {
-    std::string out = "top,bottom,layer_speed,smooth_top,smooth_bottom\n";
+    // The coefficient as the laws use it, in single precision: the numbers
+    // below are that law's, to the last digit.
+    std::string out = "coefficient\n" + shortest(m.k) + "\n\ntop,bottom,layer_speed,smooth_top,smooth_bottom\n";
     out.reserve(s.steps.size() * 80 + 200);
     for (const Layers::Step& step : s.steps)
         out += shortest(step.top_depth) + ',' + shortest(step.bottom_depth) + ',' + shortest(step.speed) + ',' +
@@ -78,11 +83,12 @@ std::string profile_csv(const Medium& m, const SpeedProfile& s)
     const ProfileRay& r = s.ray;
     out += "\nangle,p,turning_speed,turning_depth,turns,deepest_depth,reaches_ground\n";
     out += shortest(r.degrees) + ',' + shortest(r.p) + ',';
-    out += std::isfinite(r.turning_speed) ? shortest(r.turning_speed) : std::string("inf");
+    // An empty field where there is no such number, as in every table printed.
+    out += std::isfinite(r.turning_speed) ? shortest(r.turning_speed) : std::string();
     out += ',';
     out += r.has_turning ? shortest(r.turning_depth) : std::string();
     out += r.turns ? ",yes," : ",no,";
-    out += std::isfinite(r.deepest_depth) ? shortest(r.deepest_depth) : std::string("inf");
+    out += std::isfinite(r.deepest_depth) ? shortest(r.deepest_depth) : std::string();
     out += r.reaches_ground ? ",yes\n" : ",no\n";
     return out;
 }

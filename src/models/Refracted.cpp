@@ -79,9 +79,40 @@ std::vector<Layers::Step> Layers::staircase(double max_depth) const
         const double top = -boundary_y(m);
         if (top >= max_depth)
             break;
-        out.push_back({top, std::min(-boundary_y(m + 1), max_depth), layer_speed(m)});
+        const double bottom = -boundary_y(m + 1);
+        if (bottom <= max_depth) {
+            out.push_back({top, bottom, layer_speed(m)});
+        } else {
+            // Cut off by the bottom of the view: the part shown gets the
+            // speed at its own middle, as each part of the source's split
+            // layer does, so that it still sits on the smooth law.
+            out.push_back({top, max_depth, medium_.speed(-0.5 * (top + max_depth))});
+        }
     }
     return out;
+}
+
+ground::Ground layered_ground(const Layers& layers, double depth)
+{
+    std::vector<ground::Layer> out;
+    for (std::int64_t m = 0; m < layers.floor_boundary(); ++m) {
+        const double top = -layers.boundary_y(m), bottom = -layers.boundary_y(m + 1);
+        const double v = layers.layer_speed(m);
+        const bool next_has_speed = m + 1 < layers.floor_boundary() && layers.layer_speed(m + 1) > 0;
+        if (bottom >= depth || !next_has_speed || m + 1 == layers.floor_boundary()) {
+            out.push_back({std::numeric_limits<double>::infinity(), v, 0});
+            break;
+        }
+        out.push_back({bottom - top, v, 0});
+    }
+    ground::Ground g;
+    g.set(std::move(out), std::numeric_limits<int>::max());
+    return g;
+}
+
+ground::Source layered_source(const Layers& layers)
+{
+    return {layers.medium().x0, -layers.boundary_y(layers.source_boundary())};
 }
 
 Launch make_launch(const Medium& medium, double degrees)

@@ -5,6 +5,8 @@
 // crossed in one step of closed form; the time is summed layer by layer.
 #pragma once
 
+#include "ground/Ground.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -89,6 +91,13 @@ private:
     // worked out once: a ray crossing a layer only looks them up.
     std::vector<double> y_, v_, u_; // u_ = 1 / v_
 };
+
+// The layers down to `depth` as a ground of layers, the layer that holds
+// that depth the half-space; the source on its boundary. Layers of no speed
+// (below where a negative coefficient takes the speed to 0) are never
+// included: the ground stops above them.
+ground::Ground layered_ground(const Layers& layers, double depth);
+ground::Source layered_source(const Layers& layers);
 
 // Why a ray stopped.
 enum class RayEnd {

@@ -1,5 +1,6 @@
 #include "models/TravelTimes.h"
 
+#include "ground/Waves.h"
 #include "models/Numbers.h"
 #include "simulation/seism1.h"
 #include "surface/RecordingSurface.h"
@@ -174,62 +175,29 @@ TravelTimeCurve refracted_curve(const Layers& layers, const GroundRange& range)
 {
     TravelTimeCurve c;
     c.model = Model::Refracted;
-    const double x0 = layers.medium().x0;
+    const Medium& m = layers.medium();
+    const double x0 = m.x0;
     const double reach = std::max(std::fabs(range.x_hi - x0), std::fabs(range.x_lo - x0));
-    const std::vector<Arrival> fan = refracted_fan(layers, reach, std::max(range.step * 2, 0.5));
-
+    // Only the layers a first arrival within reach can have gone through:
+    // down to well below where the smooth law's farthest ray turns. Where
+    // the speed does not grow with depth the fastest way is always up from
+    // the source, and the layers below it play no part.
+    const double source_depth = -m.y0;
+    double depth = source_depth + layers.thickness();
+    if (m.k > 0) {
+        const ExactArrival far = exact_arrival(m, x0 + reach);
+        const double turning = far.p != 0 ? (1 / std::fabs(far.p) - kSurfaceSpeed) / m.k : source_depth;
+        depth = std::max(depth, 1.5 * turning + 3 * layers.thickness());
+    }
+    const ground::Waves waves(layered_ground(layers, depth), layered_source(layers), false);
     const auto n = static_cast<long>(std::floor((range.x_hi - range.x_lo) / range.step + 1e-9));
-    std::vector<double> xs;
-    for (long i = 0; i <= n; ++i)
-        xs.push_back(range.x_lo + static_cast<double>(i) * range.step);
-    // Where the exact rays leave a shadow the curve ends at its edge. In
-    // the layers a few rays that only just enter the top layer run along it
-    // and come up beyond the edge; they are left out with the shadow.
-    const LitGround lit = lit_ground(layers.medium());
-    if (lit.shadow) {
-        xs.erase(std::remove_if(xs.begin(), xs.end(), [&](double x) { return !lit.lit(x); }), xs.end());
-        for (double edge : {lit.lo, lit.hi})
-            if (edge > range.x_lo && edge < range.x_hi)
-                xs.push_back(edge);
-        std::sort(xs.begin(), xs.end());
+    // The whole stretch, the smooth law's shadow included: rays that only
+    // just enter the top layer run along it and really come up there.
+    for (long i = 0; i <= n; ++i) {
+        const double x = range.x_lo + static_cast<double>(i) * range.step;
+        if (const auto a = waves.first_arrival(x))
+            c.points.push_back({x, a->t, x < x0 ? -a->p : a->p});
     }
-
-    // First arrivals: each pair of neighbouring rays spans a stretch of
-    // distances; within it time and p are interpolated, and the earliest
-    // of all the pairs that span a point wins.
-    std::vector<double> best_t(xs.size(), std::numeric_limits<double>::infinity());
-    std::vector<double> best_p(xs.size(), kNaN);
-    std::vector<std::size_t> order(xs.size());
-    for (std::size_t i = 0; i < xs.size(); ++i)
-        order[i] = i;
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t a, std::size_t b) { return std::fabs(xs[a] - x0) < std::fabs(xs[b] - x0); });
-    std::vector<double> dist(order.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        dist[i] = std::fabs(xs[order[i]] - x0);
-    const double hair = 1e-9;
-    for (std::size_t j = 0; j + 1 < fan.size(); ++j) {
-        const Arrival& a = fan[j];
-        const Arrival& b = fan[j + 1];
-        if (!a.reaches_ground() || !b.reaches_ground())
-            continue;
-        const double da = a.x - x0, db = b.x - x0;
-        const double lo = std::min(da, db), hi = std::max(da, db);
-        auto it = std::lower_bound(dist.begin(), dist.end(), lo - hair);
-        for (; it != dist.end() && *it <= hi + hair; ++it) {
-            const double f = hi > lo ? std::clamp((*it - da) / (db - da), 0.0, 1.0) : 0.0;
-            const double t = a.t + f * (b.t - a.t);
-            const double p = a.p + f * (b.p - a.p);
-            const std::size_t k = order[static_cast<std::size_t>(it - dist.begin())];
-            if (t < best_t[k]) {
-                best_t[k] = t;
-                best_p[k] = xs[k] < x0 ? -p : p;
-            }
-        }
-    }
-    for (std::size_t i = 0; i < xs.size(); ++i)
-        if (std::isfinite(best_t[i]))
-            c.points.push_back({xs[i], best_t[i], best_p[i]});
     return c;
 }
 

@@ -1,4 +1,5 @@
 #include "painting/PainterSurface.h"
+#include "surface/Clip.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -66,35 +67,6 @@ void settle_vector_state()
 #endif
 }
 
-// Liang–Barsky.
-bool clip_segment(double& x1, double& y1, double& x2, double& y2, double xmin, double ymin, double xmax, double ymax)
-{
-    double t0 = 0, t1 = 1;
-    const double dx = x2 - x1, dy = y2 - y1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1 - xmin, xmax - x1, y1 - ymin, ymax - y1};
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[k] / p[k];
-        if (p[k] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
-    }
-    const double nx1 = x1 + t0 * dx, ny1 = y1 + t0 * dy;
-    x2 = x1 + t1 * dx;
-    y2 = y1 + t1 * dy;
-    x1 = nx1;
-    y1 = ny1;
-    return std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2);
-}
-
 void PainterSurface::set_painter(QPainter* painter, int width, int height, qreal ratio)
 {
     painter_ = painter;
@@ -107,24 +79,6 @@ void PainterSurface::set_painter(QPainter* painter, int width, int height, qreal
         painter_->setRenderHint(QPainter::Antialiasing, false);
         painter_->setRenderHint(QPainter::TextAntialiasing, true);
     }
-}
-
-void PainterSurface::copy_state(const PainterSurface& other)
-{
-    copy_settings(other);
-    width_px_ = other.width_px_;
-    height_px_ = other.height_px_;
-    ratio_ = other.ratio_;
-    tracking_ = other.tracking_;
-}
-
-void PainterSurface::swap_state(PainterSurface& other)
-{
-    swap_settings(other);
-    std::swap(width_px_, other.width_px_);
-    std::swap(height_px_, other.height_px_);
-    std::swap(ratio_, other.ratio_);
-    std::swap(tracking_, other.tracking_);
 }
 
 QPointF PainterSurface::to_device(double x, double y) const

@@ -54,10 +54,6 @@ protected:
     // Fills a box of logical pixels; a surface that knows parts of it are
     // that colour already may leave those out.
     virtual void fill_box(const QRectF& box, Colour c);
-    // The settings, area and tracking of another surface, for one that
-    // takes its picture over; set_painter follows.
-    void copy_state(const PainterSurface& other);
-    void swap_state(PainterSurface& other);
     QPainter* painter_ = nullptr;
     int width_px_ = 1, height_px_ = 1;
     qreal ratio_ = 1.0;
@@ -91,10 +87,6 @@ private:
     // Where a label's glyphs reach from its baseline, by pixel size and text.
     std::map<std::pair<int, std::string>, QRectF> ink_;
 };
-
-// Keeps the part of a segment inside the box, so that points far outside (a
-// front that ran away) never reach a painter or a file as huge numbers.
-bool clip_segment(double& x1, double& y1, double& x2, double& y2, double xmin, double ymin, double xmax, double ymax);
 
 // Qt's painting runs wide vector instructions and may leave the upper halves
 // of the vector registers in use; the simulation's own arithmetic, in the

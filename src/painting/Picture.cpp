@@ -1,6 +1,7 @@
 #include "painting/Picture.h"
 
 #include "painting/Files.h"
+#include "surface/SvgWriter.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -20,190 +21,6 @@ namespace {
 // redraw; a class session seldom comes near it.
 constexpr std::size_t kMostKeptCalls = 750000;
 
-// ------------------------------------------------------------------ SVG ----
-
-// Coordinates are written in hundredths of a pixel, as whole numbers, so
-// that relative steps add up to exactly the absolute positions.
-long long hundredths(double v) { return std::llround(v * 100.0); }
-
-void number(std::string& out, long long h)
-{
-    if (h < 0) {
-        out += '-';
-        h = -h;
-    } else if (!out.empty() && (std::isdigit(static_cast<unsigned char>(out.back())) || out.back() == '.')) {
-        out += ' ';
-    }
-    out += std::to_string(h / 100);
-    const int f = static_cast<int>(h % 100);
-    if (f != 0) {
-        out += '.';
-        out += static_cast<char>('0' + f / 10);
-        if (f % 10 != 0)
-            out += static_cast<char>('0' + f % 10);
-    }
-}
-
-std::string attribute_number(double v)
-{
-    std::string s;
-    number(s, hundredths(v));
-    return s;
-}
-
-std::string hex(Colour c)
-{
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", c.r, c.g, c.b);
-    return buf;
-}
-
-void escaped_text(std::string& out, const std::string& utf8)
-{
-    const QString text = QString::fromUtf8(utf8);
-    QString clean;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        // Characters XML 1.0 cannot hold are left out.
-        if ((u < 0x20 && u != '\t' && u != '\n' && u != '\r') || u == 0xfffe || u == 0xffff)
-            continue;
-        if (u == '&')
-            clean += QLatin1String("&amp;");
-        else if (u == '<')
-            clean += QLatin1String("&lt;");
-        else if (u == '>')
-            clean += QLatin1String("&gt;");
-        else
-            clean += c;
-    }
-    out += clean.toStdString();
-}
-
-// Paths for a run of lines and dots, one per colour and pen, written out in
-// the order each first appeared. Within one run (a ray's halves, say) a later
-// element of one path may come out under an earlier element of another where
-// they touch; everything outside the run keeps its order.
-class PathRun {
-public:
-    void line(double ax, double ay, double bx, double by, Colour c, int width, int style)
-    {
-        Path& p = path(c, width, style, false);
-        const long long x1 = hundredths(ax), y1 = hundredths(ay), x2 = hundredths(bx), y2 = hundredths(by);
-        // Dashes start again at each segment, as the painter draws them.
-        if (!p.has_pos || x1 != p.x || y1 != p.y || style != kSolid)
-            move(p, x1, y1);
-        if (x1 == x2 && y1 == y2) {
-            p.d += 'h';
-            number(p.d, 0);
-            p.last = 'h';
-        } else {
-            if (p.last != 'l' && p.last != 'm')
-                p.d += 'l';
-            number(p.d, x2 - x1);
-            number(p.d, y2 - y1);
-            p.last = 'l';
-        }
-        p.x = x2;
-        p.y = y2;
-    }
-
-    void square(double left, double top, double side, Colour c)
-    {
-        Path& p = path(c, 0, 0, true);
-        move(p, hundredths(left), hundredths(top));
-        const long long s = hundredths(side);
-        p.d += 'h';
-        number(p.d, s);
-        p.d += 'v';
-        number(p.d, s);
-        p.d += 'h';
-        number(p.d, -s);
-        p.d += 'z';
-        p.last = 'z';
-    }
-
-    void disc(double cx, double cy, double r, Colour c)
-    {
-        Path& p = path(c, 0, 0, true);
-        move(p, hundredths(cx - r), hundredths(cy));
-        const long long rr = hundredths(r);
-        for (long long dx : {2 * rr, -2 * rr}) {
-            p.d += 'a';
-            number(p.d, rr);
-            number(p.d, rr);
-            p.d += " 0 1 0";
-            number(p.d, dx);
-            number(p.d, 0);
-        }
-        p.d += 'z';
-        p.last = 'z';
-    }
-
-    void flush(std::string& out)
-    {
-        for (const Path& p : paths_) {
-            if (p.fill) {
-                out += "<path fill=\"" + hex(p.colour) + "\" d=\"";
-            } else {
-                out += "<path fill=\"none\" stroke=\"" + hex(p.colour) + "\" stroke-width=\"" +
-                       std::to_string(p.width) + "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"";
-                if (p.style == kDashed)
-                    out += " stroke-dasharray=\"" + std::to_string(4 * p.width) + ',' + std::to_string(2 * p.width) + '"';
-                else if (p.style == kDotted)
-                    out += " stroke-dasharray=\"" + std::to_string(p.width) + ',' + std::to_string(2 * p.width) + '"';
-                out += " d=\"";
-            }
-            out += p.d;
-            out += "\"/>\n";
-        }
-        paths_.clear();
-    }
-
-private:
-    struct Path {
-        Colour colour;
-        int width, style;
-        bool fill;
-        std::string d;
-        bool has_pos = false;
-        long long x = 0, y = 0;
-        char last = 0;
-    };
-
-    Path& path(Colour c, int width, int style, bool fill)
-    {
-        for (Path& p : paths_)
-            if (p.colour == c && p.width == width && p.style == style && p.fill == fill)
-                return p;
-        paths_.push_back(Path{c, width, style, fill, {}});
-        return paths_.back();
-    }
-
-    static void move(Path& p, long long x, long long y)
-    {
-        if (!p.has_pos) {
-            p.d += 'M';
-            number(p.d, x);
-            number(p.d, y);
-            p.has_pos = true;
-            p.x = x;
-            p.y = y;
-            p.last = 'M'; // pairs after it would be absolute
-            return;
-        } else {
-            p.d += 'm';
-            number(p.d, x - p.x);
-            number(p.d, y - p.y);
-        }
-        p.has_pos = true;
-        p.x = x;
-        p.y = y;
-        p.last = 'm';
-    }
-
-    std::vector<Path> paths_;
-};
-
 // Draws through a painter that someone else holds: a widget's or an image's.
 class LayerSurface : public PainterSurface {
 public:
@@ -217,8 +34,6 @@ QFont pixel_font(int pixels)
     font.setPixelSize(pixels);
     return font;
 }
-
-QFont label_font(float points) { return pixel_font(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0)))); }
 
 } // namespace
 
@@ -235,34 +50,8 @@ Picture::Picture(int width, int height, qreal device_pixel_ratio)
     areas_.assign(1, whole_area(raster_));
 }
 
-void Picture::copy_from(const Picture& other)
-{
-    if (this == &other)
-        return;
-    count_change();
-    raster_.copy_from(other.raster_);
-    recorder_ = other.recorder_;
-    overlay_ = other.overlay_;
-    areas_ = other.areas_;
-    base_ = other.base_;
-}
-
-void Picture::swap(Picture& other)
-{
-    if (this == &other)
-        return;
-    count_change();
-    other.count_change();
-    raster_.swap(other.raster_);
-    std::swap(recorder_, other.recorder_);
-    std::swap(overlay_, other.overlay_);
-    areas_.swap(other.areas_);
-    base_.swap(other.base_);
-}
-
 void Picture::resize(int width, int height, qreal device_pixel_ratio)
 {
-    count_change();
     raster_.resize(width, height, device_pixel_ratio);
     const int w = raster_.width(), h = raster_.height();
     if (w == areas_.back().width && h == areas_.back().height)
@@ -435,7 +224,7 @@ void Picture::forget_hidden(const QRectF& box)
         }
         case Op::Print:
             if (std::fabs(x1) < 1e6 && std::fabs(y1) < 1e6) {
-                const int pixels = std::max(1, static_cast<int>(std::lround(s.font_size * 96.0 / 72.0)));
+                const int pixels = label_pixel_size(s.font_size);
                 const QRectF t = text_box(pixels, calls.text(s)).translated(x1, y1);
                 m.hidden = inside(t.left(), t.top(), t.right(), t.bottom());
             }
@@ -520,146 +309,26 @@ void Picture::erase_marked(std::size_t first)
 
 QByteArray Picture::svg() const
 {
-    const int W = raster_.width(), H = raster_.height();
-    std::string out;
-    const CallList& calls = recorder_.calls();
-    out.reserve(4096 + calls.size() * 10);
-    out += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n";
-    out += "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.1\" width=\"" +
-           std::to_string(W) + "\" height=\"" + std::to_string(H) + "\" viewBox=\"0 0 " + std::to_string(W) + ' ' +
-           std::to_string(H) + "\">\n<title>Tellura</title>\n";
-    out += "<rect width=\"" + std::to_string(W) + "\" height=\"" + std::to_string(H) + "\" fill=\"" + hex(kBackground) +
-           "\"/>\n";
+    SvgPicture picture;
+    picture.width = raster_.width();
+    picture.height = raster_.height();
+    picture.calls = &recorder_.calls();
+    picture.areas = areas_;
+    if (has_overlay())
+        picture.overlay = &overlay_.calls();
+    BaseImage base;
     if (base_) {
         QByteArray png;
         if (encode_png(*base_, &png, nullptr)) {
-            const QSizeF size = base_->deviceIndependentSize();
-            out += "<image x=\"0\" y=\"0\" width=\"" + attribute_number(size.width()) + "\" height=\"" +
-                   attribute_number(size.height()) + "\" preserveAspectRatio=\"none\" xlink:href=\"data:image/png;base64,";
-            out += png.toBase64().toStdString();
-            out += "\"/>\n";
+            base.png = png.toStdString();
+            base.width = base_->deviceIndependentSize().width();
+            base.height = base_->deviceIndependentSize().height();
+            picture.base = &base;
         }
     }
-
-    // What was drawn on an earlier, smaller area shows only within it.
-    std::vector<QSize> visible;
-    for (const Area& a : areas_)
-        visible.emplace_back(a.visible_width, a.visible_height);
-
-    PathRun run;
-    std::map<int, double> ascents;
-    float left = 0, top = 0, sw = 1, sh = 1;
-    std::size_t area = 0;
-    int aw = areas_[0].width, ah = areas_[0].height;
-    bool clipped = false;
-    auto enter_area = [&](std::size_t k) {
-        run.flush(out);
-        if (clipped)
-            out += "</g>\n";
-        area = k;
-        aw = areas_[k].width;
-        ah = areas_[k].height;
-        clipped = visible[k].width() < W || visible[k].height() < H;
-        if (clipped) {
-            const std::string id = "area" + std::to_string(k);
-            out += "<clipPath id=\"" + id + "\"><rect width=\"" + std::to_string(visible[k].width()) + "\" height=\"" +
-                   std::to_string(visible[k].height()) + "\"/></clipPath>\n<g clip-path=\"url(#" + id + ")\">\n";
-        }
-    };
-    enter_area(0);
-    // The same mapping and the same limits as the painter's.
-    auto device = [&](double x, double y) { return QPointF((x - left) * aw / sw, (y - top) * ah / sh); };
-
-    auto draw_call = [&](const CallList& list, std::size_t i) {
-        const CallList::Stored& c = list.stored(i);
-        switch (c.op) {
-        case Op::Scale:
-            left = c.x1;
-            top = c.y1;
-            sw = c.x2 - c.x1;
-            sh = c.y2 - c.y1;
-            break;
-        case Op::Cls:
-            run.flush(out);
-            out += "<rect width=\"" + std::to_string(aw) + "\" height=\"" + std::to_string(ah) + "\" fill=\"" +
-                   hex(kBackground) + "\"/>\n";
-            break;
-        case Op::Line:
-        case Op::LineColour: {
-            const QPointF a = device(c.x1, c.y1), b = device(c.x2, c.y2);
-            double ax = a.x(), ay = a.y(), bx = b.x(), by = b.y();
-            const double pad = 16 + c.draw_width;
-            if (!clip_segment(ax, ay, bx, by, -pad, -pad, aw + pad, ah + pad))
-                break;
-            run.line(ax, ay, bx, by, c.op == Op::Line ? kForeground : c.colour, c.draw_width <= 1 ? 1 : c.draw_width,
-                     c.draw_style);
-            break;
-        }
-        case Op::FilledBox: {
-            const QPointF a = device(c.x1, c.y1), b = device(c.x2, c.y2);
-            const double lo = -4, hix = aw + 4.0, hiy = ah + 4.0;
-            const double l = std::clamp(std::min(a.x(), b.x()), lo, hix);
-            const double r = std::clamp(std::max(a.x(), b.x()), lo, hix);
-            const double t = std::clamp(std::min(a.y(), b.y()), lo, hiy);
-            const double bo = std::clamp(std::max(a.y(), b.y()), lo, hiy);
-            if (!(r > l && bo > t))
-                break;
-            run.flush(out);
-            out += "<rect x=\"" + attribute_number(l) + "\" y=\"" + attribute_number(t) + "\" width=\"" +
-                   attribute_number(r - l) + "\" height=\"" + attribute_number(bo - t) + "\" fill=\"" + hex(c.colour) +
-                   "\"/>\n";
-            break;
-        }
-        case Op::PSet: {
-            const QPointF p = device(c.x1, c.y1);
-            const double w = std::max(1, c.draw_width);
-            if (!(p.x() > -w && p.x() < aw + w && p.y() > -w && p.y() < ah + w))
-                break;
-            if (w <= 2)
-                run.square(p.x() - w / 2, p.y() - w / 2, w, c.colour);
-            else
-                run.disc(p.x(), p.y(), w / 2, c.colour);
-            break;
-        }
-        case Op::Print: {
-            const QPointF p = device(c.x1, c.y1);
-            if (!(std::fabs(p.x()) < 1e6 && std::fabs(p.y()) < 1e6))
-                break;
-            const QFont font = label_font(c.font_size);
-            auto [it, fresh] = ascents.try_emplace(font.pixelSize(), 0.0);
-            if (fresh)
-                it->second = QFontMetricsF(font).ascent();
-            run.flush(out);
-            out += "<text x=\"" + attribute_number(p.x()) + "\" y=\"" + attribute_number(p.y() + it->second) +
-                   "\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"" + std::to_string(font.pixelSize()) +
-                   "\" fill=\"" + hex(kForeground) + "\" xml:space=\"preserve\">";
-            escaped_text(out, list.text(c));
-            out += "</text>\n";
-            break;
-        }
-        case Op::Break:
-            run.flush(out);
-            break;
-        default:
-            break; // settings travel with the drawing calls
-        }
-    };
-    for (std::size_t i = 0; i < calls.size(); ++i) {
-        while (area + 1 < areas_.size() && areas_[area + 1].first <= i)
-            enter_area(area + 1);
-        draw_call(calls, i);
-    }
-    // The overlay, on top, in the area as it is now.
-    if (has_overlay()) {
-        enter_area(areas_.size() - 1);
-        for (std::size_t i = 0; i < overlay_.calls().size(); ++i)
-            draw_call(overlay_.calls(), i);
-    }
-    run.flush(out);
-    if (clipped)
-        out += "</g>\n";
-    out += "</svg>\n";
-    return QByteArray::fromStdString(out);
+    const std::string document =
+        svg_document(picture, [](int pixel_size) { return QFontMetricsF(pixel_font(pixel_size)).ascent(); });
+    return QByteArray::fromStdString(document);
 }
 
 bool Picture::save_native(const std::string& native_path, QString* message) const

@@ -5,6 +5,7 @@
 
 #include "painting/RasterSurface.h"
 #include "surface/RecordingSurface.h"
+#include "surface/SvgWriter.h"
 #include "surface/TeeSurface.h"
 
 #include <QByteArray>
@@ -30,13 +31,6 @@ public:
     // A box drops the kept calls that it hides.
     void LineFilledBox(float x1, float y1, float x2, float y2, Colour c) override;
 
-    // The same picture as other, with its kept calls, overlay and settings;
-    // the memory this one holds is used again where it can be.
-    void copy_from(const Picture& other);
-    // Exchanges everything drawn and kept with other: a picture worked out
-    // elsewhere takes this one's place without a copy.
-    void swap(Picture& other);
-
     RasterSurface& raster() { return raster_; }
     const RasterSurface& raster() const { return raster_; }
     const QImage& image() const { return raster_.image(); }
@@ -60,8 +54,8 @@ public:
     // The picture as it is shown: the kept image with the overlay on top.
     QImage composed() const;
 
-    // The picture as an SVG document of the raster's logical size: vector
-    // elements, one path for each run of lines or dots of one colour and pen.
+    // The picture as an SVG document of the raster's logical size (see
+    // svg_document).
     QByteArray svg() const;
 
     // Writes a .png or .svg (by the file name's ending) through a temporary
@@ -109,14 +103,8 @@ private:
     RasterSurface raster_;
     RecordingSurface recorder_;
     RecordingSurface overlay_;
-    // Calls from index first on were drawn on an area of this logical size;
-    // what was drawn stays in place when it is resized, within the smallest
-    // size it has had since (visible).
-    struct Area {
-        std::size_t first;
-        int width, height;
-        int visible_width, visible_height;
-    };
+    // The sizes the area had while the kept calls were drawn.
+    using Area = KeptArea;
     std::vector<Area> areas_;
     static Area whole_area(const RasterSurface& raster);
     // Only when the kept calls would outgrow their memory (hundreds of rays

@@ -4,9 +4,10 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
+#if TELLURA_HAVE_MADV_HUGEPAGE
 #include <sys/mman.h>
+#endif
 
 namespace surface {
 
@@ -16,6 +17,7 @@ namespace {
 // fewer faults. Smaller images come from the usual heap.
 QImage blank_image(int width, int height)
 {
+#if TELLURA_HAVE_ALIGNED_ALLOC
     constexpr std::size_t kHugePage = std::size_t{2} << 20;
     const std::size_t line = static_cast<std::size_t>(width) * 4;
     const std::size_t bytes = line * static_cast<std::size_t>(height);
@@ -25,9 +27,14 @@ QImage blank_image(int width, int height)
     void* memory = std::aligned_alloc(kHugePage, rounded);
     if (!memory)
         return QImage(width, height, QImage::Format_RGB32);
+#if TELLURA_HAVE_MADV_HUGEPAGE
     madvise(memory, rounded, MADV_HUGEPAGE); // a hint: without it, small pages
+#endif
     return QImage(static_cast<uchar*>(memory), width, height, static_cast<qsizetype>(line), QImage::Format_RGB32,
                   [](void* p) { std::free(p); }, memory);
+#else
+    return QImage(width, height, QImage::Format_RGB32);
+#endif
 }
 } // namespace
 
@@ -64,17 +71,22 @@ void RasterSurface::resize(int width, int height, qreal device_pixel_ratio)
         return;
     }
     requested_ratio_ = device_pixel_ratio;
-    end_painter();
+    if (painter_owner_) {
+        painter_owner_->end();
+        painter_owner_.reset();
+    }
     const QImage old = image_;
     const int device_w = std::min(kMostDevicePixels, static_cast<int>(std::ceil(width * ratio)));
     const int device_h = std::min(kMostDevicePixels, static_cast<int>(std::ceil(height * ratio)));
     image_ = blank_image(std::max(1, device_w), std::max(1, device_h));
     image_.setDevicePixelRatio(ratio);
     image_.fill(QColor(kBackground.r, kBackground.g, kBackground.b));
-    width_px_ = width;
-    height_px_ = height;
-    ratio_ = ratio;
-    start_painter();
+    painter_owner_ = std::make_unique<QPainter>(&image_);
+    // Qt scales by the image's ratio only when it is above one; a large area
+    // capped below one device pixel per pixel is scaled here.
+    if (const qreal applied = painter_owner_->deviceTransform().m11(); applied != ratio && applied > 0)
+        painter_owner_->scale(ratio / applied, ratio / applied);
+    set_painter(painter_owner_.get(), width, height, ratio);
     // The area keeps what was drawn on it, like paper that grows.
     if (!old.isNull())
         painter_->drawImage(QPointF(0, 0), old);
@@ -83,74 +95,9 @@ void RasterSurface::resize(int width, int height, qreal device_pixel_ratio)
     tiles_.assign(static_cast<std::size_t>(tiles_across_) * tiles_down_, 0);
     shown_ = tiles_;
     all_changed_ = true;
-    has_exact_ = false;
     // Until someone asks what changed, nothing need be followed.
     set_tracking(false);
     settle_vector_state();
-}
-
-void RasterSurface::start_painter()
-{
-    painter_owner_ = std::make_unique<QPainter>(&image_);
-    // Qt scales by the image's ratio only when it is above one; a large area
-    // capped below one device pixel per pixel is scaled here.
-    if (const qreal applied = painter_owner_->deviceTransform().m11(); applied != ratio_ && applied > 0)
-        painter_owner_->scale(ratio_ / applied, ratio_ / applied);
-    set_painter(painter_owner_.get(), width_px_, height_px_, ratio_);
-}
-
-void RasterSurface::end_painter()
-{
-    if (painter_owner_) {
-        painter_owner_->end();
-        painter_owner_.reset();
-    }
-    painter_ = nullptr;
-}
-
-void RasterSurface::copy_from(const RasterSurface& other)
-{
-    if (this == &other)
-        return;
-    // A painter that is begun anew paints exactly as one that went on: every
-    // call sets the pen, brush, font and clip it needs.
-    end_painter();
-    const QImage& from = other.image_;
-    if (image_.size() != from.size() || image_.bytesPerLine() != from.bytesPerLine())
-        image_ = blank_image(from.width(), from.height());
-    image_.setDevicePixelRatio(from.devicePixelRatio());
-    std::memcpy(image_.bits(), from.constBits(), static_cast<std::size_t>(from.sizeInBytes()));
-    copy_state(other);
-    requested_ratio_ = other.requested_ratio_;
-    tiles_across_ = other.tiles_across_;
-    tiles_down_ = other.tiles_down_;
-    tiles_ = other.tiles_;
-    shown_ = other.shown_;
-    all_changed_ = other.all_changed_;
-    exact_ = other.exact_;
-    has_exact_ = other.has_exact_;
-    start_painter();
-    settle_vector_state();
-}
-
-void RasterSurface::swap(RasterSurface& other)
-{
-    if (this == &other)
-        return;
-    end_painter();
-    other.end_painter();
-    image_.swap(other.image_);
-    swap_state(other);
-    std::swap(requested_ratio_, other.requested_ratio_);
-    std::swap(tiles_across_, other.tiles_across_);
-    std::swap(tiles_down_, other.tiles_down_);
-    tiles_.swap(other.tiles_);
-    shown_.swap(other.shown_);
-    std::swap(all_changed_, other.all_changed_);
-    exact_.swap(other.exact_);
-    std::swap(has_exact_, other.has_exact_);
-    start_painter();
-    other.start_painter();
 }
 
 void RasterSurface::Cls()
@@ -175,7 +122,6 @@ std::uint64_t filled_with(Colour c)
 
 void RasterSurface::cover_all(Colour c)
 {
-    has_exact_ = false;
     std::fill(tiles_.begin(), tiles_.end(), filled_with(c));
 }
 
@@ -199,7 +145,6 @@ bool RasterSurface::covers(const QRectF& box, int tx, int ty) const
 
 void RasterSurface::marked(const QRectF& box, std::uint64_t digest, const Colour* fill)
 {
-    has_exact_ = false;
     TileSpan span;
     if (!fill) {
         // Thousands of short segments a run: most lie within one square.
@@ -262,81 +207,8 @@ void RasterSurface::fill_box(const QRectF& box, Colour c)
     painter_->setClipping(false);
 }
 
-namespace {
-// Rectangles of whole cells along rows, from the cells that changed: a gap
-// of a cell or two is taken along, fewer and wider rectangles for the
-// window and the display server to copy, for a few more pixels.
-template <class Changed>
-QRegion runs_of_cells(int across, int down, int cell, int width, int height, Changed changed)
-{
-    constexpr int kGap = 2;
-    std::vector<QRect> runs;
-    for (int cy = 0; cy < down; ++cy) {
-        const int top = cy * cell, h = std::min(height, top + cell) - top;
-        int first = -1, last = -1;
-        for (int cx = 0; cx < across; ++cx) {
-            if (!changed(cx, cy))
-                continue;
-            if (first >= 0 && cx - last - 1 > kGap) {
-                runs.emplace_back(first * cell, top, std::min(width, (last + 1) * cell) - first * cell, h);
-                first = -1;
-            }
-            if (first < 0)
-                first = cx;
-            last = cx;
-        }
-        if (first >= 0)
-            runs.emplace_back(first * cell, top, std::min(width, (last + 1) * cell) - first * cell, h);
-    }
-    QRegion region;
-    if (!runs.empty())
-        region.setRects(runs.data(), static_cast<int>(runs.size()));
-    return region;
-}
-} // namespace
-
-QRegion RasterSurface::differing_from(const QImage& before) const
-{
-    if (before.size() != image_.size() || before.format() != image_.format() || tiles_.empty())
-        return QRegion(0, 0, width_px_, height_px_);
-    const QRect device_area = image_.rect();
-    // The largest that divides a square and is at most 32 device pixels.
-    int block = kTile;
-    while (block > 8 && block * ratio_ > 32.5)
-        block /= 2;
-    const int across = (width_px_ + block - 1) / block, down = (height_px_ + block - 1) / block;
-    const int per_tile = kTile / block;
-    return runs_of_cells(across, down, block, width_px_, height_px_, [&](int bx, int by) {
-        const std::size_t tile = static_cast<std::size_t>(by / per_tile) * tiles_across_ + bx / per_tile;
-        if (tiles_[tile] == shown_[tile])
-            return false;
-        // Every device pixel the block reaches, whole or in part.
-        const QRect device =
-            QRectF(bx * block * ratio_, by * block * ratio_, block * ratio_, block * ratio_).toAlignedRect() &
-            device_area;
-        const std::size_t offset = static_cast<std::size_t>(device.left()) * 4, bytes =
-                                                                                   static_cast<std::size_t>(device.width()) * 4;
-        for (int y = device.top(); y <= device.bottom(); ++y)
-            if (std::memcmp(image_.constScanLine(y) + offset, before.constScanLine(y) + offset, bytes) != 0)
-                return true;
-        return false;
-    });
-}
-
-void RasterSurface::set_changed(const QRegion& region)
-{
-    exact_ = region;
-    has_exact_ = true;
-}
-
 QRegion RasterSurface::take_changed()
 {
-    if (has_exact_ && !all_changed_) {
-        has_exact_ = false;
-        shown_ = tiles_;
-        return exact_;
-    }
-    has_exact_ = false;
     if (all_changed_) {
         // What was drawn while nobody asked is unknown: no square counts as
         // filled whole from here on until it is filled again.
@@ -347,13 +219,33 @@ QRegion RasterSurface::take_changed()
         return QRegion(0, 0, width_px_, height_px_);
     }
     // Runs of changed squares, row by row: the bands a region is made of.
-    return runs_of_cells(tiles_across_, tiles_down_, kTile, width_px_, height_px_, [&](int tx, int ty) {
-        const std::size_t i = static_cast<std::size_t>(ty) * tiles_across_ + tx;
-        if (tiles_[i] == shown_[i])
-            return false;
-        shown_[i] = tiles_[i];
-        return true;
-    });
+    // A gap of a square or two is taken along: fewer, wider rectangles for
+    // the window and the display server to copy, for a few more pixels.
+    constexpr int kGap = 2;
+    std::vector<QRect> runs;
+    for (int ty = 0; ty < tiles_down_; ++ty) {
+        const int top = ty * kTile, height = std::min(height_px_, top + kTile) - top;
+        int first = -1, last = -1;
+        for (int tx = 0; tx < tiles_across_; ++tx) {
+            const std::size_t i = static_cast<std::size_t>(ty) * tiles_across_ + tx;
+            if (tiles_[i] == shown_[i])
+                continue;
+            shown_[i] = tiles_[i];
+            if (first >= 0 && tx - last - 1 > kGap) {
+                runs.emplace_back(first * kTile, top, std::min(width_px_, (last + 1) * kTile) - first * kTile, height);
+                first = -1;
+            }
+            if (first < 0)
+                first = tx;
+            last = tx;
+        }
+        if (first >= 0)
+            runs.emplace_back(first * kTile, top, std::min(width_px_, (last + 1) * kTile) - first * kTile, height);
+    }
+    QRegion region;
+    if (!runs.empty())
+        region.setRects(runs.data(), static_cast<int>(runs.size()));
+    return region;
 }
 
 } // namespace surface

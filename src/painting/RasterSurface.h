@@ -49,28 +49,6 @@ public:
     // the calls that painted on it since it was last filled whole.
     QRegion take_changed();
 
-    // True when the window was told of every change (nothing is waiting
-    // for the next take_changed).
-    bool all_told() const { return !all_changed_ && !has_exact_ && tiles_ == shown_; }
-    // Where the image differs from before (an image of the same size, which
-    // the window showed when it was last told), pixel by pixel, in blocks of
-    // a few logical pixels merged along rows. Only the squares whose digest
-    // moved since are looked at. The blocks are about 32 device pixels
-    // across: every rectangle costs the window and the display server a
-    // copy of its own, every pixel a little, and a device pixel more at a
-    // higher ratio.
-    QRegion differing_from(const QImage& before) const;
-    // The next take_changed() gives region (found by comparing pixels: all
-    // that changed since the window was last told) instead of the squares.
-    // Any drawing before then forgets it.
-    void set_changed(const QRegion& region);
-
-    // The same picture, settings and squares as other, in this surface's
-    // own image: its memory is used again when the sizes agree.
-    void copy_from(const RasterSurface& other);
-    // Exchanges pictures, settings and squares with other.
-    void swap(RasterSurface& other);
-
 protected:
     void marked(const QRectF& box, std::uint64_t digest, const Colour* fill) override;
     // Leaves out the squares the box covers whole that are of its colour
@@ -81,8 +59,6 @@ private:
     // Squares of kTile logical pixels: small enough that a front moving a
     // little repaints little, large enough that a short segment marks one.
     static constexpr int kTile = 32;
-    QRegion exact_;
-    bool has_exact_ = false;
     int tiles_across_ = 0, tiles_down_ = 0;
     std::vector<std::uint64_t> tiles_, shown_;
     bool all_changed_ = true;
@@ -93,10 +69,6 @@ private:
     // The squares a box reaches, with room for rounding; false when none.
     bool tiles_reached(const QRectF& box, TileSpan& span) const;
     bool covers(const QRectF& box, int tx, int ty) const;
-
-    // A painter on image_ for an area of width_px_ x height_px_ at ratio_.
-    void start_painter();
-    void end_painter();
 
     qreal requested_ratio_ = 0;
     QImage image_;

@@ -1,5 +1,6 @@
 #include "readers/AngleText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -49,6 +50,43 @@ bool is_decimal(const QString& text)
     return i == text.size();
 }
 
+// Whether a decimal number that is out of range is so because it is too
+// small rather than too large: where its first digit other than 0 stands,
+// counted from the point and moved by the exponent, below 10^-300.
+bool underflows(const std::string& bytes)
+{
+    long long first = 0; // the power of ten of the first digit other than 0, plus one
+    bool seen = false, after_point = false;
+    std::size_t i = 0;
+    for (; i < bytes.size() && bytes[i] != 'e' && bytes[i] != 'E'; ++i) {
+        const char c = bytes[i];
+        if (c == '.')
+            after_point = true;
+        else if (c >= '0' && c <= '9') {
+            if (!seen && c != '0')
+                seen = true;
+            if (!seen && after_point)
+                --first;
+            else if (seen && !after_point)
+                ++first;
+        }
+    }
+    if (!seen)
+        return false; // all zeros: never out of range
+    long long exponent = 0;
+    if (i < bytes.size()) {
+        ++i;
+        const bool negative = i < bytes.size() && bytes[i] == '-';
+        if (i < bytes.size() && (bytes[i] == '-' || bytes[i] == '+'))
+            ++i;
+        for (; i < bytes.size(); ++i)
+            exponent = std::min<long long>(exponent * 10 + (bytes[i] - '0'), 1'000'000'000);
+        if (negative)
+            exponent = -exponent;
+    }
+    return first + exponent < -300;
+}
+
 } // namespace
 
 std::optional<double> read_decimal(const QString& text)
@@ -60,6 +98,10 @@ std::optional<double> read_decimal(const QString& text)
     const char* end = bytes.data() + bytes.size();
     double value = 0;
     const auto res = std::from_chars(begin, end, value);
+    if (res.ec == std::errc::result_out_of_range && res.ptr == end && underflows(bytes))
+        // Closer to 0 than any double: it is 0, as the same number
+        // written with fewer zeros would come out.
+        return bytes.front() == '-' ? -0.0 : 0.0;
     if (res.ec != std::errc() || res.ptr != end || !std::isfinite(value))
         return std::nullopt;
     return value;

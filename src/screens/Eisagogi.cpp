@@ -1,5 +1,7 @@
 #include "screens/Eisagogi.h"
+#include "screens/Accessibility.h"
 
+#include "help/Help.h"
 #include "i18n/Language.h"
 
 #include <QEvent>
@@ -80,6 +82,7 @@ Eisagogi::Eisagogi(std::function<void()> start_simulation, QWidget* parent)
         w->setFocusPolicy(Qt::NoFocus);
     Command1->setFocus();
     connect(Command1, &QPushButton::clicked, this, &Eisagogi::Command1_Click);
+    help::add_help_key(this, help::Topic::Intro);
 
     retranslate();
     Form_Load();

@@ -1,8 +1,10 @@
 #include "screens/Program.h"
 
+#include "explorer/ModelsColumn.h"
 #include "painting/Files.h"
 
 #include "readers/AngleText.h"
+#include "readers/OneLine.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -10,6 +12,7 @@
 #include <QIcon>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QShortcut>
 
 // The icon lives in this static library's resources, which a static link
 // would otherwise leave out.
@@ -31,7 +34,13 @@ Program::Program()
             return std::nullopt;
         return text;
     };
-    warn_ = [](QWidget* parent, const QString& message) { QMessageBox::warning(parent, kTitle, message); };
+    // Messages quote what was typed and name files: shown as plain text,
+    // never as markup, so that "<b>" or "<img src=x>" stays those characters.
+    warn_ = [](QWidget* parent, const QString& message) {
+        QMessageBox box(QMessageBox::Warning, kTitle, message, QMessageBox::Ok, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    };
     ask_path_ = [](QWidget* parent) -> std::optional<QString> {
         //: Title of the dialog that saves the picture (Ctrl+S in the simulation window).
         QFileDialog dialog(parent, tr("Save the picture"), QStringLiteral("tellura.png"),
@@ -50,15 +59,23 @@ Program::Program()
             if (const QString refused = surface::refusal_to_write(path); !refused.isEmpty()) {
                 //: Shown when the chosen name cannot take a picture (a folder, a device, a pipe...). %1 is the
                 //: file's path, %2 the reason. The Save dialog opens again afterwards.
-                QMessageBox::warning(parent, kTitle, tr("A picture cannot be saved as %1: %2. Choose another name.")
-                                                         .arg(path, refused));
+                QMessageBox box(QMessageBox::Warning, kTitle,
+                                tr("A picture cannot be saved as %1: %2. Choose another name.").arg(path, refused),
+                                QMessageBox::Ok, parent);
+                box.setTextFormat(Qt::PlainText);
+                box.exec();
                 continue;
             }
-            //: Asked before a picture replaces a file of the same name. %1 is the file's name.
-            if (QFileInfo::exists(path) &&
-                QMessageBox::question(parent, kTitle, tr("%1 already exists. Replace it?").arg(QFileInfo(path).fileName()),
-                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
-                continue;
+            if (QFileInfo::exists(path)) {
+                QMessageBox replace(QMessageBox::Question, kTitle,
+                                    //: Asked before a picture replaces a file of the same name. %1 is the file's name.
+                                    tr("%1 already exists. Replace it?").arg(QFileInfo(path).fileName()),
+                                    QMessageBox::Yes | QMessageBox::No, parent);
+                replace.setDefaultButton(QMessageBox::No);
+                replace.setTextFormat(Qt::PlainText);
+                if (replace.exec() != QMessageBox::Yes)
+                    continue;
+            }
             return path;
         }
         return std::nullopt;
@@ -71,12 +88,6 @@ Program::Program()
     init_resources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tellura.svg")));
     eisagogi_ = std::make_unique<Eisagogi>([this] { run_simulation(); });
-    foresight_on_ = qEnvironmentVariableIsEmpty("TELLURA_NO_FORESIGHT");
-    // Long enough that a drag or a held key is not chased, short enough to
-    // be done before the next click of a hand.
-    look_ahead_timer_.setSingleShot(true);
-    look_ahead_timer_.setInterval(20);
-    QObject::connect(&look_ahead_timer_, &QTimer::timeout, [this] { look_ahead(); });
     set_language(i18n::current());
 }
 
@@ -111,54 +122,15 @@ void Program::open_explorer(int coefficient_scroll, double degrees)
 
 void Program::run_simulation()
 {
-    // A run lays out the window first; a run worked out ahead for the
-    // picture as it stands then can take its place.
-    lay_out_window();
-    if (seismoi_) {
-        const int value = seismoi_->kymatosyn->value();
-        if (value != last_coefficient_value_)
-            last_direction_ = value > last_coefficient_value_ ? 1 : -1;
-        last_coefficient_value_ = value;
-    }
-    if (!seismoi_ || !foresight_.take(sim_, seismoi_->picture(), scale_value())) {
-        laid_out_ = true;
-        sim_.run_simulation();
-        laid_out_ = false;
-    }
+    // A run draws its own ray only: the typed ones are gone.
+    typed_angles_.clear();
+    sim_.run_simulation();
     if (seismoi_)
         seismoi_->run_finished();
 }
 
-void Program::set_foresight(bool on)
-{
-    foresight_on_ = on;
-    if (!on) {
-        look_ahead_timer_.stop();
-        foresight_.drop();
-    }
-}
-
-void Program::look_ahead()
-{
-    if (!seismoi_ || !seismoi_->isVisible())
-        return;
-    const QScrollBar* bar = seismoi_->kymatosyn;
-    // While the thumb is dragged every move is a run: none is foreseen.
-    if (bar->isSliderDown())
-        return;
-    std::vector<float> next;
-    for (const int direction : {last_direction_, -last_direction_}) {
-        const int to = bar->value() + direction * bar->singleStep();
-        if (to >= bar->minimum() && to <= bar->maximum())
-            next.push_back(seism1::Simulation::coefficient_from_scroll(to));
-    }
-    foresight_.plan(sim_, seismoi_->picture(), scale_value(), next);
-}
-
 void Program::lay_out_window()
 {
-    if (laid_out_)
-        return;
     if (!seismoi_) {
         // Loaded on first use, and anew after the user closed it: the
         // controls come back with their design values.
@@ -170,16 +142,9 @@ void Program::lay_out_window()
             // The current coefficient and the angle of the last ray.
             open_explorer(seismoi_ ? seismoi_->kymatosyn->value() : 25, sim_.launch_angle[0] * 180 / sim_.pi);
         };
-        actions.drawn = [this] {
-            if (foresight_on_)
-                look_ahead_timer_.start();
-        };
         seismoi_ = new Seismoi(sim_, std::move(actions));
-        QObject::connect(seismoi_, &QObject::destroyed, [this] {
-            look_ahead_timer_.stop();
-            foresight_.drop();
-            sim_.attach(nowhere_);
-        });
+        add_lesson_keys(seismoi_);
+        QObject::connect(seismoi_, &QObject::destroyed, [this] { sim_.attach(nowhere_); });
     }
     seismoi_->lay_out_window();
     sim_.attach(seismoi_->picture());
@@ -201,7 +166,7 @@ QString Program::not_a_number_message(const QString& text)
     //: long), %2 an example angle with a fraction, 12.5 written with the decimal separator of the language.
     return tr("“%1” is not an angle. Type an angle in degrees as a number, such as -30 or %2. Nothing was "
               "drawn.")
-        .arg(shown, example);
+        .arg(readers::one_line(shown), example);
 }
 
 namespace {
@@ -229,6 +194,7 @@ std::optional<double> Program::ask_angle()
         warn_(parent, not_a_number_message(*text));
         return std::nullopt;
     }
+    typed_angles_.push_back(*degrees);
     return degrees;
 }
 
@@ -252,6 +218,184 @@ void Program::set_language(i18n::Language language)
     //: The words before the launch angle in the top-left corner of the picture, followed at once by the
     //: angle as a whole number of degrees. Keep the final space.
     sim_.angle_label = tr("Angle= ").toStdString();
+}
+
+// ------------------------------------------------------------- lessons ----
+
+void Program::add_lesson_keys(Seismoi* window)
+{
+    // Keys only: the window keeps the look it was designed with.
+    auto* open = new QShortcut(QKeySequence::Open, window);
+    QObject::connect(open, &QShortcut::activated, window, [this] { open_lesson_dialog(); });
+    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), window);
+    QObject::connect(save, &QShortcut::activated, window, [this] { save_lesson_dialog(); });
+    // A new scale redraws the run with the last ray only.
+    QObject::connect(window->apomakrinsi, &QScrollBar::valueChanged, window, [this] {
+        if (typed_angles_.size() > 1)
+            typed_angles_.erase(typed_angles_.begin(), typed_angles_.end() - 1);
+    });
+}
+
+QString Program::open_lesson(const QString& path)
+{
+    const lessons::ReadResult read = lessons::read_file(path);
+    if (!read.lesson)
+        return read.error;
+    if (!read.unknown.isEmpty())
+        qWarning("%s: unknown fields ignored: %s", qUtf8Printable(path), qUtf8Printable(read.unknown.join(QStringLiteral(", "))));
+    apply_lesson(*read.lesson);
+    return {};
+}
+
+void Program::apply_lesson(const lessons::Lesson& lesson)
+{
+    lesson_ = lesson;
+    if (const auto language = i18n::from_code(lesson.language); language && *language != i18n::current())
+        set_language(*language);
+    if (lesson.simulation)
+        replay_simulation(*lesson.simulation);
+    if (lesson.explorer)
+        replay_explorer(*lesson.explorer);
+}
+
+void Program::replay_simulation(const lessons::SimulationState& state)
+{
+    // The first run loads the window as the intro's button does.
+    if (!seismoi_)
+        run_simulation();
+    seismoi_->exact_fronts->setChecked(state.exact);
+    seismoi_->apomakrinsi->setValue(state.scale);
+    // The coefficient scroll bar runs the simulation when it moves; when it
+    // stands there already, the run is asked for as it would be.
+    if (seismoi_->kymatosyn->value() != state.coefficient)
+        seismoi_->kymatosyn->setValue(state.coefficient);
+    else
+        seismoi_->kymatosyn_Change();
+    // Each angle as if typed: the same reading, the same drawing.
+    const Prompt prompt = prompt_;
+    for (const double degrees : state.angles) {
+        const QString typed = lessons::number_text(degrees);
+        prompt_ = [typed](QWidget*) -> std::optional<QString> { return typed; };
+        seismoi_->xana_Click();
+    }
+    prompt_ = prompt;
+}
+
+void Program::replay_explorer(const lessons::ExplorerState& state)
+{
+    // Anew, so that nothing of the window before stays.
+    if (explorer_)
+        delete explorer_.data();
+    open_explorer(state.coefficient, state.angle);
+    explorer::ExplorerWindow& window = *explorer_;
+    window.show_layered->setChecked(state.layered);
+    window.show_exact->setChecked(state.exact);
+    window.show_fan->setChecked(state.fan);
+    window.show_ray->setChecked(state.ray);
+    window.models_column->show_refracted->setChecked(state.refracted);
+    window.models_column->thickness_spin->setValue(state.thickness);
+    window.models_column->show_probe->setChecked(state.probe);
+    if (state.probe)
+        window.models_column->set_probe_time(state.probe_t);
+    window.set_speed(state.speed);
+    window.set_time(state.t);
+    // The view: the zoom about the middle, then the middle moved.
+    window.zoom(state.pixels_per_unit / window.view().pixels_per_unit);
+    const seism1::ExploreView& view = window.view();
+    window.pan(QPointF((view.centre_x - state.centre_x) * view.pixels_per_unit,
+                       (state.centre_y - view.centre_y) * view.pixels_per_unit));
+}
+
+lessons::Lesson Program::current_lesson() const
+{
+    lessons::Lesson lesson = lesson_;
+    lesson.language = i18n::code(i18n::current());
+    lesson.simulation.reset();
+    if (seismoi_)
+        lesson.simulation = lessons::SimulationState{seismoi_->kymatosyn->value(), seismoi_->apomakrinsi->value(),
+                                                     typed_angles_, seismoi_->exact_fronts->isChecked()};
+    lesson.explorer.reset();
+    if (explorer_) {
+        const explorer::ExplorerWindow& window = *explorer_;
+        lessons::ExplorerState e;
+        e.coefficient = window.coefficient_slider->value();
+        e.angle = window.angle_spin->value();
+        e.t = window.time();
+        e.speed = window.speed();
+        e.centre_x = window.view().centre_x;
+        e.centre_y = window.view().centre_y;
+        e.pixels_per_unit = window.view().pixels_per_unit;
+        e.layered = window.show_layered->isChecked();
+        e.exact = window.show_exact->isChecked();
+        e.fan = window.show_fan->isChecked();
+        e.ray = window.show_ray->isChecked();
+        e.refracted = window.models_column->refracted_shown();
+        e.thickness = window.models_column->thickness();
+        e.probe = window.models_column->probe_on();
+        e.probe_t = window.models_column->probe_time();
+        lesson.explorer = e;
+    }
+    return lesson;
+}
+
+namespace {
+std::optional<QString> ask_lesson_file(QWidget* parent, bool save)
+{
+    //: The file type choice of the lesson dialogs (Ctrl+O, Ctrl+Shift+S); keep the pattern in brackets as it is.
+    const QString filter = Program::tr("Lessons (*.tellura)");
+    //: Title of the dialog that saves the windows' state as a lesson (Ctrl+Shift+S in the simulation window).
+    const QString save_title = Program::tr("Save the lesson");
+    //: Title of the dialog that opens a lesson (Ctrl+O in the simulation window).
+    const QString open_title = Program::tr("Open a lesson");
+    QFileDialog dialog(parent, save ? save_title : open_title, QString(), filter);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QStringLiteral("tellura"));
+    if (QLocale::system().language() != i18n::number_locale().language())
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+} // namespace
+
+void Program::open_lesson_dialog()
+{
+    QWidget* parent = seismoi_ ? static_cast<QWidget*>(seismoi_) : eisagogi_.get();
+    const GiveBackKeys give_back{parent};
+    const std::optional<QString> path = ask_lesson_path_ ? ask_lesson_path_(parent, false) : ask_lesson_file(parent, false);
+    if (!path)
+        return;
+    if (const QString problem = open_lesson(*path); !problem.isEmpty()) {
+        //: Shown when a lesson file cannot be opened; nothing changed. %1 is the file's name, %2 what is wrong with
+        //: it, in English, as one line.
+        const QString message = tr("The lesson %1 was not opened: %2").arg(QFileInfo(*path).fileName(), problem);
+        if (lesson_warn_)
+            lesson_warn_(parent, message);
+        else {
+            QMessageBox box(QMessageBox::Warning, kTitle, message, QMessageBox::Ok, parent);
+            box.setTextFormat(Qt::PlainText);
+            box.exec();
+        }
+    }
+}
+
+void Program::save_lesson_dialog()
+{
+    QWidget* parent = seismoi_ ? static_cast<QWidget*>(seismoi_) : eisagogi_.get();
+    const GiveBackKeys give_back{parent};
+    const std::optional<QString> path = ask_lesson_path_ ? ask_lesson_path_(parent, true) : ask_lesson_file(parent, true);
+    if (!path)
+        return;
+    QString problem;
+    if (!lessons::write_file(*path, current_lesson(), &problem)) {
+        //: Shown when saving a lesson failed. %1 is the file's path, %2 the reason as the system gives it.
+        const QString message = tr("The lesson was not saved to %1: %2.").arg(*path, problem);
+        if (lesson_warn_)
+            lesson_warn_(parent, message);
+        else
+            warn_(parent, message);
+    }
 }
 
 } // namespace screens

@@ -4,8 +4,8 @@
 
 #include "explorer/ExplorerWindow.h"
 #include "i18n/Language.h"
+#include "lessons/Lesson.h"
 #include "screens/Eisagogi.h"
-#include "screens/Foresight.h"
 #include "surface/RecordingSurface.h"
 #include "screens/Seismoi.h"
 #include "simulation/exact.h"
@@ -13,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -64,11 +63,29 @@ public:
 
     static QString not_a_number_message(const QString& text);
 
-    // Works out the runs of the coefficient scroll bar's next arrow clicks
-    // while the window waits. On unless the environment sets
-    // TELLURA_NO_FORESIGHT, which a comparison of speeds may want.
-    Foresight& foresight() { return foresight_; }
-    void set_foresight(bool on);
+    // --- lessons -------------------------------------------------------------
+    // Opens a lesson file and replays it (apply_lesson). A file that cannot
+    // be read changes nothing: the one-line problem is returned, empty when
+    // the lesson opened.
+    QString open_lesson(const QString& path);
+    // Replays a lesson: the simulation window through its scroll bars and
+    // the typed-angle path, the explorer anew with its state, the language.
+    void apply_lesson(const lessons::Lesson& lesson);
+    // The open windows' state as a lesson, with the teacher's part of the
+    // lesson last opened (and the lab's state, which this program keeps as
+    // it was opened).
+    lessons::Lesson current_lesson() const;
+    // Asks for a lesson file to open (save false) or to save to; nothing
+    // when cancelled.
+    using AskLessonPath = std::function<std::optional<QString>(QWidget* parent, bool save)>;
+    void set_ask_lesson_path(AskLessonPath ask) { ask_lesson_path_ = std::move(ask); }
+    // Tells the user, in plain text, why a lesson was not opened or saved.
+    void set_lesson_warn(Warn warn) { lesson_warn_ = std::move(warn); }
+    // Ctrl+O and Ctrl+Shift+S in the simulation window.
+    void open_lesson_dialog();
+    void save_lesson_dialog();
+    // The angles typed since the last run, in order.
+    const std::vector<double>& typed_angles() const { return typed_angles_; }
 
 private:
     surface::RecordingSurface nowhere_{false};
@@ -80,18 +97,15 @@ private:
     Warn warn_;
     AskPath ask_path_;
     std::function<void()> end_program_;
-    // Starts working out the next runs, once the window has been still a
-    // moment.
-    void look_ahead();
-    Foresight foresight_;
-    QTimer look_ahead_timer_;
-    bool foresight_on_ = true;
-    // Set while a run lays out the window a second time for nothing.
-    bool laid_out_ = false;
-    // Where the coefficient scroll bar stood at the last run, and which way
-    // it moved: the same way is the likelier next click.
-    int last_coefficient_value_ = 0;
-    int last_direction_ = 1;
+    // Lessons: the keys of the simulation window, the angles its picture
+    // holds, and the lesson last opened.
+    void add_lesson_keys(Seismoi* window);
+    void replay_simulation(const lessons::SimulationState& state);
+    void replay_explorer(const lessons::ExplorerState& state);
+    std::vector<double> typed_angles_;
+    lessons::Lesson lesson_;
+    AskLessonPath ask_lesson_path_;
+    Warn lesson_warn_;
 };
 
 } // namespace screens

@@ -1,5 +1,6 @@
 #include "screens/Seismoi.h"
 
+#include "help/Help.h"
 #include "i18n/Language.h"
 
 #include <QEvent>
@@ -7,7 +8,6 @@
 #include <QResizeEvent>
 #include <QShortcut>
 #include <algorithm>
-#include <cstring>
 
 namespace screens {
 
@@ -24,55 +24,16 @@ void PictureBox::paintEvent(QPaintEvent* event)
     if (surface_.raster().requested_ratio() != devicePixelRatioF())
         sync_size();
     QPainter painter(this);
-    // Only what is asked for: after a run, the blocks whose pixels changed.
-    if (!copy_rows(painter, event->region())) {
-        // Each rectangle is clipped on its own, since Qt copies an image
-        // straight only within a rectangular clip.
-        const qreal ratio = surface_.image().devicePixelRatio();
-        for (const QRect& r : event->region()) {
-            painter.setClipRect(r);
-            painter.drawImage(r, surface_.image(), QRectF(r.topLeft() * ratio, r.size() * ratio));
-        }
-        painter.setClipping(false);
+    // Only what is asked for: after a run, the squares whose pixels changed.
+    // Each square is clipped on its own, since Qt copies an image straight
+    // only within a rectangular clip.
+    const qreal ratio = surface_.image().devicePixelRatio();
+    for (const QRect& r : event->region()) {
+        painter.setClipRect(r);
+        painter.drawImage(r, surface_.image(), QRectF(r.topLeft() * ratio, r.size() * ratio));
     }
+    painter.setClipping(false);
     surface_.paint_overlay(painter);
-}
-
-bool PictureBox::copy_rows(QPainter& painter, const QRegion& region)
-{
-    // A click repaints a few hundred small rectangles; through the painter
-    // each costs microseconds of clipping and checks before its pixels. Where
-    // the painter paints straight into the window's image, of the picture's
-    // format, at whole device pixels, the rows are copied into it instead:
-    // the same pixels. Anything else (a grab, another format, a fractional
-    // ratio) goes through the painter.
-    const QImage& source = surface_.image();
-    int k = 0;
-    QPoint offset;
-    QImage* window = window_image_at_whole_pixels(this, painter, k, offset);
-    // Writing into a shared image would write into a copy.
-    if (!window || !window->isDetached() || source.devicePixelRatio() != k)
-        return false;
-    QImage& target = *window;
-    // The picture is opaque: its pixels read the same premultiplied.
-    const bool same_pixels = source.format() == QImage::Format_RGB32 &&
-                             (target.format() == QImage::Format_RGB32 ||
-                              target.format() == QImage::Format_ARGB32_Premultiplied);
-    if (!same_pixels)
-        return false;
-    const QRect source_area = source.rect(), target_area = target.rect();
-    for (const QRect& r : region) {
-        const QRect from = QRect(r.topLeft() * k, r.size() * k) & source_area;
-        const QRect to = from.translated(offset) & target_area;
-        if (to.isEmpty())
-            continue;
-        const QPoint start = to.topLeft() - offset;
-        const std::size_t bytes = static_cast<std::size_t>(to.width()) * 4;
-        for (int y = 0; y < to.height(); ++y)
-            std::memcpy(target.scanLine(to.top() + y) + static_cast<std::size_t>(to.left()) * 4,
-                        source.constScanLine(start.y() + y) + static_cast<std::size_t>(start.x()) * 4, bytes);
-    }
-    return true;
 }
 
 void PictureBox::resizeEvent(QResizeEvent*) { sync_size(); }
@@ -128,7 +89,7 @@ Seismoi::Seismoi(seism1::Simulation& simulation, SeismoiActions actions)
     setAttribute(Qt::WA_DeleteOnClose);
     resize(twips_to_pixels(8055), twips_to_pixels(5115));
 
-    kymatosyn = new ScrollBar(Qt::Vertical, this);
+    kymatosyn = new QScrollBar(Qt::Vertical, this);
     kymatosyn->setRange(-10, 30);
     kymatosyn->setPageStep(10);
     kymatosyn->setSingleStep(1);
@@ -207,6 +168,7 @@ Seismoi::Seismoi(seism1::Simulation& simulation, SeismoiActions actions)
         auto* save = new QShortcut(QKeySequence::Save, this);
         connect(save, &QShortcut::activated, this, [this] { actions_.save_picture(); });
     }
+    help::add_help_key(this, help::Topic::Simulation);
 
     retranslate();
     Form_Load();
@@ -417,8 +379,6 @@ void Seismoi::finish_drawing()
         pictura->update();
     else
         pictura->update(changed);
-    if (actions_.drawn)
-        actions_.drawn();
 }
 
 bool Seismoi::save_picture(const QString& path, QString* message) const

@@ -2,6 +2,7 @@
 // simulation.
 #pragma once
 
+#include "screens/Accessibility.h"
 #include "screens/Controls.h"
 #include "screens/Form.h"
 #include "painting/Picture.h"
@@ -34,9 +35,6 @@ protected:
     void resizeEvent(QResizeEvent*) override;
 
 private:
-    // Copies the region's pixels straight into the window's image when the
-    // painter would only copy them; false when it must paint them itself.
-    bool copy_rows(QPainter& painter, const QRegion& region);
     surface::Picture surface_;
 };
 
@@ -47,8 +45,6 @@ struct SeismoiActions {
     std::function<void()> save_picture;
     // Opens the window where the fronts grow in time.
     std::function<void()> explore;
-    // Something was drawn and is on its way to the screen.
-    std::function<void()> drawn;
 };
 
 class Seismoi : public Form {

@@ -1,5 +1,6 @@
 #include "simulation/exact.h"
 
+#include "simulation/direction.h"
 #include "simulation/seism1.h"
 
 #include <algorithm>
@@ -31,16 +32,10 @@ Circle exact_front(double t, double k, double x0, double y0)
 
 ExactRay exact_ray(double degrees, double k, double x0, double y0)
 {
-    // Whole turns come off first, exactly, so that straight up and straight
-    // down have a cosine of exactly 0; within one turn either way the angle
-    // is converted as given.
-    const double turn = std::remainder(degrees, 360.0);
-    double ca = 0, sa = turn > 0 ? 1 : -1;
-    if (std::fabs(turn) != 90) {
-        const double a = turn * std::numbers::pi / 180;
-        ca = std::cos(a);
-        sa = std::sin(a);
-    }
+    // Straight up, straight down and level both ways have a cosine or a
+    // sine of exactly 0: a level ray in a uniform medium never meets the
+    // ground, however it is written.
+    const auto [ca, sa] = direction_of(degrees);
     const double c0 = kSurfaceSpeed - k * y0;
     ExactRay r{};
     r.degrees = degrees;

@@ -1,5 +1,7 @@
 #include "simulation/ray_time.h"
 
+#include "simulation/direction.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -14,9 +16,9 @@ constexpr double kPi = std::numbers::pi;
 TimedRay::TimedRay(double degrees, double k, double x0, double y0)
     : ray_(exact_ray(degrees, k, x0, y0)), k_(k), x0_(x0), y0_(y0), c0_(kSurfaceSpeed - k * y0)
 {
-    const double a = degrees * kPi / 180;
-    cos_a_ = std::cos(a);
-    sin_a_ = std::sin(a);
+    const Direction d = direction_of(degrees);
+    cos_a_ = d.cos;
+    sin_a_ = d.sin;
     // theta is measured from straight down: 0 down, pi/2 level, pi up.
     theta0_ = std::acos(std::clamp(-sin_a_, -1.0, 1.0));
     sigma_ = cos_a_ >= 0 ? 1.0 : -1.0;

@@ -4,8 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <type_traits>
 
 namespace seism1 {
 
@@ -61,43 +59,6 @@ double Simulation::speed_layered(double y) const
     if (y >= ground)
         v = 0;
     return v;
-}
-
-// ----------------------------------------------------------------- state ----
-
-void Simulation::take_state(const Simulation& other)
-{
-    surface::Surface* const pictura = pictura_;
-    Host* const host = host_;
-    *this = other;
-    pictura_ = pictura;
-    host_ = host;
-}
-
-namespace {
-// Bit for bit, so that 0 and -0 (which a later step may tell apart) differ.
-template <class T>
-bool same_bits(const T& a, const T& b)
-{
-    static_assert(std::is_trivially_copyable_v<T>);
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-} // namespace
-
-bool Simulation::same_state(const Simulation& o) const
-{
-    static_assert(sizeof(RayElement) == sizeof(RayKind) + 4 * sizeof(float), "no padding to compare");
-    // Every field of the state, so a new one belongs here too; the ray
-    // circle is left out: it is worked out again from its angle.
-    return same_bits(ground, o.ground) && same_bits(x0, o.x0) && same_bits(y0, o.y0) &&
-           same_bits(ray_start_x, o.ray_start_x) && same_bits(ray_path_y, o.ray_path_y) &&
-           same_bits(launch_angle, o.launch_angle) && same_bits(speed_coef, o.speed_coef) && same_bits(dy, o.dy) &&
-           same_bits(deepest, o.deepest) && same_bits(pi, o.pi) && same_bits(front_y, o.front_y) &&
-           same_bits(front_x, o.front_x) && same_bits(front_count, o.front_count) && angle_label == o.angle_label &&
-           last_trace_.size() == o.last_trace_.size() &&
-           (last_trace_.empty() ||
-            std::memcmp(last_trace_.data(), o.last_trace_.data(), last_trace_.size() * sizeof(RayElement)) == 0) &&
-           same_bits(up_branch_y_, o.up_branch_y_) && same_bits(down_branch_y_, o.down_branch_y_);
 }
 
 // ------------------------------------------------------------------- run ----

@@ -66,13 +66,6 @@ public:
 
     // The drawing area of a window that was loaded anew; the state stays.
     void attach(surface::Surface& pictura) { pictura_ = &pictura; }
-    // Who lays out and answers for the window from now on; the state stays.
-    void serve(Host& host) { host_ = &host; }
-    // The whole state of other (what a run or a ray leaves behind), keeping
-    // this one's drawing area and host.
-    void take_state(const Simulation& other);
-    // True when every part of the state equals other's.
-    bool same_state(const Simulation& other) const;
 
     // --- state ---------------------------------------------------------------
     int ground = 0;

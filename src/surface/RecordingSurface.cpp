@@ -1,6 +1,5 @@
 #include "surface/RecordingSurface.h"
 
-#include <algorithm>
 #include <bit>
 
 namespace surface {
@@ -55,20 +54,6 @@ void CallList::renumber_texts(std::size_t first)
         ++next;
     }
     texts_.resize(next);
-}
-
-CallList& CallList::operator=(const CallList& other)
-{
-    if (this == &other)
-        return *this;
-    const std::size_t needed = (other.size_ + kChunkCalls - 1) / kChunkCalls;
-    while (chunks_.size() < needed)
-        chunks_.push_back(std::make_unique_for_overwrite<Stored[]>(kChunkCalls));
-    for (std::size_t c = 0; c < needed; ++c)
-        std::copy_n(other.chunks_[c].get(), std::min(kChunkCalls, other.size_ - c * kChunkCalls), chunks_[c].get());
-    texts_ = other.texts_;
-    size_ = other.size_;
-    return *this;
 }
 
 void CallList::clear()

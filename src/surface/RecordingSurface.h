@@ -47,13 +47,6 @@ public:
     static_assert(sizeof(Stored) == 32);
     static constexpr std::size_t kChunkCalls = 4096;
 
-    CallList() = default;
-    // A copy uses the chunks it has already before it asks for more.
-    CallList(const CallList& other) { *this = other; }
-    CallList& operator=(const CallList& other);
-    CallList(CallList&&) noexcept = default;
-    CallList& operator=(CallList&&) noexcept = default;
-
     class const_iterator {
     public:
         using iterator_category = std::input_iterator_tag;

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 
 namespace surface {
 
@@ -85,32 +84,6 @@ public:
     static constexpr float kInitialFontSize = 8.25f;
 
 protected:
-    // For a surface that takes over another one's picture.
-    void copy_settings(const SurfaceBase& other)
-    {
-        left_ = other.left_;
-        top_ = other.top_;
-        width_ = other.width_;
-        height_ = other.height_;
-        draw_width_ = other.draw_width_;
-        draw_style_ = other.draw_style_;
-        current_x_ = other.current_x_;
-        current_y_ = other.current_y_;
-        font_size_ = other.font_size_;
-    }
-    void swap_settings(SurfaceBase& other)
-    {
-        std::swap(left_, other.left_);
-        std::swap(top_, other.top_);
-        std::swap(width_, other.width_);
-        std::swap(height_, other.height_);
-        std::swap(draw_width_, other.draw_width_);
-        std::swap(draw_style_, other.draw_style_);
-        std::swap(current_x_, other.current_x_);
-        std::swap(current_y_, other.current_y_);
-        std::swap(font_size_, other.font_size_);
-    }
-
     // A fresh surface shows the default unit square of pixels until scaled.
     float left_ = 0, top_ = 0, width_ = 1, height_ = 1;
     int draw_width_ = 1;

@@ -4,8 +4,6 @@
 
 #include "surface/Surface.h"
 
-#include <cstdint>
-
 namespace surface {
 
 class TeeSurface : public Surface {
@@ -14,7 +12,6 @@ public:
 
     void Scale(float x1, float y1, float x2, float y2) override
     {
-        ++changes_;
         a_.Scale(x1, y1, x2, y2);
         b_.Scale(x1, y1, x2, y2);
     }
@@ -25,41 +22,35 @@ public:
 
     void Cls() override
     {
-        ++changes_;
         a_.Cls();
         b_.Cls();
     }
     void Line(float x1, float y1, float x2, float y2) override
     {
-        ++changes_;
         a_.Line(x1, y1, x2, y2);
         b_.Line(x1, y1, x2, y2);
         drawn();
     }
     void Line(float x1, float y1, float x2, float y2, Colour c) override
     {
-        ++changes_;
         a_.Line(x1, y1, x2, y2, c);
         b_.Line(x1, y1, x2, y2, c);
         drawn();
     }
     void LineFilledBox(float x1, float y1, float x2, float y2, Colour c) override
     {
-        ++changes_;
         a_.LineFilledBox(x1, y1, x2, y2, c);
         b_.LineFilledBox(x1, y1, x2, y2, c);
         drawn();
     }
     void PSet(float x, float y, Colour c) override
     {
-        ++changes_;
         a_.PSet(x, y, c);
         b_.PSet(x, y, c);
         drawn();
     }
     void Print(const std::string& text) override
     {
-        ++changes_;
         a_.Print(text);
         b_.Print(text);
         drawn();
@@ -67,47 +58,36 @@ public:
 
     void DrawWidth(int pixels) override
     {
-        ++changes_;
         a_.DrawWidth(pixels);
         b_.DrawWidth(pixels);
     }
     void DrawStyle(LineStyle style) override
     {
-        ++changes_;
         a_.DrawStyle(style);
         b_.DrawStyle(style);
     }
     LineStyle draw_style() const override { return a_.draw_style(); }
     void CurrentX(float x) override
     {
-        ++changes_;
         a_.CurrentX(x);
         b_.CurrentX(x);
     }
     void CurrentY(float y) override
     {
-        ++changes_;
         a_.CurrentY(y);
         b_.CurrentY(y);
     }
     void FontSize(float points) override
     {
-        ++changes_;
         a_.FontSize(points);
         b_.FontSize(points);
     }
 
-    // Grows with every call that changes the surfaces or their settings:
-    // whoever keeps something worked out from them can tell it still holds.
-    std::uint64_t changes() const { return changes_; }
-
 protected:
     // After every call that puts something on the surfaces.
     virtual void drawn() {}
-    void count_change() { ++changes_; }
 
 private:
-    std::uint64_t changes_ = 0;
     Surface& a_;
     Surface& b_;
 };

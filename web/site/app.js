@@ -45,6 +45,34 @@
     return [key.slice(0, bar), key.slice(bar + 1)];
   }
 
+  // The chooser offers every language the page has texts for, each named in
+  // itself; choosing one opens the same view again in it.
+  const LANGUAGE_NAMES = { en: "English", el: "\u0395\u03BB\u03BB\u03B7\u03BD\u03B9\u03BA\u03AC" };
+  function fillLanguages() {
+    const select = $("language");
+    const codes = ["en", ...Object.keys(Tellura.TRANSLATIONS || {}).filter((c) => c !== "en").sort()];
+    for (const code of codes) {
+      const option = document.createElement("option");
+      option.value = code;
+      option.lang = code;
+      option.textContent = LANGUAGE_NAMES[code] || code;
+      select.appendChild(option);
+    }
+    select.value = Tellura.language;
+    select.addEventListener("change", () => {
+      const query = new URLSearchParams(location.search);
+      query.set("lang", select.value);
+      location.assign("?" + query.toString() + location.hash);
+    });
+  }
+
+  // Offline use once the page was opened from a web server; from a file
+  // there is nothing to register, and the page works as it is.
+  function registerOffline() {
+    if (!("serviceWorker" in navigator) || !/^https?:$/.test(location.protocol)) return;
+    navigator.serviceWorker.register("service-worker.js").catch(() => {});
+  }
+
   // ----------------------------------------------------------- notices ----
 
   function notify(message) {
@@ -427,13 +455,19 @@
     return null;
   }
 
+  // At most 40 characters of a text from outside, as the windows show it.
+  function cut(text) {
+    const chars = Array.from(String(text));
+    return chars.length > 40 ? chars.slice(0, 40).join("") + "\u2026" : chars.join("");
+  }
+  Tellura.cut = cut;
+
   function notANumberMessage(text) {
     let shown = text.trim();
     // An example with a fraction, written as the language writes it.
     const example = new Intl.NumberFormat(Tellura.language, { minimumFractionDigits: 1 }).format(12.5);
     if (shown === "") return arg(tr("screens::Program", "The answer is empty. Type an angle in degrees, such as -30 or %1."), example);
-    const chars = Array.from(shown);
-    if (chars.length > 40) shown = chars.slice(0, 40).join("") + "\u2026";
+    shown = cut(shown);
     return arg(tr("screens::Program", "\u201C%1\u201D is not an angle. Type an angle in degrees as a number, such as -30 or %2. Nothing was drawn."), shown, example);
   }
 
@@ -442,6 +476,9 @@
   // #simulation?coefficient=N&scale=S&angle=A opens the simulation in that
   // state: the run, then the ray at that angle. Bad values are left out and
   // said so.
+  // One rule for every value of the link: the last one given for a key
+  // counts, and every other one, like a key the view does not take, is
+  // named in the notice.
   function readRoute() {
     const hash = decodeURIComponent(location.hash.replace(/^#/, ""));
     const question = hash.indexOf("?");
@@ -449,24 +486,46 @@
     const params = new URLSearchParams(question < 0 ? "" : hash.slice(question + 1));
     const state = {};
     const problems = [];
+    const taken = new Set();
+    const ignored = (name, text, why) =>
+      problems.push(arg(tr("web::Page", "The link's %1 \u201C%2\u201D was ignored: %3"), cut(name), cut(text), why));
+    // The value that counts, or undefined; the key is taken.
+    const take = (name) => {
+      const values = params.getAll(name);
+      if (!taken.has(name)) {
+        taken.add(name);
+        for (const text of values.slice(0, -1))
+          ignored(name, text, tr("web::Page", "the link gives it again later"));
+      }
+      return values.length ? values[values.length - 1] : undefined;
+    };
     const whole = (name, range) => {
-      if (!params.has(name)) return;
-      const text = params.get(name);
+      const text = take(name);
+      if (text === undefined) return;
       const v = /^[+-]?[0-9]{1,9}$/.test(text) ? Number(text) : NaN;
       if (Number.isInteger(v) && v >= range.min && v <= range.max) state[name] = v;
-      else problems.push(arg(tr("web::Page", "The link's %1 \u201C%2\u201D was ignored: %3"), name, text,
-        arg(tr("web::Page", "expected a whole number from %1 to %2"), range.min, range.max)));
+      else ignored(name, text, arg(tr("web::Page", "expected a whole number from %1 to %2"), range.min, range.max));
     };
-    whole("coefficient", COEFFICIENT);
-    whole("scale", SCALE);
-    if (params.has("angle")) {
-      const text = params.get("angle");
-      const v = readDecimal(text.trim());
-      if (v !== null) state.angle = v;
-      else problems.push(arg(tr("web::Page", "The link's %1 \u201C%2\u201D was ignored: %3"), "angle", text,
-        tr("web::Page", "expected an angle in degrees as a number, such as -30 or 12.5")));
-    }
-    return { view, state, params, problems };
+    const readers = {
+      coefficient: () => whole("coefficient", COEFFICIENT),
+      scale: () => whole("scale", SCALE),
+      angle: () => {
+        const text = take("angle");
+        if (text === undefined) return;
+        const v = readDecimal(text.trim());
+        if (v !== null) state.angle = v;
+        else ignored("angle", text, tr("web::Page", "expected an angle in degrees as a number, such as -30 or 12.5"));
+      },
+    };
+    // Reads the keys a view takes into state.
+    const read = (...names) => names.forEach((name) => readers[name]());
+    // Notices for the keys that nothing took, one for every value.
+    const leftOver = () => {
+      for (const name of new Set(params.keys()))
+        if (!taken.has(name))
+          for (const text of params.getAll(name)) ignored(name, text, tr("web::Page", "this view has no such setting"));
+    };
+    return { view, state, params, problems, take, read, leftOver };
   }
 
   function followAddress() {
@@ -483,24 +542,39 @@
   // picture is painted: overlays and panels hook in here.
   Tellura.afterDrawing = Tellura.afterDrawing || [];
 
+  // What the address's ?lang= asked that was not taken, said once, when the
+  // page first follows its link.
+  let languageNotices = true;
+
   function applyRoute() {
     const route = readRoute();
-    const notices = [...route.problems];
+    const notices = [];
+    if (languageNotices) {
+      languageNotices = false;
+      for (const { text, again } of Tellura.languageIgnored || [])
+        notices.push(arg(tr("web::Page", "The link's %1 \u201C%2\u201D was ignored: %3"), "lang", cut(text),
+          again ? tr("web::Page", "the link gives it again later")
+                : tr("web::Page", "no such language; the page is shown in English")));
+    }
     // Whatever view was open goes; the one asked for comes.
     for (const [name, view] of Object.entries(extraViews)) if (name !== route.view) view.close();
     if (route.view === "simulation") {
+      route.read("coefficient", "scale", "angle");
       sim.loaded = false;
       startSimulation(route.state);
     } else if (extraViews[route.view]) {
       $("view-intro").hidden = true;
       $("view-simulation").hidden = true;
-      extraViews[route.view].open(route, (text) => notices.push(text));
+      route.read(...(extraViews[route.view].keys || []));
+      extraViews[route.view].open(route, (text) => route.problems.push(text));
     } else {
       if (route.view !== "intro")
-        notices.push(arg(tr("web::Page", "The link asks for a view this page does not have (\u201C%1\u201D); the intro is shown instead."), route.view));
-      else if (route.state.angle !== undefined) notices.push(tr("web::Page", "The link's angle was ignored: it needs the simulation view."));
+        route.problems.push(arg(tr("web::Page", "The link asks for a view this page does not have (\u201C%1\u201D); the intro is shown instead."), cut(route.view)));
+      else if (route.take("angle") !== undefined) route.problems.push(tr("web::Page", "The link's angle was ignored: it needs the simulation view."));
       showIntro();
     }
+    route.leftOver();
+    notices.push(...route.problems);
     if (notices.length) notify(notices.join(" "));
   }
 
@@ -558,7 +632,9 @@
   }
 
   async function start() {
+    fillLanguages();
     applyTexts();
+    registerOffline();
     drawSketch();
     try {
       core = Tellura.wrapCore(await TelluraCore());

@@ -135,9 +135,12 @@
     if (ex.playing) pause();
     else play();
   }
-  function tick(now) {
+  function tick() {
     ex.frame = 0;
     if (!ex.playing) return;
+    // The same clock as ex.last: a frame's own time stamp may come from
+    // another origin than performance.now().
+    const now = performance.now();
     const seconds = Math.max(0, now - ex.last) / 1000;
     ex.last = Math.max(ex.last, now);
     const t = ex.t + seconds * ex.speed;
@@ -309,11 +312,11 @@
   function open(route, notice) {
     pause();
     let t = 0;
-    if (route.params.has("t")) {
-      const text = route.params.get("t");
+    const text = route.take("t");
+    if (text !== undefined) {
       const v = Tellura.readDecimal(text.trim());
       if (v !== null && v >= 0 && v <= END) t = v;
-      else notice(arg(tr("web::Page", "The link's %1 \u201C%2\u201D was ignored: %3"), "t", text,
+      else notice(arg(tr("web::Page", "The link's %1 \u201C%2\u201D was ignored: %3"), "t", Tellura.cut(text),
         arg(tr("web::Page", "expected a time from %1 to %2"), 0, END)));
     }
     ex.coefficient = route.state.coefficient ?? 25;
@@ -516,7 +519,8 @@
     translate();
     wire();
   });
-  Tellura.registerView("explore", { open, close });
+  // The keys of the link it takes besides t.
+  Tellura.registerView("explore", { open, close, keys: ["coefficient", "angle"] });
 
   // For tests and measurements: the explorer's state and commands.
   Tellura.explorer = {

@@ -12,7 +12,7 @@
     DrawWidth: 6, DrawStyle: 7, CurrentX: 8, CurrentY: 9, FontSize: 10, Print: 11,
   };
   const STRIDE = 9; // op, x1, y1, x2, y2, colour, width, style, font
-  const SOLID = 0, DASHED = 1, DOTTED = 2;
+  const DASHED = 1, DOTTED = 2; // and 0, solid, the default
   const FONT_FAMILY = '"DejaVu Sans", "Bitstream Vera Sans", Verdana, sans-serif';
 
   function cssColour(c) {

@@ -131,19 +131,34 @@
       "Dismiss",
       "Back to the simulation",
       "expected a time from %1 to %2",
+      "the link gives it again later",
+      "this view has no such setting",
+      "no such language; the page is shown in English",
+      "Tellura: seismic waves under the ground",
+      "Wave fronts and rays from a source deep in the ground, where the speed of the waves changes with depth.",
+      "Language",
     ],
   };
 
   // The page's language: the one asked for in the address (?lang=el), else
   // the browser's first language that has translations, else English.
+  // Only a table of the page's own counts: "__proto__" or "toString" is
+  // no language. The last ?lang= counts; any other, or one that is not a
+  // language, is kept for the notice.
   function pickLanguage() {
     const translations = Tellura.TRANSLATIONS || {};
-    const asked = new URLSearchParams(location.search).get("lang");
-    if (asked && (asked === "en" || translations[asked])) return asked;
+    const offered = (code) => code === "en" || Object.prototype.hasOwnProperty.call(translations, code);
+    const asked = new URLSearchParams(location.search).getAll("lang");
+    Tellura.languageIgnored = asked.slice(0, -1).map((text) => ({ text, again: true }));
+    const last = asked[asked.length - 1];
+    if (last !== undefined && offered(last)) return last;
+    if (last !== undefined) {
+      Tellura.languageIgnored.push({ text: last, again: false });
+      return "en";
+    }
     for (const l of navigator.languages || [navigator.language || "en"]) {
       const base = String(l).toLowerCase().split("-")[0];
-      if (base === "en") return "en";
-      if (translations[base]) return base;
+      if (offered(base)) return base;
     }
     return "en";
   }
@@ -154,8 +169,9 @@
   Tellura.tr = function (context, source) {
     if (!Tellura.TEXTS[context] || !Tellura.TEXTS[context].includes(source))
       throw new Error("a page text that is not in texts.js: " + context + " / " + source);
-    const table = (Tellura.TRANSLATIONS || {})[Tellura.language];
-    if (!table) return source;
+    const translations = Tellura.TRANSLATIONS || {};
+    if (!Object.prototype.hasOwnProperty.call(translations, Tellura.language)) return source;
+    const table = translations[Tellura.language];
     const own = table.byContext[context];
     if (own && own[source]) return own[source];
     if (table.bySource[source]) return table.bySource[source];

@@ -22,21 +22,16 @@ let server, base, browser, work;
 // The browser contexts the running test opened and has not closed yet.
 const live = new Set();
 
-// Headless Chromium on a loaded machine now and then leaves one page stalled
-// (an element that never lays out, a step that lands late). A test therefore
-// gets up to three fresh pages before it counts as failed; every retry is
-// reported with the failure that caused it, so that a real fault still shows.
+// Every test runs once: time on the page is Playwright's clock wherever it
+// matters, and a test waits on a state the page shows, never on a delay.
+// The contexts a failed test leaves open are closed before the next one.
 function test(name, fn) {
   nodeTest(name, async (t) => {
-    for (let attempt = 1; ; ++attempt) {
-      try {
-        return await fn(t);
-      } catch (e) {
-        for (const context of live) await context.close().catch(() => {});
-        live.clear();
-        if (attempt === 3) throw e;
-        console.log(`${name}: attempt ${attempt} failed: ${String(e.message).split("\n")[0]}`);
-      }
+    try {
+      return await fn(t);
+    } finally {
+      for (const context of live) await context.close().catch(() => {});
+      live.clear();
     }
   });
 }
@@ -81,6 +76,8 @@ async function open(hash = "", options = {}) {
     viewport: options.viewport || { width: 1280, height: 800 },
     deviceScaleFactor: options.ratio || 1,
     acceptDownloads: true,
+    // The offline copy would answer in place of the routes some tests set.
+    serviceWorkers: options.serviceWorkers || "block",
   });
   live.add(context);
   const page = await context.newPage();
@@ -232,7 +229,7 @@ test("keyboard only: the desktop's focus order, the angle and END", async () => 
   await page.keyboard.type("45");
   await page.keyboard.press("Enter");
   // The dialog closes, and its answer is taken, in a task of its own.
-  await page.waitForFunction(() => location.hash.includes("angle="), null, { timeout: 5000 }).catch(() => {});
+  await page.waitForFunction(() => location.hash.includes("angle="), null, { timeout: 5000 });
   assert.equal(await hash(page), "#simulation?coefficient=25&scale=20&angle=45");
   assert.equal(await focused(page), "xana");
   assert.notEqual(outline, "none");
@@ -278,6 +275,51 @@ test("links: a lesson's state opens; bad values are ignored with a notice", asyn
   assert.equal(await visible(unknown, "#view-intro"), true);
   assert.match(await text(unknown, "#notice-text"), /does not have \(\u201Cnowhere\u201D\)/);
   await unknown.done();
+});
+
+test("links: the last value of a key counts; every other one and every unknown key gets a notice", async () => {
+  for (const [link, kept, notices] of [
+    ["#simulation?coefficient=5&coefficient=<b>x</b>", "coefficient for change of speed=0.25",
+      [/coefficient \u201C5\u201D was ignored: the link gives it again later/,
+        /coefficient \u201C<b>x<\/b>\u201D was ignored: expected a whole number/]],
+    ["#simulation?coefficient=<b>x</b>&coefficient=5", "coefficient for change of speed=0.05",
+      [/coefficient \u201C<b>x<\/b>\u201D was ignored: the link gives it again later/]],
+    ["#simulation?coefficient=5&colour=red&colour=blue", "coefficient for change of speed=0.05",
+      [/colour \u201Cred\u201D was ignored: this view has no such setting/, /colour \u201Cblue\u201D was ignored/]],
+  ]) {
+    const page = await open(link);
+    assert.equal(await text(page, "#label2"), kept, link);
+    const notice = await text(page, "#notice-text");
+    for (const expected of notices) assert.match(notice, expected, link);
+    // Shown as text: no element was made of the link.
+    assert.equal(await page.locator("#notice-text b").count(), 0);
+    await page.done();
+  }
+});
+
+test("links: a value in a notice is cut at 40 characters", async () => {
+  const long = "9".repeat(100000);
+  const page = await open(`#simulation?scale=${long}`);
+  const notice = await text(page, "#notice-text");
+  assert.ok(notice.includes(`\u201C${"9".repeat(40)}\u2026\u201D`), notice.slice(0, 200));
+  assert.ok(notice.length < 300, `${notice.length} characters`);
+  await page.done();
+});
+
+test("?lang= takes a language of the page's own only: anything else is English with a notice", async () => {
+  for (const [query, expected] of [
+    ["?lang=__proto__", /lang \u201C__proto__\u201D was ignored: no such language/],
+    ["?lang=constructor", /lang \u201Cconstructor\u201D was ignored: no such language/],
+    ["?lang=toString", /lang \u201CtoString\u201D was ignored: no such language/],
+    ["?lang=xx", /lang \u201Cxx\u201D was ignored: no such language/],
+    ["?lang=el&lang=en", /lang \u201Cel\u201D was ignored: the link gives it again later/],
+  ]) {
+    const page = await open("#simulation", { query });
+    assert.equal(await page.evaluate(() => document.documentElement.lang), "en", query);
+    assert.equal(await text(page, "#end"), "END", query);
+    assert.match(await text(page, "#notice-text"), expected, query);
+    await page.done();
+  }
 });
 
 test("the page follows the translation table, in Greek when asked", async () => {
@@ -327,6 +369,141 @@ test("a high-density screen gets a canvas of device pixels", async () => {
   await page.done();
 });
 
+// --- the page as a whole --------------------------------------------------------
+
+// What a view's layout must hold in a window, measured on the page: nothing
+// spills out of the window or out of a box, no text under 14 px, no
+// control under another element, no empty band across the view.
+const layoutFaults = (page) => page.evaluate(() => {
+  const faults = [];
+  const view = [...document.querySelectorAll(".view")].find((v) => !v.hidden);
+  const name = (el) => el.id ? "#" + el.id : el.tagName.toLowerCase() + (el.className ? "." + el.className : "");
+  const shown = (el) => { const r = el.getBoundingClientRect(); return r.width > 0 && r.height > 0 && getComputedStyle(el).visibility !== "hidden"; };
+  const root = document.documentElement;
+  if (root.scrollWidth > innerWidth || root.scrollHeight > innerHeight) faults.push(`the page is ${root.scrollWidth}x${root.scrollHeight}`);
+  const box = view.getBoundingClientRect();
+  if (Math.abs(box.bottom - innerHeight) > 1) faults.push(`the view ends at ${box.bottom}`);
+  for (const el of [view, ...view.querySelectorAll("*")]) {
+    if (!shown(el) || el.closest(".visually-hidden")) continue;
+    if (el.scrollHeight > el.clientHeight + 1 || el.scrollWidth > el.clientWidth + 1)
+      if (getComputedStyle(el).overflow !== "visible" || el.tagName === "BUTTON") faults.push(`${name(el)} overflows`);
+    const own = [...el.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim());
+    if (own && parseFloat(getComputedStyle(el).fontSize) < 14) faults.push(`${name(el)} has ${getComputedStyle(el).fontSize} text`);
+    if (el.matches("button, input, select, canvas[tabindex]")) {
+      const r = el.getBoundingClientRect();
+      const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+      if (!hit || !(hit === el || el.contains(hit) || (hit.closest("label") && hit.closest("label").contains(el))))
+        faults.push(`${name(el)} is covered by ${hit && name(hit)}`);
+    }
+  }
+  // Rows of the view that nothing covers.
+  const covered = new Uint8Array(Math.ceil(box.height));
+  for (const el of view.querySelectorAll("*")) {
+    if (!shown(el) || (el.children.length && !el.matches("canvas, svg, button, label, select, fieldset, #intro-stage"))) continue;
+    const r = el.getBoundingClientRect();
+    for (let y = Math.max(0, Math.floor(r.top - box.top)); y < Math.min(covered.length, Math.ceil(r.bottom - box.top)); ++y) covered[y] = 1;
+  }
+  let gap = 0;
+  for (let y = 0, run = 0; y < covered.length; ++y) { run = covered[y] ? 0 : run + 1; gap = Math.max(gap, run); }
+  if (gap > 24) faults.push(`an empty band of ${gap} px`);
+  return faults;
+});
+
+const SIZES = [[1024, 768], [1366, 768], [1920, 1080]];
+const VIEWS = [["intro", ""], ["simulation", "#simulation?angle=-30"], ["explore", "#explore?t=20&angle=-30"]];
+
+test("every view fills the window at school screen sizes, in both languages, with a heading", async () => {
+  const shots = process.env.SCREENSHOTS;
+  for (const [width, height] of SIZES) {
+    for (const query of ["", "?lang=el"]) {
+      for (const [view, link] of VIEWS) {
+        const page = await open(link, { viewport: { width, height }, query });
+        const where = `${view} ${width}x${height} ${query || "en"}`;
+        assert.equal(await visible(page, "#view-" + view), true, where);
+        assert.ok((await text(page, "h1")).length > 10, where);
+        assert.deepEqual(await layoutFaults(page), [], where);
+        if (shots) await page.screenshot({ path: path.join(shots, `${view}-${width}x${height}${query ? "-el" : ""}.png`) });
+        await page.done();
+      }
+    }
+  }
+});
+
+// axe-core, run in the page on each view in each language: no serious or
+// critical violation.
+const AXE = fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
+
+test("accessibility: axe finds nothing serious on any view, in English and in Greek", async () => {
+  for (const query of ["", "?lang=el"]) {
+    for (const [view, link] of [...VIEWS, ["simulation", "#simulation?coefficient=99"]]) {
+      const page = await open(link, { query });
+      await page.addScriptTag({ content: AXE });
+      const found = await page.evaluate(async () => {
+        const result = await window.axe.run(document, { resultTypes: ["violations"] });
+        return result.violations.filter((v) => v.impact === "serious" || v.impact === "critical")
+          .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
+      });
+      assert.deepEqual(found, [], `${view} ${link} ${query || "en"}`);
+      await page.done();
+    }
+  }
+});
+
+test("a notice is a bar above the view that covers nothing and goes when dismissed", async () => {
+  const page = await open("#simulation?coefficient=99&colour=red", { viewport: { width: 1024, height: 768 } });
+  assert.equal(await visible(page, "#notice"), true);
+  const [notice, view] = await page.evaluate(() => ["notice", "view-simulation"].map((id) => document.getElementById(id).getBoundingClientRect().toJSON()));
+  assert.ok(notice.bottom <= view.top, `notice ${notice.bottom}, view ${view.top}`);
+  assert.deepEqual(await layoutFaults(page), []);
+  await page.click("#notice-dismiss");
+  assert.equal(await visible(page, "#notice"), false);
+  // The view takes the room back, and the drawing area follows it.
+  await page.waitForFunction(() => document.getElementById("pictura").height ===
+    Math.round(document.getElementById("pictura").getBoundingClientRect().height));
+  assert.deepEqual(await layoutFaults(page), []);
+  await page.done();
+});
+
+test("the language chooser opens the same view in the language chosen", async () => {
+  const page = await open("#simulation?coefficient=12&scale=30");
+  assert.equal(await page.inputValue("#language"), "en");
+  assert.deepEqual(await page.locator("#language option").evaluateAll((os) => os.map((o) => o.value)), ["en", "el"]);
+  await Promise.all([page.waitForURL(/lang=el/), page.selectOption("#language", "el")]);
+  await page.waitForSelector('body[data-ready="true"]');
+  assert.equal(await page.evaluate(() => document.documentElement.lang), "el");
+  assert.equal(await page.inputValue("#language"), "el");
+  assert.equal(await hash(page), "#simulation?coefficient=12&scale=30");
+  assert.notEqual(await text(page, "#end"), "END");
+  await page.done();
+});
+
+test("offline: the service worker keeps the site, and the page opens without the server", async () => {
+  const page = await open("#simulation", { serviceWorkers: "allow" });
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.context().setOffline(true);
+  await page.reload();
+  await page.waitForSelector('body[data-ready="true"]');
+  assert.equal(await text(page, "#label2"), "coefficient for change of speed=0.25");
+  const manifest = await page.evaluate(async () => (await fetch(document.querySelector('link[rel="manifest"]').href)).json());
+  assert.equal(manifest.display, "standalone");
+  assert.ok(manifest.icons.length > 0);
+  await page.done();
+});
+
+test("from a file, without a server, the page works and registers nothing", async () => {
+  const context = await browser.newContext();
+  live.add(context);
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(e.message));
+  await page.goto("file://" + path.join(SITE, "index.html") + "#simulation?coefficient=5");
+  await page.waitForSelector('body[data-ready="true"]');
+  assert.equal(await text(page, "#label2"), "coefficient for change of speed=0.05");
+  assert.deepEqual(errors, []);
+  await context.close();
+  live.delete(context);
+});
+
 // --- the time explorer ---------------------------------------------------------
 
 const sceneShot = (page) => page.locator("#explore-scene").screenshot();
@@ -366,21 +543,24 @@ test("explorer: a link opens it in that state, and the address follows the contr
 });
 
 test("explorer: playing moves the picture, pausing stops everything", async () => {
-  const page = await open("#explore?coefficient=25&angle=-30&t=0");
+  // The page's time stands still but for the steps the test takes.
+  const page = await open("#explore?coefficient=25&angle=-30&t=0", { before: (p) => p.clock.install({ time: 0 }) });
+  await page.clock.pauseAt(60000);
   const start = await sceneShot(page);
   await page.click("#explore-play");
   assert.equal(await page.getAttribute("#explore-play", "aria-label"), "Pause");
-  await page.waitForTimeout(600);
+  await page.clock.runFor(600);
   const moving = await sceneShot(page);
   assert.ok(!start.equals(moving), "the scene did not change while playing");
   await page.click("#explore-play");
   assert.equal(await page.getAttribute("#explore-play", "aria-label"), "Play");
   const paused = await explorerState(page);
-  assert.ok(paused.t > 0.2 && paused.t < 5, `t = ${paused.t}`);
+  // 600 ms at one time unit a second, less the first frame's wait.
+  assert.ok(paused.t > 0.5 && paused.t <= 0.6 + 1e-9, `t = ${paused.t}`);
   assert.equal(paused.playing, false);
   assert.equal(paused.frame, 0, "an animation frame is still asked for");
   const a = await sceneShot(page);
-  await page.waitForTimeout(500);
+  await page.clock.runFor(500);
   const b = await sceneShot(page);
   assert.ok(a.equals(b), "the scene changed after pausing");
   const later = await explorerState(page);
@@ -392,8 +572,12 @@ test("explorer: playing moves the picture, pausing stops everything", async () =
   await page.selectOption("#explore-speed", "4");
   await page.evaluate(() => Tellura.explorer.setTime(49.5));
   await page.click("#explore-play");
-  await page.waitForFunction(() => !Tellura.explorer.state.playing, null, { timeout: 5000 });
+  // Half a unit at four units a second: an eighth of a second.
+  await page.clock.runFor(100);
+  assert.equal((await explorerState(page)).playing, true);
+  await page.clock.runFor(100);
   const end = await explorerState(page);
+  assert.equal(end.playing, false);
   assert.equal(end.t, 50);
   assert.equal(end.frame, 0);
   await page.done();
@@ -576,10 +760,16 @@ for (const c of PICTURES) {
     execFileSync(TELLURA, args);
     const desktop = "data:image/png;base64," + fs.readFileSync(file).toString("base64");
 
-    // The canvas spans 70 % of the window: a window of 1000 gives 700.
+    // The drawing area at the desktop picture's size, whatever the window.
     let link = `#simulation?coefficient=${c.coefficient}&scale=${c.scale}`;
     for (const a of c.angles) link += `&angle=${a}`;
-    const page = await open(link, { viewport: { width: Math.round(WIDTH / 0.7), height: HEIGHT } });
+    const page = await open(link, {
+      before: (p) => p.addInitScript(([w, h]) => document.addEventListener("DOMContentLoaded", () => {
+        const style = document.createElement("style");
+        style.textContent = `#pictura { width: ${w}px !important; height: ${h}px !important; }`;
+        document.head.appendChild(style);
+      }), [WIDTH, HEIGHT]),
+    });
     if (c.rescale) {
       await page.evaluate((s) => {
         const bar = document.getElementById("apomakrinsi");

@@ -1,0 +1,691 @@
+#include "lab/RecordPanel.h"
+
+#include "i18n/Language.h"
+#include "painting/Files.h"
+#include "record/Seismograms.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace lab {
+
+namespace {
+
+// The section's frame, as record::draw_section lays it out.
+constexpr double kLeft = 70, kRightMargin = 20, kTop = 20, kBottomMargin = 40;
+constexpr surface::Colour kCursor = surface::RGB(0, 140, 60);
+// A picks file larger than this is not a picks file.
+constexpr qint64 kMaxPicksBytes = 16 * 1024 * 1024;
+
+} // namespace
+
+SectionFrame section_frame(const record::Record& r, const record::SectionView& v)
+{
+    SectionFrame f;
+    f.left = kLeft;
+    f.right = v.width - kRightMargin;
+    f.top = kTop;
+    f.bottom = v.height - kBottomMargin;
+    f.time_down = v.time_down;
+    if (r.traces() == 0 || r.samples < 2)
+        return f;
+    const auto [lo, hi] = std::minmax_element(r.receivers.begin(), r.receivers.end());
+    const double spacing = r.traces() > 1 ? (*hi - *lo) / (r.traces() - 1) : 1.0;
+    const double pad = spacing > 0 ? spacing / 2 : 1.0;
+    f.x_lo = *lo - pad;
+    f.x_hi = *hi + pad;
+    f.t_lo = r.start;
+    f.t_hi = r.time(r.samples - 1);
+    if (v.reduction_speed > 0) {
+        double far = 0;
+        for (double x : r.receivers)
+            far = std::max(far, std::abs(x - r.source_x) / v.reduction_speed);
+        f.t_lo = r.start - far;
+    }
+    return f;
+}
+
+RecordPanel::RecordPanel(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("record_panel"));
+    section = new views::PanelView(this, QStringLiteral("record"));
+    section->setObjectName(QStringLiteral("record_section"));
+    section->setFocusPolicy(Qt::StrongFocus);
+    gain_label_ = new QLabel(this);
+    gain_box = new QComboBox(this);
+    gain_box->addItems({QString(), QString(), QString()});
+    time_up = new QCheckBox(this);
+    reduce = new QCheckBox(this);
+    reduce_speed = new QDoubleSpinBox(this);
+    reduce_speed->setRange(0.01, 1000);
+    reduce_speed->setDecimals(2);
+    reduce_speed->setValue(8);
+    picker_label_ = new QLabel(this);
+    picker_box = new QComboBox(this);
+    picker_box->addItems({QString(), QString()});
+    picker_setting = new QDoubleSpinBox(this);
+    picker_setting->setDecimals(3);
+    picker_setting->setRange(0.001, 100);
+    picker_setting->setSingleStep(0.5);
+    picker_setting->setValue(4);
+    auto_button = new QPushButton(this);
+    save_button = new QPushButton(this);
+    open_button = new QPushButton(this);
+    segments_label_ = new QLabel(this);
+    segments_box = new QSpinBox(this);
+    segments_box->setRange(2, 3);
+    lines_button = new QPushButton(this);
+    gradient_button = new QPushButton(this);
+    smooth_label_ = new QLabel(this);
+    smooth_box = new QDoubleSpinBox(this);
+    smooth_box->setRange(0, 1e6);
+    smooth_box->setDecimals(2);
+    invert_button = new QPushButton(this);
+    hide_button = new QPushButton(this);
+    hide_button->setCheckable(true);
+    readout = new QPlainTextEdit(this);
+    readout->setObjectName(QStringLiteral("record_readout"));
+    readout->setReadOnly(true);
+    readout->setMinimumHeight(80);
+    gain_label_->setBuddy(gain_box);
+    picker_label_->setBuddy(picker_box);
+    segments_label_->setBuddy(segments_box);
+    smooth_label_->setBuddy(smooth_box);
+
+    auto* view_row = new QHBoxLayout;
+    view_row->addWidget(gain_label_);
+    view_row->addWidget(gain_box);
+    view_row->addWidget(time_up);
+    view_row->addWidget(reduce);
+    view_row->addWidget(reduce_speed);
+    view_row->addStretch();
+    auto* pick_row = new QHBoxLayout;
+    pick_row->addWidget(picker_label_);
+    pick_row->addWidget(picker_box);
+    pick_row->addWidget(picker_setting);
+    pick_row->addWidget(auto_button);
+    pick_row->addWidget(save_button);
+    pick_row->addWidget(open_button);
+    pick_row->addStretch();
+    auto* fit_row = new QHBoxLayout;
+    fit_row->addWidget(segments_label_);
+    fit_row->addWidget(segments_box);
+    fit_row->addWidget(lines_button);
+    fit_row->addWidget(gradient_button);
+    fit_row->addWidget(smooth_label_);
+    fit_row->addWidget(smooth_box);
+    fit_row->addWidget(invert_button);
+    fit_row->addWidget(hide_button);
+    fit_row->addStretch();
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(section, 3);
+    column->addLayout(view_row);
+    column->addLayout(pick_row);
+    column->addLayout(fit_row);
+    column->addWidget(readout, 1);
+
+    section->set_draw([this](surface::Surface& s, int w, int h) {
+        const record::SectionView v = section_view(w, h);
+        record::draw_section(s, shown_, v);
+        if (trace_ < 0 || trace_ >= shown_.traces())
+            return;
+        // The keyboard's place: a short bold mark across the chosen trace.
+        const SectionFrame f = section_frame(shown_, v);
+        const double x = shown_.receivers[static_cast<std::size_t>(trace_)];
+        const double y = f.py(cursor_ - shift(x));
+        if (y < f.top || y > f.bottom)
+            return;
+        const double half = std::max(4.0, 0.4 * (f.px(x) - f.px(x - (f.x_hi - f.x_lo) / (shown_.traces() + 1))));
+        s.DrawWidth(2);
+        s.Line(static_cast<float>(f.px(x) - half), static_cast<float>(y), static_cast<float>(f.px(x) + half),
+               static_cast<float>(y), kCursor);
+        s.DrawWidth(1);
+    });
+    section->on_point = [this](QPointF at) { press(at); };
+    section->on_key = [this](QKeyEvent* k) { return key(k); };
+
+    connect(gain_box, &QComboBox::currentIndexChanged, this, [this] { redraw(); });
+    connect(time_up, &QCheckBox::toggled, this, [this] { section->refresh(); });
+    connect(reduce, &QCheckBox::toggled, this, [this] { section->refresh(); });
+    connect(reduce_speed, &QDoubleSpinBox::valueChanged, this, [this] { section->refresh(); });
+    connect(picker_box, &QComboBox::currentIndexChanged, this, [this](int i) {
+        // Each method's usual trigger: a ratio of 4, or 5 % of the largest energy.
+        picker_setting->setValue(i == 0 ? 4 : 0.05);
+        picker_setting->setSingleStep(i == 0 ? 0.5 : 0.01);
+    });
+    connect(auto_button, &QPushButton::clicked, this, &RecordPanel::auto_pick);
+    connect(lines_button, &QPushButton::clicked, this, &RecordPanel::fit_lines);
+    connect(gradient_button, &QPushButton::clicked, this, &RecordPanel::fit_gradient);
+    connect(invert_button, &QPushButton::clicked, this, &RecordPanel::invert);
+    connect(hide_button, &QPushButton::toggled, this, [this](bool on) { set_ground_hidden(on); });
+    connect(save_button, &QPushButton::clicked, this, [this] {
+        if (const auto path = ask_path(this, true))
+            save_picks(*path);
+    });
+    connect(open_button, &QPushButton::clicked, this, [this] {
+        if (const auto path = ask_path(this, false))
+            open_picks(*path);
+    });
+    ask_path = [](QWidget* parent, bool save) -> std::optional<QString> {
+        //: File dialog filter for first-arrival picks.
+        const QString filter = RecordPanel::tr("Picks (*.csv)");
+        const QString path =
+            save ? QFileDialog::getSaveFileName(parent, RecordPanel::tr("Save picks"), QStringLiteral("picks.csv"), filter)
+                 : QFileDialog::getOpenFileName(parent, RecordPanel::tr("Open picks"), QString(), filter);
+        if (path.isEmpty())
+            return std::nullopt;
+        return path;
+    };
+
+    QWidget::setTabOrder(section, gain_box);
+    retranslate();
+}
+
+// --------------------------------------------------------------- data ----
+
+void RecordPanel::set_waves(const ground::Waves& waves, const std::vector<double>& receivers)
+{
+    record::SeismogramSettings s;
+    s = record::completed(s, waves, receivers);
+    record::Record r;
+    if (!receivers.empty())
+        r = record::seismograms(waves, receivers, s);
+    r.source_x = waves.source().x;
+    r.source_depth = waves.source().depth;
+    const std::vector<record::Pick> kept = picks();
+    raw_ = std::move(r);
+    frequency_ = s.frequency;
+    ground_ = waves.ground();
+    picked_.assign(static_cast<std::size_t>(raw_.traces()), std::nullopt);
+    extra_.clear();
+    set_picks(kept);
+}
+
+void RecordPanel::set_record(record::Record r)
+{
+    const std::vector<record::Pick> kept = picks();
+    raw_ = std::move(r);
+    // Unknown: a wavelet of one period every 50 samples is a fair guess.
+    frequency_ = raw_.interval > 0 ? 1 / (50 * raw_.interval) : 0;
+    ground_.reset();
+    picked_.assign(static_cast<std::size_t>(raw_.traces()), std::nullopt);
+    extra_.clear();
+    set_picks(kept);
+}
+
+void RecordPanel::set_time(double t)
+{
+    if (t == t_)
+        return;
+    t_ = t;
+    section->refresh();
+}
+
+void RecordPanel::set_time_unit(const QString& unit)
+{
+    time_unit_ = unit;
+    describe();
+}
+
+std::vector<record::Pick> RecordPanel::picks() const
+{
+    std::vector<record::Pick> out = extra_;
+    for (int i = 0; i < raw_.traces() && i < static_cast<int>(picked_.size()); ++i)
+        if (picked_[static_cast<std::size_t>(i)])
+            out.push_back({raw_.receivers[static_cast<std::size_t>(i)], *picked_[static_cast<std::size_t>(i)]});
+    std::sort(out.begin(), out.end(), [](const record::Pick& a, const record::Pick& b) { return a.x < b.x; });
+    return out;
+}
+
+void RecordPanel::set_picks(const std::vector<record::Pick>& picks)
+{
+    picked_.assign(static_cast<std::size_t>(raw_.traces()), std::nullopt);
+    extra_.clear();
+    std::map<double, int> at;
+    for (int i = 0; i < raw_.traces(); ++i)
+        at.emplace(raw_.receivers[static_cast<std::size_t>(i)], i);
+    for (const record::Pick& p : picks) {
+        const auto it = at.find(p.x);
+        if (it != at.end())
+            picked_[static_cast<std::size_t>(it->second)] = p.t;
+        else
+            extra_.push_back(p); // kept: a pick is never lost because the record changed
+    }
+    if (raw_.traces() > 0)
+        trace_ = std::clamp(trace_, 0, raw_.traces() - 1);
+    redraw();
+    emit picks_changed();
+}
+
+void RecordPanel::choose_trace(int trace)
+{
+    if (raw_.traces() == 0)
+        return;
+    trace = std::clamp(trace, 0, raw_.traces() - 1);
+    trace_ = trace;
+    if (const auto& p = picked_[static_cast<std::size_t>(trace)])
+        cursor_ = *p;
+    section->refresh();
+    describe();
+    emit receiver_chosen(raw_.receivers[static_cast<std::size_t>(trace)]);
+}
+
+void RecordPanel::pick(int trace, double t)
+{
+    if (trace < 0 || trace >= raw_.traces() || raw_.samples < 1 || !std::isfinite(t))
+        return;
+    const int sample = std::clamp(static_cast<int>(std::lround((t - raw_.start) / raw_.interval)), 0, raw_.samples - 1);
+    picked_[static_cast<std::size_t>(trace)] = raw_.time(sample);
+    cursor_ = raw_.time(sample);
+    section->refresh();
+    describe();
+    emit picks_changed();
+}
+
+void RecordPanel::unpick(int trace)
+{
+    if (trace < 0 || trace >= raw_.traces() || !picked_[static_cast<std::size_t>(trace)])
+        return;
+    picked_[static_cast<std::size_t>(trace)].reset();
+    section->refresh();
+    describe();
+    emit picks_changed();
+}
+
+double RecordPanel::shift(double x) const
+{
+    return reduce->isChecked() && reduce_speed->value() > 0 ? std::abs(x - raw_.source_x) / reduce_speed->value() : 0.0;
+}
+
+record::SectionView RecordPanel::section_view(int width, int height) const
+{
+    record::SectionView v;
+    v.width = width;
+    v.height = height;
+    v.time_down = !time_up->isChecked();
+    v.reduction_speed = reduce->isChecked() ? reduce_speed->value() : 0;
+    v.current_time = t_;
+    v.highlighted = trace_;
+    v.picks = picks();
+    //: Axis of the record section: distance along the surface.
+    v.distance_label = tr("Distance x").toStdString();
+    //: Axis of the record section: time, or reduced time.
+    v.time_label = (reduce->isChecked() ? tr("T \u2212 |x|/v") : tr("Time T")).toStdString();
+    return v;
+}
+
+void RecordPanel::redraw()
+{
+    shown_ = raw_;
+    if (shown_.traces() > 0 && shown_.samples > 1) {
+        const auto gain = static_cast<record::Gain>(std::clamp(gain_box->currentIndex(), 0, 2));
+        // The AGC window: three periods of the wavelet.
+        const double window = frequency_ > 0 ? 3 / frequency_ : 50 * shown_.interval;
+        record::apply_gain(shown_, gain, window);
+    }
+    section->refresh();
+    describe();
+}
+
+// ------------------------------------------------------------- input ----
+
+bool RecordPanel::key(QKeyEvent* k)
+{
+    if (raw_.traces() == 0)
+        return false;
+    const double step = raw_.interval * (k->modifiers() & Qt::ShiftModifier ? 10 : 1);
+    // Up moves the mark up the screen: earlier when time runs down.
+    const double up = time_up->isChecked() ? step : -step;
+    switch (k->key()) {
+    case Qt::Key_Left:
+        choose_trace(trace_ - 1);
+        return true;
+    case Qt::Key_Right:
+        choose_trace(trace_ + 1);
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        cursor_ = std::clamp(cursor_ + (k->key() == Qt::Key_Up ? up : -up), raw_.start, raw_.time(raw_.samples - 1));
+        section->refresh();
+        describe();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        pick(trace_, cursor_);
+        return true;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        unpick(trace_);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void RecordPanel::press(QPointF at)
+{
+    if (raw_.traces() == 0)
+        return;
+    const SectionFrame f = section_frame(raw_, section_view(section->width(), section->height()));
+    int nearest = 0;
+    for (int i = 1; i < raw_.traces(); ++i)
+        if (std::abs(f.px(raw_.receivers[static_cast<std::size_t>(i)]) - at.x()) <
+            std::abs(f.px(raw_.receivers[static_cast<std::size_t>(nearest)]) - at.x()))
+            nearest = i;
+    const double x = raw_.receivers[static_cast<std::size_t>(nearest)];
+    if (nearest != trace_)
+        choose_trace(nearest);
+    pick(nearest, f.time_at(at.y()) + shift(x));
+}
+
+// ---------------------------------------------------------- commands ----
+
+void RecordPanel::auto_pick()
+{
+    if (raw_.traces() == 0 || raw_.interval <= 0)
+        return;
+    const auto method = picker_box->currentIndex() == 0 ? record::PickMethod::StaLta : record::PickMethod::Energy;
+    record::PickerSettings s = record::picker_for(frequency_, raw_.interval, method);
+    s.threshold = picker_setting->value();
+    std::vector<record::Pick> found = record::pick_record(raw_, s);
+    //: Readout after the automatic picker ran.
+    note_ = tr("The automatic picker picked %1 of %2 traces.").arg(found.size()).arg(raw_.traces());
+    found.insert(found.end(), extra_.begin(), extra_.end());
+    set_picks(found);
+    show_result();
+}
+
+void RecordPanel::fit_lines()
+{
+    lines_ = record::fit_lines(picks(), segments_box->value(), raw_.source_x);
+    result_ = Result::Lines;
+    note_.clear();
+    show_result();
+}
+
+void RecordPanel::fit_gradient()
+{
+    gradient_ = record::fit_gradient(picks(), raw_.source_x, raw_.source_depth);
+    result_ = Result::Gradient;
+    note_.clear();
+    show_result();
+}
+
+void RecordPanel::invert()
+{
+    inversion_ = record::invert_herglotz_wiechert(picks(), smooth_box->value(), raw_.source_x);
+    result_ = Result::Inversion;
+    note_.clear();
+    show_result();
+    emit inversion_changed();
+}
+
+void RecordPanel::set_ground_hidden(bool hidden)
+{
+    if (hide_button->isChecked() != hidden) {
+        hide_button->setChecked(hidden); // comes back here through toggled
+        return;
+    }
+    if (hidden == hidden_)
+        return;
+    hidden_ = hidden;
+    retranslate();
+    emit ground_hidden_changed(hidden_);
+}
+
+bool RecordPanel::save_picks(const QString& path)
+{
+    const std::string csv = record::picks_csv(picks());
+    QString why;
+    if (!surface::write_file_atomically(path, QByteArray::fromStdString(csv), &why)) {
+        //: %1 a file, %2 why it could not be written.
+        say(tr("The picks could not be saved to %1: %2").arg(path, why));
+        return false;
+    }
+    //: %1 how many picks, %2 the file.
+    say(tr("%1 picks saved to %2.").arg(picks().size()).arg(path));
+    return true;
+}
+
+bool RecordPanel::open_picks(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        //: %1 a file, %2 the system's reason.
+        say(tr("The picks could not be opened from %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    if (file.size() > kMaxPicksBytes) {
+        //: %1 a file.
+        say(tr("%1 is too large to be a file of picks.").arg(path));
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    const record::PicksRead read = record::read_picks(std::string_view(bytes.constData(), bytes.size()));
+    if (!read.error.empty()) {
+        //: %1 a file, %2 the line that was wrong and why (English).
+        say(tr("The picks in %1 were not read: %2").arg(path, QString::fromStdString(read.error)));
+        return false;
+    }
+    set_picks(read.picks);
+    //: %1 how many picks, %2 the file.
+    say(tr("%1 picks opened from %2.").arg(read.picks.size()).arg(path));
+    return true;
+}
+
+// ------------------------------------------------------------- texts ----
+
+QString RecordPanel::num(double v, int decimals) const
+{
+    if (std::fabs(v) < 0.5 * std::pow(10.0, -decimals))
+        v = 0;
+    return i18n::decimal(v, decimals);
+}
+
+QString RecordPanel::with_error(const record::Estimate& e) const
+{
+    // Two significant digits of the error, and the value to the same place.
+    int decimals = 3;
+    if (e.error > 0 && std::isfinite(e.error))
+        decimals = std::clamp(1 - static_cast<int>(std::floor(std::log10(e.error))), 0, 6);
+    return QStringLiteral("%1 \u00b1 %2").arg(num(e.value, decimals), num(e.error, decimals));
+}
+
+QString RecordPanel::true_ground() const
+{
+    if (!ground_)
+        return {};
+    const ground::Ground& g = *ground_;
+    QStringList layers;
+    for (int i = 0; i < g.layer_count(); ++i) {
+        const ground::Layer& l = g.layer(i);
+        QString text = l.gradient != 0
+                           //: One layer of the true ground: %1 speed at its top, %2 its gradient.
+                           ? tr("speed %1 growing by %2 per unit of depth").arg(num(l.speed, 3), num(l.gradient, 4))
+                           //: One layer of the true ground: %1 its speed.
+                           : tr("speed %1").arg(num(l.speed, 3));
+        if (i + 1 < g.layer_count())
+            //: %1 a layer as above, %2 its thickness.
+            text = tr("%1 for %2").arg(text, num(g.base(i) - g.top(i), 3));
+        layers << text;
+    }
+    //: The true ground, shown on Reveal; %1 its layers from the top.
+    return tr("True ground: %1.").arg(layers.join(QStringLiteral("; ")));
+}
+
+void RecordPanel::say(const QString& text)
+{
+    note_ = text;
+    show_result();
+}
+
+void RecordPanel::show_result()
+{
+    QStringList out;
+    if (!note_.isEmpty())
+        out << note_;
+    const bool truth = !hidden_ && ground_.has_value();
+    const auto compare = [&](QString line, double fitted, double truth_value) {
+        if (truth && std::isfinite(truth_value))
+            //: After a fitted value on Reveal: %1 the true value, %2 the difference in percent.
+            line += QStringLiteral("   ") + tr("(true %1, off by %2 %)").arg(num(truth_value, 3),
+                                                                         num(truth_value != 0 ? 100 * (fitted - truth_value) / truth_value : 0, 1));
+        return line;
+    };
+    const ground::Ground* g = ground_ ? &*ground_ : nullptr;
+    switch (result_) {
+    case Result::None:
+        break;
+    case Result::Lines:
+        if (!lines_.error.empty()) {
+            //: %1 why the fit could not be made (English).
+            out << tr("No lines fitted: %1").arg(QString::fromStdString(lines_.error));
+            break;
+        }
+        //: %1 how many straight lines, %2 the root mean square misfit.
+        out << tr("Straight lines (%1), rms misfit %2:").arg(lines_.speeds.size()).arg(num(lines_.rms, 4));
+        for (std::size_t i = 0; i < lines_.speeds.size(); ++i) {
+            const double v = g && static_cast<int>(i) < g->layer_count() ? g->speed_top(static_cast<int>(i)) : NAN;
+            out << compare(QStringLiteral("v%1 = %2").arg(i + 1).arg(with_error(lines_.speeds[i])),
+                           lines_.speeds[i].value, v);
+        }
+        for (std::size_t i = 0; i < lines_.thicknesses.size(); ++i) {
+            const double h = g && static_cast<int>(i) + 1 < g->layer_count()
+                                 ? g->base(static_cast<int>(i)) - g->top(static_cast<int>(i))
+                                 : NAN;
+            out << compare(QStringLiteral("h%1 = %2").arg(i + 1).arg(with_error(lines_.thicknesses[i])),
+                           lines_.thicknesses[i].value, h);
+        }
+        for (std::size_t i = 0; i < lines_.breakpoints.size(); ++i)
+            //: %1 the number of a bend in the fitted lines, %2 its distance.
+            out << tr("Bend %1 at x = %2").arg(i + 1).arg(num(lines_.breakpoints[i], 2));
+        break;
+    case Result::Gradient:
+        if (!gradient_.error.empty()) {
+            //: %1 why the fit could not be made (English).
+            out << tr("No gradient fitted: %1").arg(QString::fromStdString(gradient_.error));
+            break;
+        }
+        //: %1 the root mean square misfit.
+        out << tr("Speed growing with depth, rms misfit %1:").arg(num(gradient_.rms, 4));
+        //: The fitted speed at the surface.
+        out << compare(tr("v0 = %1").arg(with_error(gradient_.speed)), gradient_.speed.value,
+                       g ? g->speed_top(0) : NAN);
+        //: The fitted gradient of the speed.
+        out << compare(tr("k = %1").arg(with_error(gradient_.gradient)), gradient_.gradient.value,
+                       g ? g->layer(0).gradient : NAN);
+        break;
+    case Result::Inversion:
+        if (!inversion_.error.empty()) {
+            //: %1 why the inversion could not be made (English).
+            out << tr("No inversion: %1").arg(QString::fromStdString(inversion_.error));
+            break;
+        }
+        //: %1 the smoothing used.
+        out << tr("Herglotz\u2013Wiechert, smoothing %1 (depth: speed):").arg(num(smooth_box->value(), 2));
+        for (const record::SpeedAtDepth& p : inversion_.points)
+            out << compare(QStringLiteral("%1: %2").arg(num(p.depth, 2), num(p.speed, 3)), p.speed,
+                           g ? g->speed_at(p.depth) : NAN);
+        break;
+    }
+    if (truth)
+        out << true_ground();
+    readout->setPlainText(out.join(QLatin1Char('\n')));
+    readout->setAccessibleDescription(out.join(QLatin1Char(' ')));
+}
+
+QString RecordPanel::summary() const
+{
+    const std::vector<record::Pick> p = picks();
+    const QString unit = time_unit_.isEmpty() ? QString() : QStringLiteral(" ") + time_unit_;
+    if (p.empty())
+        //: Spoken summary of the record: %1 how many traces.
+        return tr("%1 traces, no first arrivals picked yet").arg(raw_.traces());
+    const auto [lo, hi] =
+        std::minmax_element(p.begin(), p.end(), [](const record::Pick& a, const record::Pick& b) { return a.t < b.t; });
+    //: Spoken summary of the record: %1 how many traces, %2 and %3 the earliest and latest pick.
+    return tr("%1 traces, first arrivals from %2 to %3").arg(raw_.traces()).arg(num(lo->t, 2) + unit, num(hi->t, 2) + unit);
+}
+
+void RecordPanel::describe()
+{
+    QString text = summary();
+    if (trace_ >= 0 && trace_ < raw_.traces()) {
+        const auto& p = picked_[static_cast<std::size_t>(trace_)];
+        //: Where the keyboard is on the record: %1 the trace's number, %2 its receiver, %3 the mark's time.
+        text += QStringLiteral(". ") + tr("Trace %1 at x = %2, mark at %3")
+                                           .arg(trace_ + 1)
+                                           .arg(num(raw_.receivers[static_cast<std::size_t>(trace_)], 2),
+                                                num(cursor_, 3));
+        if (p)
+            //: The current trace's pick: %1 its time.
+            text += QStringLiteral(", ") + tr("picked at %1").arg(num(*p, 3));
+    }
+    views::set_description(section, text);
+}
+
+void RecordPanel::retranslate()
+{
+    //: Screen-reader name of the record section.
+    section->setAccessibleName(tr("Record section"));
+    //: Label of the gain choice of the record section.
+    gain_label_->setText(tr("&Gain:"));
+    //: Gain: the amplitudes as computed.
+    gain_box->setItemText(0, tr("True amplitude"));
+    //: Gain: each trace scaled to its own largest swing.
+    gain_box->setItemText(1, tr("Each trace to its maximum"));
+    //: Gain: automatic gain control.
+    gain_box->setItemText(2, tr("Automatic gain control"));
+    //: Draw time running up the record instead of down.
+    time_up->setText(tr("Time &up"));
+    //: Reduce the record's time by a speed.
+    reduce->setText(tr("Reduced, &speed"));
+    reduce_speed->setAccessibleName(tr("Reduction speed"));
+    //: Label of the automatic picker's method.
+    picker_label_->setText(tr("&Picker:"));
+    //: Picker method: short-term over long-term average.
+    picker_box->setItemText(0, tr("STA/LTA ratio"));
+    //: Picker method: a threshold of the trace's energy.
+    picker_box->setItemText(1, tr("Energy threshold"));
+    //: Screen-reader name of the picker's setting.
+    picker_setting->setAccessibleName(tr("Picker setting: the ratio, or the fraction of the largest energy"));
+    //: Button: pick every trace automatically.
+    auto_button->setText(tr("&Auto pick"));
+    //: Button: save the picks as CSV.
+    save_button->setText(tr("Save picks\u2026"));
+    //: Button: open picks from CSV.
+    open_button->setText(tr("Open picks\u2026"));
+    //: Label of the number of straight lines to fit.
+    segments_label_->setText(tr("Li&nes:"));
+    //: Button: fit straight lines to the picks.
+    lines_button->setText(tr("&Fit lines"));
+    //: Button: fit a ground whose speed grows with depth.
+    gradient_button->setText(tr("Fit a &gradient"));
+    //: Label of the inversion's smoothing.
+    smooth_label_->setText(tr("S&moothing:"));
+    //: Button: Herglotz-Wiechert inversion of the picks.
+    invert_button->setText(tr("&Invert"));
+    //: Button that hides the layers (unchecked) or shows them again (checked).
+    hide_button->setText(hidden_ ? tr("&Reveal") : tr("&Hide the ground"));
+    //: Screen-reader name of the fits' readout.
+    readout->setAccessibleName(tr("Results of the fits"));
+    show_result();
+    describe();
+    section->refresh();
+}
+
+void RecordPanel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+} // namespace lab

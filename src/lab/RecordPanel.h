@@ -1,0 +1,163 @@
+// The record section beside the ground lab's scene: one seismogram per
+// receiver, where the student picks the first arrivals (mouse or keys),
+// fits lines or a gradient to them, inverts them, and only then reveals the
+// ground that made the record.
+#pragma once
+
+#include "ground/Waves.h"
+#include "record/Fits.h"
+#include "record/Picks.h"
+#include "record/Record.h"
+#include "record/Section.h"
+#include "views/PanelView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace lab {
+
+// Where the section puts its traces and times, to read a press back and to
+// mark the keyboard's place; the same frame record::draw_section draws in.
+struct SectionFrame {
+    double left = 0, right = 1, top = 0, bottom = 1; // pixels
+    double x_lo = 0, x_hi = 1, t_lo = 0, t_hi = 1;   // data at the edges
+    bool time_down = true;
+    double px(double x) const { return left + (x - x_lo) / (x_hi - x_lo) * (right - left); }
+    // The shown (possibly reduced) time at a pixel row and back.
+    double py(double t) const
+    {
+        const double f = (t - t_lo) / (t_hi - t_lo);
+        return time_down ? top + f * (bottom - top) : bottom - f * (bottom - top);
+    }
+    double time_at(double y) const
+    {
+        const double f = (y - top) / (bottom - top);
+        return t_lo + (time_down ? f : 1 - f) * (t_hi - t_lo);
+    }
+};
+SectionFrame section_frame(const record::Record& record, const record::SectionView& view);
+
+class RecordPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit RecordPanel(QWidget* parent = nullptr);
+
+    // A record of the ground's waves at these receivers, worked out with the
+    // panel's settings; picks on receivers that stay are kept.
+    void set_waves(const ground::Waves& waves, const std::vector<double>& receivers);
+    // A record from elsewhere (a SEG-Y file); the true ground is unknown.
+    void set_record(record::Record record);
+    void set_time(double t);
+    // The unit written after times ("s"), empty in the lesson's units.
+    void set_time_unit(const QString& unit);
+
+    const record::Record& record() const { return raw_; }
+    // The picks, by receiver.
+    std::vector<record::Pick> picks() const;
+    void set_picks(const std::vector<record::Pick>& picks);
+    // The keyboard's place: a trace and a time on it.
+    int current_trace() const { return trace_; }
+    double cursor_time() const { return cursor_; }
+    void choose_trace(int trace);
+    // A pick on a trace at a time (rounded to a sample), or none.
+    void pick(int trace, double t);
+    void unpick(int trace);
+
+    // --- commands, as the buttons run them ----------------------------------
+    void auto_pick();
+    void fit_lines();
+    void fit_gradient();
+    void invert();
+    void set_ground_hidden(bool hidden);
+    bool ground_hidden() const { return hidden_; }
+    // Writes or reads the picks as CSV x,t; false (and the reason in the
+    // readout) when that failed, the picks in hand unchanged.
+    bool save_picks(const QString& path);
+    bool open_picks(const QString& path);
+
+    const record::Inversion& inversion() const { return inversion_; }
+    QString readout_text() const { return readout->toPlainText(); }
+    // "48 traces, first arrivals from 2.1 to 9.4 s".
+    QString summary() const;
+
+    // Where to save or open picks (nothing when cancelled); a file dialog
+    // unless replaced.
+    std::function<std::optional<QString>(QWidget* parent, bool save)> ask_path;
+
+    // --- parts -------------------------------------------------------------
+    views::PanelView* section;
+    QComboBox* gain_box;
+    QCheckBox* time_up;
+    QCheckBox* reduce;
+    QDoubleSpinBox* reduce_speed;
+    QComboBox* picker_box;
+    QDoubleSpinBox* picker_setting;
+    QPushButton* auto_button;
+    QPushButton* save_button;
+    QPushButton* open_button;
+    QSpinBox* segments_box;
+    QPushButton* lines_button;
+    QPushButton* gradient_button;
+    QDoubleSpinBox* smooth_box;
+    QPushButton* invert_button;
+    QPushButton* hide_button;
+    QPlainTextEdit* readout;
+
+signals:
+    void picks_changed();
+    // A trace was chosen: its receiver's place along the surface.
+    void receiver_chosen(double x);
+    // Hide the layers, their numbers and the true curves (true) or show them.
+    void ground_hidden_changed(bool hidden);
+    void inversion_changed();
+
+protected:
+    void changeEvent(QEvent*) override;
+
+private:
+    enum class Result { None, Lines, Gradient, Inversion };
+    void retranslate();
+    void redraw();
+    void describe();
+    bool key(QKeyEvent* key);
+    void press(QPointF at);
+    void show_result();
+    void say(const QString& text);
+    record::SectionView section_view(int width, int height) const;
+    double shift(double x) const;
+    QString num(double v, int decimals = 3) const;
+    QString with_error(const record::Estimate& e) const;
+    QString true_ground() const;
+
+    record::Record raw_;
+    record::Record shown_;
+    std::vector<std::optional<double>> picked_; // per trace
+    std::optional<ground::Ground> ground_; // the true ground, when known
+    std::vector<record::Pick> extra_;       // picks off this record's receivers
+    double frequency_ = 0;
+    int trace_ = 0;
+    double cursor_ = 0;
+    double t_ = 0;
+    bool hidden_ = false;
+    QString time_unit_;
+    Result result_ = Result::None;
+    record::LinesFit lines_;
+    record::GradientFit gradient_;
+    record::Inversion inversion_;
+    QString note_;
+    QLabel* gain_label_;
+    QLabel* picker_label_;
+    QLabel* segments_label_;
+    QLabel* smooth_label_;
+};
+
+} // namespace lab
