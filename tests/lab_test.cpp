@@ -1,11 +1,14 @@
 // The ground lab under the offscreen platform: every preset opens, the editor
 // undoes and redoes, bad numbers change nothing, the window fits a small
 // screen, and what the legend shows is what the scene draws.
+#include "explorer/ExplorerWindow.h"
 #include "lab/Drawing.h"
 #include "lab/LabWindow.h"
 #include "surface/RecordingSurface.h"
 
 #include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
 #include <QtTest>
 #include <cmath>
 #include <set>
@@ -249,6 +252,42 @@ private slots:
                 lab::branch_style({ground::BranchKind::Reflected, 1}).line);
         QVERIFY(lab::branch_style({ground::BranchKind::Head, 1}).line !=
                 lab::branch_style({ground::BranchKind::Reflected, 1}).line);
+    }
+
+    void theExplorerOpensOneLab()
+    {
+        std::unique_ptr<explorer::ExplorerWindow> explorer(new explorer::ExplorerWindow);
+        explorer->setAttribute(Qt::WA_DeleteOnClose, false);
+        explorer->show();
+        auto* button = explorer->findChild<QPushButton*>(QStringLiteral("lab_button"));
+        QVERIFY(button && !button->text().isEmpty());
+        button->click();
+        button->click();
+        QCOMPARE(explorer->findChildren<LabWindow*>().size(), 1);
+        QVERIFY(explorer->findChild<LabWindow*>()->isVisible());
+    }
+
+    void badCommandLinesSayWhyInOneLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("source above the surface") << QStringList{"lab", "--source-depth", "-1"} << "--source-depth";
+        QTest::newRow("no speed at the source")
+            << QStringList{"lab", "--ground", "5,-0.1", "--source-depth", "60"} << "speed at the source";
+        QTest::newRow("unreadable ground") << QStringList{"lab", "--ground", "5:30/x"} << "--ground";
+        QTest::newRow("thickness zero") << QStringList{"lab", "--ground", "5:0/8"} << "--ground";
+    }
+    void badCommandLinesSayWhyInOneLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, says);
+        QProcess p;
+        p.start(QStringLiteral(TELLURA_BINARY), arguments);
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitCode(), 2);
+        const QString err = QString::fromUtf8(p.readAllStandardError()).trimmed();
+        QVERIFY2(err.contains(says) && !err.contains(QLatin1Char('\n')), qPrintable(err));
+        QVERIFY(p.readAllStandardOutput().isEmpty());
     }
 
     void spokenSummaryOfTheGround()

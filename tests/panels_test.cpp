@@ -324,6 +324,9 @@ private slots:
         QFETCH(bool, arrives);
         auto w = open(coefficient, degrees);
         w->scene->setFocus();
+        // Far enough out that both ends of the shadow are in view on a small screen.
+        QTest::keyClick(w->scene, Qt::Key_Minus, Qt::NoModifier);
+        QTest::keyClick(w->scene, Qt::Key_Minus);
         QTest::keyClick(w->scene, Qt::Key_Minus);
         QTest::keyClick(w->scene, Qt::Key_Minus);
         const models::LitGround lit = models::lit_ground(models::medium_from_scroll(coefficient));

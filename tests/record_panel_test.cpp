@@ -2,6 +2,7 @@
 // made from the keyboard and the mouse, picks saved and read back, straight
 // lines fitted to a two-layer ground's first arrivals, and the ground kept
 // hidden until revealed.
+#include "lab/LabWindow.h"
 #include "lab/RecordPanel.h"
 
 #include <QRegularExpression>
@@ -122,6 +123,36 @@ private slots:
         QVERIFY(std::abs(panel->picks()[0].t - t) <= (f.t_hi - f.t_lo) / (f.bottom - f.top) + r.interval);
     }
 
+    // The scene's time crosses the record level, and as a V about the
+    // source once the time is reduced; the keyboard's mark sits on its trace.
+    void drawsTheSceneTimeAndTheMark()
+    {
+        auto panel = two_layer_panel();
+        const surface::Colour now = surface::RGB(200, 40, 40), mark = surface::RGB(0, 140, 60);
+        const auto lines_in = [&](surface::Colour c) {
+            std::vector<surface::Call> found;
+            for (const surface::Call& call : panel->section->picture().kept_calls())
+                if (call.op == surface::Op::LineColour && call.colour == c)
+                    found.push_back(call);
+            return found;
+        };
+        panel->set_time(10);
+        panel->choose_trace(4);
+        panel->section->render_now();
+        auto level = lines_in(now);
+        QCOMPARE(level.size(), std::size_t(1));
+        QCOMPARE(level[0].y1, level[0].y2);
+        QVERIFY(!lines_in(mark).empty());
+
+        panel->reduce->setChecked(true);
+        panel->section->render_now();
+        const auto reduced = lines_in(now);
+        QVERIFY(reduced.size() > 10);
+        // Times fall away from the source at x = 0, at the left edge: time
+        // down, the line rises to the right.
+        QVERIFY(reduced.front().y1 > reduced.back().y2);
+    }
+
     void savedPicksReadBackEqual()
     {
         QTemporaryDir dir;
@@ -190,6 +221,26 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("True ground")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("(true 5.000")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("(true 30.000")), qPrintable(text));
+    }
+
+    void followsTheLabAndChoosesItsReceiver()
+    {
+        lab::LabWindow w;
+        w.setAttribute(Qt::WA_DeleteOnClose, false);
+        w.show();
+        RecordPanel* panel = w.record_panel;
+        QVERIFY(panel);
+        QCOMPARE(panel->record().traces(), static_cast<int>(w.receivers().size()));
+        QVERIFY(w.load_preset("layer"));
+        QCOMPARE(panel->record().receivers, w.receivers());
+        QCOMPARE(panel->record().source_x, w.source().x);
+
+        panel->choose_trace(3);
+        QCOMPARE(w.receiver(), w.receivers()[3]);
+        panel->hide_button->click();
+        QVERIFY(w.ground_dock->isHidden());
+        panel->hide_button->click();
+        QVERIFY(!w.ground_dock->isHidden());
     }
 };
 

@@ -28,20 +28,23 @@
         <extracomment>The time written in the corner of the scene and of every frame; %1 is the time with two decimals.</extracomment>
         <translation>t = %1</translation>
     </message>
+</context>
+<context>
+    <name>explorer::Angles</name>
     <message>
-        <source>The step between frames is not allowed.</source>
-        <extracomment>Why the frames were not written: the time step between two frames is out of range.</extracomment>
-        <translation>Το βήμα ανάμεσα στα καρέ δεν επιτρέπεται.</translation>
+        <source>%1° from the vertical, level</source>
+        <extracomment>A ray&apos;s direction: %1 is 90 degrees; the ray runs level.</extracomment>
+        <translation>%1° από την κατακόρυφο, οριζόντια</translation>
     </message>
     <message>
-        <source>The folder %1 could not be made.</source>
-        <extracomment>%1 is a path.</extracomment>
-        <translation>Ο φάκελος %1 δεν μπόρεσε να δημιουργηθεί.</translation>
+        <source>%1° from the vertical, going down</source>
+        <extracomment>A ray&apos;s direction: %1 is the acute angle in degrees to the vertical.</extracomment>
+        <translation>%1° από την κατακόρυφο, προς τα κάτω</translation>
     </message>
     <message>
-        <source>%1 could not be written: %2. No frame was kept.</source>
-        <extracomment>%1 is a file name, %2 the reason the system gave.</extracomment>
-        <translation>Το %1 δεν μπόρεσε να γραφτεί: %2. Δεν κρατήθηκε κανένα καρέ.</translation>
+        <source>%1° from the vertical, going up</source>
+        <extracomment>A ray&apos;s direction: %1 is the acute angle in degrees to the vertical.</extracomment>
+        <translation>%1° από την κατακόρυφο, προς τα πάνω</translation>
     </message>
 </context>
 <context>
@@ -57,91 +60,10 @@
         <translation>Εξερεύνηση στον χρόνο</translation>
     </message>
     <message>
-        <source>|◀</source>
-        <extracomment>Button: go to time 0.</extracomment>
-        <translation>|◀</translation>
-    </message>
-    <message>
-        <source>To the start, t = 0 (Home)</source>
-        <translation>Στην αρχή, t = 0 (Home)</translation>
-    </message>
-    <message>
-        <source>To the start</source>
-        <translation>Στην αρχή</translation>
-    </message>
-    <message>
-        <source>◀ 1</source>
-        <extracomment>Button: one time unit back.</extracomment>
-        <translation>◀ 1</translation>
-    </message>
-    <message>
-        <source>One time unit back (←)</source>
-        <translation>Μία μονάδα χρόνου πίσω (←)</translation>
-    </message>
-    <message>
-        <source>One time unit back</source>
-        <translation>Μία μονάδα χρόνου πίσω</translation>
-    </message>
-    <message>
-        <source>1 ▶</source>
-        <extracomment>Button: one time unit forward.</extracomment>
-        <translation>1 ▶</translation>
-    </message>
-    <message>
-        <source>One time unit forward (→)</source>
-        <translation>Μία μονάδα χρόνου μπροστά (→)</translation>
-    </message>
-    <message>
-        <source>One time unit forward</source>
-        <translation>Μία μονάδα χρόνου μπροστά</translation>
-    </message>
-    <message>
-        <source>▶|</source>
-        <extracomment>Button: go to time 50.</extracomment>
-        <translation>▶|</translation>
-    </message>
-    <message>
-        <source>To the end, t = 50 (End)</source>
-        <translation>Στο τέλος, t = 50 (End)</translation>
-    </message>
-    <message>
-        <source>To the end</source>
-        <translation>Στο τέλος</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Χρόνος</translation>
-    </message>
-    <message>
-        <source>Time from 0 to 50; ← and → step one unit</source>
-        <translation>Χρόνος από 0 έως 50· τα ← και → τον αλλάζουν κατά μία μονάδα</translation>
-    </message>
-    <message>
-        <source>Time shown</source>
-        <extracomment>Screen reader name of the time written beside the time slider.</extracomment>
-        <translation>Χρόνος που εμφανίζεται</translation>
-    </message>
-    <message>
-        <source>&amp;Speed</source>
-        <extracomment>Label of the playback speed list.</extracomment>
-        <translation>&amp;Ρυθμός</translation>
-    </message>
-    <message>
-        <source>Playback speed</source>
-        <translation>Ρυθμός αναπαραγωγής</translation>
-    </message>
-    <message>
-        <source>Time units per second</source>
-        <translation>Μονάδες χρόνου ανά δευτερόλεπτο</translation>
-    </message>
-    <message>
-        <source>%1×</source>
-        <extracomment>A playback speed such as 0.25× or 2×; %1 is the factor.</extracomment>
-        <translation>%1×</translation>
-    </message>
-    <message>
         <source>Medium and ray</source>
-        <extracomment>Group of the controls for the medium and the launched ray.</extracomment>
+        <extracomment>Group of the controls for the medium and the launched ray.
+----------
+Title of the dock with the medium, the launch angle, what is shown and the readout.</extracomment>
         <translation>Μέσο και ακτίνα</translation>
     </message>
     <message>
@@ -265,17 +187,12 @@
         <translation>Αποθήκευση καρέ</translation>
     </message>
     <message>
-        <source>Writes frame-000.png and on, for t = 0 to 50, into a new or empty folder</source>
-        <translation>Γράφει τα frame-000.png και τα επόμενα, για t = 0 έως 50, σε νέο ή άδειο φάκελο</translation>
-    </message>
-    <message>
         <source>?</source>
         <extracomment>Button that lists the keyboard shortcuts.</extracomment>
         <translation>?</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <extracomment>Title of the list of keyboard shortcuts.</extracomment>
         <translation>Συντομεύσεις πληκτρολογίου</translation>
     </message>
     <message>
@@ -311,28 +228,6 @@
         <translation>Μήνυμα</translation>
     </message>
     <message>
-        <source>‖ Pause</source>
-        <extracomment>Button while playing: stops time.</extracomment>
-        <translation>‖ Παύση</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Παύση</translation>
-    </message>
-    <message>
-        <source>▶ Play</source>
-        <extracomment>Button while paused: lets time run.</extracomment>
-        <translation>▶ Αναπαραγωγή</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Αναπαραγωγή</translation>
-    </message>
-    <message>
-        <source>Play or pause (Space)</source>
-        <translation>Αναπαραγωγή ή παύση (Διάστημα)</translation>
-    </message>
-    <message>
         <source>The angle is empty. Type an angle in degrees, such as -30 or 12.5.</source>
         <extracomment>The launch angle box was left empty.</extracomment>
         <translation>Η γωνία είναι κενή. Γράψτε γωνία σε μοίρες, για παράδειγμα -30 ή 12,5.</translation>
@@ -366,11 +261,6 @@
         <source>Speed there %1</source>
         <extracomment>Readout: the wave speed at the tip.</extracomment>
         <translation>Ταχύτητα εκεί %1</translation>
-    </message>
-    <message>
-        <source>Angle to the vertical %1° (from straight down)</source>
-        <extracomment>Readout: angle of travel measured from straight down; 90° is level.</extracomment>
-        <translation>Γωνία με την κατακόρυφο %1° (από την κατεύθυνση προς τα κάτω)</translation>
     </message>
     <message>
         <source>p = sin(angle) / speed = %1</source>
@@ -431,10 +321,6 @@
         <translation>Εμφανίζονται μόνο το έδαφος, ο ουρανός και η πηγή.</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Διάστημα</translation>
-    </message>
-    <message>
         <source>Play or pause (on a button or check box, Space presses it)</source>
         <translation>Αναπαραγωγή ή παύση (σε κουμπί ή πλαίσιο επιλογής, το Διάστημα το πατά)</translation>
     </message>
@@ -445,10 +331,6 @@
     <message>
         <source>One time unit forward / back, landing on a whole unit (time slider or scene)</source>
         <translation>Μία μονάδα χρόνου μπροστά / πίσω, πάντα σε ακέραιη μονάδα (ρυθμιστικό χρόνου ή σκηνή)</translation>
-    </message>
-    <message>
-        <source>Home / End</source>
-        <translation>Home / End</translation>
     </message>
     <message>
         <source>To t = 0 / to t = 50</source>
@@ -475,14 +357,6 @@
         <translation>0</translation>
     </message>
     <message>
-        <source>Fit the view to everything drawn (scene)</source>
-        <translation>Προσαρμογή της όψης ώστε να φαίνονται όλα όσα σχεδιάστηκαν (σκηνή)</translation>
-    </message>
-    <message>
-        <source>Tab / Shift+Tab</source>
-        <translation>Tab / Shift+Tab</translation>
-    </message>
-    <message>
         <source>Next / previous control</source>
         <translation>Επόμενο / προηγούμενο στοιχείο ελέγχου</translation>
     </message>
@@ -493,22 +367,6 @@
     <message>
         <source>Go to that control</source>
         <translation>Μετάβαση σε εκείνο το στοιχείο ελέγχου</translation>
-    </message>
-    <message>
-        <source>F1</source>
-        <translation>F1</translation>
-    </message>
-    <message>
-        <source>This list</source>
-        <translation>Αυτή η λίστα</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Close this list</source>
-        <translation>Κλείσιμο αυτής της λίστας</translation>
     </message>
     <message numerus="yes">
         <source>Writing %n frame(s)…</source>
@@ -543,13 +401,39 @@
         <translation>Τα καρέ δεν αποθηκεύτηκαν. %1</translation>
     </message>
     <message>
-        <source>Ctrl+W</source>
-        <extracomment>The key that closes the window; keep the key&apos;s name as on the keyboard.</extracomment>
-        <translation>Ctrl+W</translation>
-    </message>
-    <message>
         <source>Close this window</source>
         <translation>Κλείσιμο αυτού του παραθύρου</translation>
+    </message>
+    <message>
+        <source>Writes frame-0000.png and on, for t = 0 to 50, into a new or empty folder</source>
+        <translation>Γράφει τα frame-0000.png και τα επόμενα, για t = 0 έως 50, σε νέο ή άδειο φάκελο</translation>
+    </message>
+    <message>
+        <source>Gro&amp;und lab…</source>
+        <extracomment>Button that opens the ground lab, the window where a ground of layers is built.</extracomment>
+        <translation>Ε&amp;ργαστήριο εδάφους…</translation>
+    </message>
+    <message>
+        <source>Build a ground of layers and watch its direct, reflected and head waves</source>
+        <translation>Φτιάξτε ένα έδαφος από στρώματα και δείτε τα απευθείας, τα ανακλώμενα και τα κύματα κεφαλής του</translation>
+    </message>
+    <message>
+        <source>Layers and probe</source>
+        <extracomment>Title of the dock with the refracted layers, the probe and the speed-depth graph.</extracomment>
+        <translation>Στρώματα και ανιχνευτής</translation>
+    </message>
+    <message>
+        <source>Direction %1</source>
+        <extracomment>Readout: the ray&apos;s direction; %1 is such as &quot;27.5° from the vertical, going up&quot;.</extracomment>
+        <translation>Κατεύθυνση: %1</translation>
+    </message>
+    <message>
+        <source>Fit the view to everything drawn and follow the wave again (scene)</source>
+        <translation>Προσαρμογή της προβολής σε ό,τι σχεδιάζεται, ώστε να ακολουθεί ξανά το κύμα (σκηνή)</translation>
+    </message>
+    <message>
+        <source>This help</source>
+        <translation>Αυτή η βοήθεια</translation>
     </message>
 </context>
 <context>
@@ -598,11 +482,6 @@
         <source>Depth %1, speed v = %2</source>
         <extracomment>%1 depth, %2 wave speed.</extracomment>
         <translation>Βάθος %1, ταχύτητα v = %2</translation>
-    </message>
-    <message>
-        <source>Angle to the vertical θ = %1°</source>
-        <extracomment>Angle θ of travel measured from straight down.</extracomment>
-        <translation>Γωνία με την κατακόρυφο θ = %1°</translation>
     </message>
     <message>
         <source>sin θ / v = %1 (p = %2)</source>
@@ -749,29 +628,14 @@
         <extracomment>Spoken name of the line that says why a typed thickness was refused.</extracomment>
         <translation>Μήνυμα</translation>
     </message>
+    <message>
+        <source>Direction θ = %1</source>
+        <extracomment>The ray&apos;s direction at the probe; %1 is such as &quot;27.48° from the vertical, going up&quot;.</extracomment>
+        <translation>Κατεύθυνση θ = %1</translation>
+    </message>
 </context>
 <context>
     <name>explorer::PanelView</name>
-    <message>
-        <source>Save the graph</source>
-        <extracomment>Title of the dialog that saves a graph of the explorer (Ctrl+S on the graph).</extracomment>
-        <translation>Αποθήκευση του γραφήματος</translation>
-    </message>
-    <message>
-        <source>Pictures (*.png *.svg)</source>
-        <extracomment>The file type choice of the Save dialog; keep the patterns in brackets as they are.</extracomment>
-        <translation>Εικόνες (*.png *.svg)</translation>
-    </message>
-    <message>
-        <source>%1 already exists. Replace it?</source>
-        <extracomment>Asked before a saved graph replaces a file; %1 is the file&apos;s name.</extracomment>
-        <translation>Το %1 υπάρχει ήδη. Να αντικατασταθεί;</translation>
-    </message>
-    <message>
-        <source>The graph was not saved to %1: %2.</source>
-        <extracomment>Shown when a graph cannot be saved; %1 is the file&apos;s path, %2 the reason.</extracomment>
-        <translation>Το γράφημα δεν αποθηκεύτηκε στο %1: %2.</translation>
-    </message>
     <message>
         <source>Distance along the ground x</source>
         <extracomment>Graph axis: position along the ground.</extracomment>
@@ -1081,6 +945,1099 @@ Check box: draw where the run&apos;s straight-ray fronts cross the ground (dotte
     </message>
 </context>
 <context>
+    <name>help::HelpWindow</name>
+    <message>
+        <source>Keys of the first window</source>
+        <extracomment>Heading of the help&apos;s list of keys: the first window.</extracomment>
+        <translation>Πλήκτρα του πρώτου παραθύρου</translation>
+    </message>
+    <message>
+        <source>Keys of the simulation window</source>
+        <extracomment>Heading of the help&apos;s list of keys: the window with the scroll bars and the picture.</extracomment>
+        <translation>Πλήκτρα του παραθύρου της προσομοίωσης</translation>
+    </message>
+    <message>
+        <source>Keys of the explorer</source>
+        <extracomment>Heading of the help&apos;s list of keys: the window where the fronts grow in time.</extracomment>
+        <translation>Πλήκτρα του εξερευνητή</translation>
+    </message>
+    <message>
+        <source>Keys of the ground lab</source>
+        <extracomment>Heading of the help&apos;s list of keys: the window of the ground models.</extracomment>
+        <translation>Πλήκτρα του εργαστηρίου εδάφους</translation>
+    </message>
+    <message>
+        <source>Press the button: opens the simulation window</source>
+        <extracomment>Help, keys of the first window: what Enter or Space does there.</extracomment>
+        <translation>Πατά το κουμπί: ανοίγει το παράθυρο της προσομοίωσης</translation>
+    </message>
+    <message>
+        <source>(coefficient bar)</source>
+        <extracomment>Help: added after keys that act on the vertical scroll bar of the coefficient.</extracomment>
+        <translation>(μπάρα συντελεστή)</translation>
+    </message>
+    <message>
+        <source>(scale bar)</source>
+        <extracomment>Help: added after keys that act on the horizontal scroll bar of the scale.</extracomment>
+        <translation>(μπάρα κλίμακας)</translation>
+    </message>
+    <message>
+        <source>Coefficient for change of speed 0.01 smaller / larger; every change runs anew</source>
+        <extracomment>Help, simulation window: the arrow keys on the coefficient scroll bar.</extracomment>
+        <translation>Συντελεστής μεταβολής ταχύτητας μικρότερος / μεγαλύτερος κατά 0,01· κάθε αλλαγή υπολογίζεται από την αρχή</translation>
+    </message>
+    <message>
+        <source>Coefficient 0.10 smaller / larger</source>
+        <extracomment>Help, simulation window: Page Up / Page Down on the coefficient scroll bar.</extracomment>
+        <translation>Συντελεστής μικρότερος / μεγαλύτερος κατά 0,10</translation>
+    </message>
+    <message>
+        <source>Coefficient %1 / %2</source>
+        <extracomment>Help, simulation window: Home / End on the coefficient scroll bar. Keep the numbers.</extracomment>
+        <translation>Συντελεστής %1 / %2</translation>
+    </message>
+    <message>
+        <source>Scale 1 smaller / larger: the picture shows more / less of the ground</source>
+        <extracomment>Help, simulation window: the arrow keys on the scale scroll bar.</extracomment>
+        <translation>Κλίμακα μικρότερη / μεγαλύτερη κατά 1: η εικόνα δείχνει περισσότερο / λιγότερο έδαφος</translation>
+    </message>
+    <message>
+        <source>Scale 10 smaller / larger</source>
+        <extracomment>Help, simulation window: Page Up / Page Down on the scale scroll bar.</extracomment>
+        <translation>Κλίμακα μικρότερη / μεγαλύτερη κατά 10</translation>
+    </message>
+    <message>
+        <source>Scale 1 / 100</source>
+        <extracomment>Help, simulation window: Home / End on the scale scroll bar.</extracomment>
+        <translation>Κλίμακα 1 / 100</translation>
+    </message>
+    <message>
+        <source>Next / previous control</source>
+        <extracomment>Help: what Tab and Shift+Tab do.</extracomment>
+        <translation>Επόμενο / προηγούμενο στοιχείο ελέγχου</translation>
+    </message>
+    <message>
+        <source>Press the button with the focus (new angle, end, explore); Space ticks the exact wave fronts</source>
+        <extracomment>Help, simulation window: Space or Enter on a focused button or check box.</extracomment>
+        <translation>Πατά το κουμπί που έχει την εστίαση (νέα γωνία, τέλος, εξερεύνηση)· το Διάστημα επιλέγει τα ακριβή μέτωπα κύματος</translation>
+    </message>
+    <message>
+        <source>Open the explorer, where the fronts grow in time</source>
+        <extracomment>Help, simulation window: Ctrl+E.</extracomment>
+        <translation>Ανοίγει τον εξερευνητή, όπου τα μέτωπα μεγαλώνουν στον χρόνο</translation>
+    </message>
+    <message>
+        <source>Save the picture as PNG or SVG</source>
+        <extracomment>Help, simulation window: Ctrl+S.</extracomment>
+        <translation>Αποθήκευση της εικόνας ως PNG ή SVG</translation>
+    </message>
+    <message>
+        <source>In the angle box: draw the ray / cancel</source>
+        <extracomment>Help, simulation window: in the box that asks for a new angle.</extracomment>
+        <translation>Στο πλαίσιο της γωνίας: σχεδίαση της ακτίνας / ακύρωση</translation>
+    </message>
+    <message>
+        <source>This help</source>
+        <extracomment>Help: what F1 does in every window.</extracomment>
+        <translation>Αυτή η βοήθεια</translation>
+    </message>
+    <message>
+        <source>Next / previous page of the help</source>
+        <extracomment>Help: switching between the pages of the help window.</extracomment>
+        <translation>Επόμενη / προηγούμενη σελίδα της βοήθειας</translation>
+    </message>
+    <message>
+        <source>Close the help</source>
+        <extracomment>Help: Esc in the help window.</extracomment>
+        <translation>Κλείσιμο της βοήθειας</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Title of the help window.</extracomment>
+        <translation>Βοήθεια</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <extracomment>Tab of the help window: the keys of the window it was opened from.</extracomment>
+        <translation>&amp;Πλήκτρα</translation>
+    </message>
+    <message>
+        <source>How &amp;waves travel</source>
+        <extracomment>Tab of the help window: the physics in plain words.</extracomment>
+        <translation>Πώς ταξιδεύουν τα &amp;κύματα</translation>
+    </message>
+    <message>
+        <source>&amp;Teacher&apos;s guide</source>
+        <extracomment>Tab of the help window: the lesson plans for teachers.</extracomment>
+        <translation>&amp;Οδηγός εκπαιδευτικού</translation>
+    </message>
+    <message>
+        <source>How waves travel</source>
+        <extracomment>Screen reader name of the help&apos;s page about waves.</extracomment>
+        <translation>Πώς ταξιδεύουν τα κύματα</translation>
+    </message>
+    <message>
+        <source>Teacher&apos;s guide</source>
+        <extracomment>Screen reader name of the help&apos;s page for teachers.</extracomment>
+        <translation>Οδηγός εκπαιδευτικού</translation>
+    </message>
+</context>
+<context>
+    <name>lab::LabWindow</name>
+    <message>
+        <source>t = %1%2</source>
+        <extracomment>The time beside the lab&apos;s time slider; %1 is the time, %2 its unit (&quot; s&quot; or nothing).</extracomment>
+        <translation>t = %1%2</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <extracomment>Keys of the ground lab, as listed in its help.</extracomment>
+        <translation>Διάστημα</translation>
+    </message>
+    <message>
+        <source>Play or pause</source>
+        <translation>Αναπαραγωγή ή παύση</translation>
+    </message>
+    <message>
+        <source>→ / ←</source>
+        <translation>→ / ←</translation>
+    </message>
+    <message>
+        <source>One time unit forward / back (scene or time slider)</source>
+        <translation>Μία μονάδα χρόνου μπροστά / πίσω (σκηνή ή ολισθητής χρόνου)</translation>
+    </message>
+    <message>
+        <source>Home / End</source>
+        <translation>Home / End</translation>
+    </message>
+    <message>
+        <source>To the start / to the end</source>
+        <translation>Στην αρχή / στο τέλος</translation>
+    </message>
+    <message>
+        <source>+ / −, 0</source>
+        <translation>+ / −, 0</translation>
+    </message>
+    <message>
+        <source>Zoom in / out, fit the view (scene)</source>
+        <translation>Μεγέθυνση / σμίκρυνση, προσαρμογή της προβολής (σκηνή)</translation>
+    </message>
+    <message>
+        <source>↑ / ↓, Shift+← / →</source>
+        <translation>↑ / ↓, Shift+← / →</translation>
+    </message>
+    <message>
+        <source>Move the view (scene)</source>
+        <translation>Μετακίνηση της προβολής (σκηνή)</translation>
+    </message>
+    <message>
+        <source>[ / ]</source>
+        <translation>[ / ]</translation>
+    </message>
+    <message>
+        <source>The previous / next receiver (scene)</source>
+        <translation>Ο προηγούμενος / ο επόμενος δέκτης (σκηνή)</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Show or hide the rays of the chosen receiver (scene)</source>
+        <translation>Εμφάνιση ή απόκρυψη των ακτίνων του επιλεγμένου δέκτη (σκηνή)</translation>
+    </message>
+    <message>
+        <source>← / →</source>
+        <translation>← / →</translation>
+    </message>
+    <message>
+        <source>Move the receiver, Shift for whole receivers (travel-time graph)</source>
+        <translation>Μετακίνηση του δέκτη, με Shift κατά ολόκληρους δέκτες (γράφημα χρόνων διαδρομής)</translation>
+    </message>
+    <message>
+        <source>Page Up / Page Down</source>
+        <translation>Page Up / Page Down</translation>
+    </message>
+    <message>
+        <source>Select the previous / next boundary or speed (speed-depth graph)</source>
+        <translation>Επιλογή του προηγούμενου / επόμενου ορίου ή ταχύτητας (γράφημα ταχύτητας-βάθους)</translation>
+    </message>
+    <message>
+        <source>↑ / ↓, ← / →</source>
+        <translation>↑ / ↓, ← / →</translation>
+    </message>
+    <message>
+        <source>Move the selected boundary up / down, or its speed slower / faster; Shift for larger steps (speed-depth graph)</source>
+        <translation>Μετακίνηση του επιλεγμένου ορίου πάνω / κάτω ή της επιλεγμένης ταχύτητας προς τα πιο αργά / πιο γρήγορα· με Shift μεγαλύτερα βήματα (γράφημα ταχύτητας-βάθους)</translation>
+    </message>
+    <message>
+        <source>Undo a change of the ground</source>
+        <translation>Αναίρεση μιας αλλαγής του εδάφους</translation>
+    </message>
+    <message>
+        <source>Redo it</source>
+        <translation>Επανάληψη της αλλαγής</translation>
+    </message>
+    <message>
+        <source>Save the graph that has the focus as PNG or SVG</source>
+        <translation>Αποθήκευση του γραφήματος που έχει την εστίαση ως PNG ή SVG</translation>
+    </message>
+    <message>
+        <source>Alt + underlined letter</source>
+        <translation>Alt + υπογραμμισμένο γράμμα</translation>
+    </message>
+    <message>
+        <source>Go to that control or menu</source>
+        <translation>Μετάβαση σε εκείνο το στοιχείο ή μενού</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>Κλείσιμο αυτού του παραθύρου</translation>
+    </message>
+    <message>
+        <source>Distance x</source>
+        <extracomment>Axis of the lab&apos;s graphs: distance along the surface.</extracomment>
+        <translation>Απόσταση x</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <extracomment>Axis of the speed-depth graph.</extracomment>
+        <translation>Βάθος</translation>
+    </message>
+    <message>
+        <source>Arrival time T</source>
+        <extracomment>Axis of the travel-time graph.</extracomment>
+        <translation>Χρόνος άφιξης T</translation>
+    </message>
+    <message>
+        <source>Reduced time T − |x − xs| / v, v = </source>
+        <extracomment>Axis of the travel-time graph with reduced time; the number v follows.</extracomment>
+        <translation>Ανηγμένος χρόνος T − |x − xs| / v, v = </translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <extracomment>Axis of the speed-depth graph.</extracomment>
+        <translation>Ταχύτητα</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <extracomment>Unit of length of the Earth&apos;s grounds.</extracomment>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <extracomment>Unit of time of the Earth&apos;s grounds.</extracomment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>km/s</source>
+        <extracomment>Unit of speed of the Earth&apos;s grounds.</extracomment>
+        <translation>km/s</translation>
+    </message>
+    <message>
+        <source>First arrivals (thick)</source>
+        <extracomment>Legend of the lab&apos;s pictures: the thick line is the first arrival.</extracomment>
+        <translation>Πρώτες αφίξεις (παχιά γραμμή)</translation>
+    </message>
+    <message>
+        <source>xc</source>
+        <extracomment>Short mark of a critical distance on the travel-time graph; the interface&apos;s number follows.</extracomment>
+        <translation>xc</translation>
+    </message>
+    <message>
+        <source>xx</source>
+        <extracomment>Short mark of a crossover distance on the travel-time graph; the interface&apos;s number follows.</extracomment>
+        <translation>xx</translation>
+    </message>
+    <message>
+        <source>ti</source>
+        <extracomment>Short mark of an intercept time on the travel-time graph; the interface&apos;s number follows.</extracomment>
+        <translation>ti</translation>
+    </message>
+    <message>
+        <source>Direct wave</source>
+        <extracomment>A wave of the ground lab: straight (or turning) from the source.</extracomment>
+        <translation>Απευθείας κύμα</translation>
+    </message>
+    <message>
+        <source>Reflected from interface %1</source>
+        <extracomment>A wave of the ground lab; %1 is the interface&apos;s number, 1 the shallowest.</extracomment>
+        <translation>Ανάκλαση στη διεπιφάνεια %1</translation>
+    </message>
+    <message>
+        <source>Head wave along interface %1</source>
+        <extracomment>A wave of the ground lab; %1 is the interface&apos;s number, 1 the shallowest.</extracomment>
+        <translation>Κύμα κεφαλής κατά μήκος της διεπιφάνειας %1</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <extracomment>A length with its unit in the ground lab&apos;s readouts.</extracomment>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>A time with its unit in the ground lab&apos;s readouts.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 km/s</source>
+        <extracomment>A speed with its unit in the ground lab&apos;s readouts.</extracomment>
+        <translation>%1 km/s</translation>
+    </message>
+    <message>
+        <source>Ground lab</source>
+        <extracomment>Title of the window where a ground of layers is built and its waves watched.</extracomment>
+        <translation>Εργαστήριο εδάφους</translation>
+    </message>
+    <message>
+        <source>&amp;Presets</source>
+        <extracomment>Menu of the ready-made grounds.</extracomment>
+        <translation>Έτοιμα &amp;εδάφη</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s gradient</source>
+        <extracomment>A preset ground: the lesson&apos;s medium and source.</extracomment>
+        <translation>Η κλίση ταχύτητας του μαθήματος</translation>
+    </message>
+    <message>
+        <source>A layer over a half-space</source>
+        <extracomment>A preset ground: one layer of speed 5 over a half-space of speed 8.</extracomment>
+        <translation>Ένα στρώμα πάνω από ημιχώρο</translation>
+    </message>
+    <message>
+        <source>Crust and mantle</source>
+        <extracomment>A preset ground: the Earth&apos;s crust over the mantle, a shot at the surface.</extracomment>
+        <translation>Φλοιός και μανδύας</translation>
+    </message>
+    <message>
+        <source>Crust and mantle: an earthquake at 10 km</source>
+        <extracomment>A preset ground: the same, the source an earthquake 10 km deep.</extracomment>
+        <translation>Φλοιός και μανδύας: σεισμός σε βάθος 10 km</translation>
+    </message>
+    <message>
+        <source>Three layers</source>
+        <extracomment>A preset ground.</extracomment>
+        <translation>Τρία στρώματα</translation>
+    </message>
+    <message>
+        <source>A slow layer hidden under a fast one</source>
+        <extracomment>A preset ground: the hidden-layer problem.</extracomment>
+        <translation>Ένα αργό στρώμα κρυμμένο κάτω από ένα γρήγορο</translation>
+    </message>
+    <message>
+        <source>A speed that grows with depth under a layer</source>
+        <extracomment>A preset ground.</extracomment>
+        <translation>Ταχύτητα που αυξάνει με το βάθος κάτω από ένα στρώμα</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <extracomment>Menu with undo and redo.</extracomment>
+        <translation>Επε&amp;ξεργασία</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>Undo a change of the ground.</extracomment>
+        <translation>&amp;Αναίρεση</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>Redo a change of the ground.</extracomment>
+        <translation>Ε&amp;πανάληψη</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>Menu of help.</extracomment>
+        <translation>&amp;Βοήθεια</translation>
+    </message>
+    <message>
+        <source>&amp;Keys and help</source>
+        <extracomment>Opens the help on the keys of the lab.</extracomment>
+        <translation>&amp;Πλήκτρα και βοήθεια</translation>
+    </message>
+    <message>
+        <source>Ra&amp;ys to the receiver at</source>
+        <extracomment>Check box: draw the rays from the source to the chosen receiver.</extracomment>
+        <translation>&amp;Ακτίνες προς τον δέκτη στο</translation>
+    </message>
+    <message>
+        <source>Show the rays to the chosen receiver</source>
+        <translation>Εμφάνιση των ακτίνων προς τον επιλεγμένο δέκτη</translation>
+    </message>
+    <message>
+        <source>Place of the chosen receiver along the surface</source>
+        <extracomment>Spoken name of the number box of the chosen receiver&apos;s place.</extracomment>
+        <translation>Θέση του επιλεγμένου δέκτη κατά μήκος της επιφάνειας</translation>
+    </message>
+    <message>
+        <source>The receiver whose rays are drawn and whose times are read; also the graph&apos;s cursor</source>
+        <translation>Ο δέκτης του οποίου σχεδιάζονται οι ακτίνες και διαβάζονται οι χρόνοι· είναι και ο δρομέας του γραφήματος</translation>
+    </message>
+    <message>
+        <source>Re&amp;duced time, v =</source>
+        <translation>Ανη&amp;γμένος χρόνος, v =</translation>
+    </message>
+    <message>
+        <source>Show the reduced time T minus distance over v</source>
+        <translation>Εμφάνιση του ανηγμένου χρόνου: T μείον απόσταση διά v</translation>
+    </message>
+    <message>
+        <source>Plots T − |x − xs| / v instead of T: a wave of apparent speed v becomes level</source>
+        <translation>Σχεδιάζει T − |x − xs| / v αντί για T: ένα κύμα φαινόμενης ταχύτητας v γίνεται οριζόντιο</translation>
+    </message>
+    <message>
+        <source>Speed v of the reduced time</source>
+        <translation>Ταχύτητα v του ανηγμένου χρόνου</translation>
+    </message>
+    <message>
+        <source>Scene of the layers and the wave fronts</source>
+        <extracomment>Spoken name of the lab&apos;s scene.</extracomment>
+        <translation>Σκηνή των στρωμάτων και των μετώπων κύματος</translation>
+    </message>
+    <message>
+        <source>Wheel or + and − zoom, dragging moves the view; [ and ] choose a receiver</source>
+        <translation>Ο τροχός ή τα + και − μεγεθύνουν, το σύρσιμο μετακινεί την προβολή· τα [ και ] επιλέγουν δέκτη</translation>
+    </message>
+    <message>
+        <source>Travel-time graph of every wave</source>
+        <extracomment>Name of the lab&apos;s travel-time graph.</extracomment>
+        <translation>Γράφημα χρόνων διαδρομής όλων των κυμάτων</translation>
+    </message>
+    <message>
+        <source>Click or use ← → to choose a receiver; Ctrl+S saves the graph</source>
+        <translation>Κάντε κλικ ή χρησιμοποιήστε τα ← → για να επιλέξετε δέκτη· το Ctrl+S αποθηκεύει το γράφημα</translation>
+    </message>
+    <message>
+        <source>Travel-time readout</source>
+        <translation>Ενδείξεις χρόνων διαδρομής</translation>
+    </message>
+    <message>
+        <source>&amp;Layers from the surface down</source>
+        <extracomment>Label above the table of layers.</extracomment>
+        <translation>&amp;Στρώματα από την επιφάνεια προς τα κάτω</translation>
+    </message>
+    <message>
+        <source>Table of layers</source>
+        <translation>Πίνακας στρωμάτων</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <extracomment>Column of the table of layers.</extracomment>
+        <translation>Πάχος</translation>
+    </message>
+    <message>
+        <source>Speed at top</source>
+        <extracomment>Column of the table of layers.</extracomment>
+        <translation>Ταχύτητα στην κορυφή</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <extracomment>Column of the table of layers: change of speed per unit of depth.</extracomment>
+        <translation>Κλίση ταχύτητας</translation>
+    </message>
+    <message>
+        <source>&amp;Add layer</source>
+        <extracomment>Button that adds a layer.</extracomment>
+        <translation>Προσ&amp;θήκη στρώματος</translation>
+    </message>
+    <message>
+        <source>Splits the selected layer in two; the half-space gives a new layer above it</source>
+        <translation>Χωρίζει το επιλεγμένο στρώμα στα δύο· ο ημιχώρος δίνει ένα νέο στρώμα πάνω του</translation>
+    </message>
+    <message>
+        <source>Re&amp;move layer</source>
+        <extracomment>Button that removes a layer.</extracomment>
+        <translation>Α&amp;φαίρεση στρώματος</translation>
+    </message>
+    <message>
+        <source>Removes the selected layer; the one below takes its place</source>
+        <translation>Αφαιρεί το επιλεγμένο στρώμα· το στρώμα από κάτω παίρνει τη θέση του</translation>
+    </message>
+    <message>
+        <source>Source &amp;x</source>
+        <translation>Πηγή &amp;x</translation>
+    </message>
+    <message>
+        <source>Source&apos;s place along the surface</source>
+        <translation>Θέση της πηγής κατά μήκος της επιφάνειας</translation>
+    </message>
+    <message>
+        <source>Source dep&amp;th</source>
+        <translation>Βάθος π&amp;ηγής</translation>
+    </message>
+    <message>
+        <source>Source&apos;s depth; 0 is a shot at the surface</source>
+        <translation>Βάθος της πηγής· 0 σημαίνει έκρηξη στην επιφάνεια</translation>
+    </message>
+    <message>
+        <source>Speed against depth (drag a boundary or a speed)</source>
+        <extracomment>Label above the speed-depth graph that edits the ground.</extracomment>
+        <translation>Ταχύτητα ως προς το βάθος (σύρετε ένα όριο ή μια ταχύτητα)</translation>
+    </message>
+    <message>
+        <source>Speed-depth graph, editable</source>
+        <translation>Γράφημα ταχύτητας-βάθους, επεξεργάσιμο</translation>
+    </message>
+    <message>
+        <source>Drag a boundary up or down or a speed sideways; Page Up and Page Down select one, the arrows move it</source>
+        <translation>Σύρετε ένα όριο πάνω ή κάτω ή μια ταχύτητα πλάγια· τα Page Up και Page Down επιλέγουν, τα βέλη μετακινούν</translation>
+    </message>
+    <message>
+        <source>&amp;Colour the ground by first-arrival time</source>
+        <translation>&amp;Χρωματισμός του εδάφους κατά τον χρόνο πρώτης άφιξης</translation>
+    </message>
+    <message>
+        <source>Where the first wave has been by now, from a grid solution that knows nothing of rays</source>
+        <translation>Πού έχει φτάσει ως τώρα το πρώτο κύμα, από λύση σε πλέγμα που δεν γνωρίζει τίποτα για ακτίνες</translation>
+    </message>
+    <message>
+        <source>The ground</source>
+        <extracomment>Title of the dock with the table of layers and the speed-depth graph.</extracomment>
+        <translation>Το έδαφος</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Μήνυμα</translation>
+    </message>
+    <message>
+        <source>%1 growing by %2 km/s per km</source>
+        <extracomment>Part of the ground&apos;s spoken summary: %1 a speed, %2 how much it grows per km of depth.</extracomment>
+        <translation>%1 που αυξάνει κατά %2 km/s ανά km</translation>
+    </message>
+    <message>
+        <source>%1 growing by %2 per unit of depth</source>
+        <extracomment>Part of the ground&apos;s spoken summary: %1 a speed, %2 how much it grows per unit of depth.</extracomment>
+        <translation>%1 που αυξάνει κατά %2 ανά μονάδα βάθους</translation>
+    </message>
+    <message>
+        <source>%1 falling by %2 km/s per km</source>
+        <extracomment>Part of the ground&apos;s spoken summary: %1 a speed, %2 how much it falls per km of depth.</extracomment>
+        <translation>%1 που μειώνεται κατά %2 km/s ανά km</translation>
+    </message>
+    <message>
+        <source>%1 falling by %2 per unit of depth</source>
+        <extracomment>Part of the ground&apos;s spoken summary: %1 a speed, %2 how much it falls per unit of depth.</extracomment>
+        <translation>%1 που μειώνεται κατά %2 ανά μονάδα βάθους</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <extracomment>Part of the ground&apos;s spoken summary: %1 a speed, %2 a thickness.</extracomment>
+        <translation>%1 για %2</translation>
+    </message>
+    <message>
+        <source>then %1 below</source>
+        <extracomment>The last part of the ground&apos;s spoken summary: %1 the half-space&apos;s speed.</extracomment>
+        <translation>έπειτα %1 από κάτω</translation>
+    </message>
+    <message>
+        <source>%1 everywhere</source>
+        <extracomment>The ground&apos;s spoken summary when it is one half-space: %1 its speed.</extracomment>
+        <translation>%1 παντού</translation>
+    </message>
+    <message>
+        <source>One layer: %1</source>
+        <extracomment>The ground&apos;s spoken summary when it has one layer: %1 says what it is.</extracomment>
+        <translation>Ένα στρώμα: %1</translation>
+    </message>
+    <message>
+        <source>%1 layers: %2</source>
+        <extracomment>The ground&apos;s spoken summary: %1 the count of layers (2 or more), %2 the layers one by one.</extracomment>
+        <translation>%1 στρώματα: %2</translation>
+    </message>
+    <message>
+        <source>The ground needs at least one layer.</source>
+        <extracomment>Refusal of a change of the ground.</extracomment>
+        <translation>Το έδαφος χρειάζεται τουλάχιστον ένα στρώμα.</translation>
+    </message>
+    <message>
+        <source>A ground has at most %1 layers.</source>
+        <extracomment>Refusal of a change of the ground; %1 is the largest count of layers.</extracomment>
+        <translation>Ένα έδαφος έχει το πολύ %1 στρώματα.</translation>
+    </message>
+    <message>
+        <source>Layer %1: every number must be finite.</source>
+        <extracomment>Refusal of a change of the ground; %1 is the layer&apos;s number.</extracomment>
+        <translation>Στρώμα %1: κάθε αριθμός πρέπει να είναι πεπερασμένος.</translation>
+    </message>
+    <message>
+        <source>Layer %1: a thickness must be above 0.</source>
+        <extracomment>Refusal of a change of the ground; %1 is the layer&apos;s number.</extracomment>
+        <translation>Στρώμα %1: το πάχος πρέπει να είναι πάνω από 0.</translation>
+    </message>
+    <message>
+        <source>Layer %1: the speed at its top must be above 0.</source>
+        <extracomment>Refusal of a change of the ground; %1 is the layer&apos;s number.</extracomment>
+        <translation>Στρώμα %1: η ταχύτητα στην κορυφή του πρέπει να είναι πάνω από 0.</translation>
+    </message>
+    <message>
+        <source>Layer %1: its speed would fall to 0 or below before its base.</source>
+        <extracomment>Refusal of a change of the ground; %1 is the layer&apos;s number.</extracomment>
+        <translation>Στρώμα %1: η ταχύτητά του θα έπεφτε στο 0 ή κάτω από αυτό πριν από τη βάση του.</translation>
+    </message>
+    <message>
+        <source>The source must be at the surface or below it.</source>
+        <extracomment>Refusal of a change of the source.</extracomment>
+        <translation>Η πηγή πρέπει να βρίσκεται στην επιφάνεια ή κάτω από αυτήν.</translation>
+    </message>
+    <message>
+        <source>The speed where the source is must be above 0.</source>
+        <extracomment>Refusal of a change of the ground or the source.</extracomment>
+        <translation>Η ταχύτητα στη θέση της πηγής πρέπει να είναι πάνω από 0.</translation>
+    </message>
+    <message>
+        <source>The ground cannot be read.</source>
+        <translation>Το έδαφος δεν μπορεί να διαβαστεί.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <extracomment>Added to every refusal of a change of the ground.</extracomment>
+        <translation>Δεν άλλαξε τίποτα.</translation>
+    </message>
+    <message>
+        <source>The box is empty. Type a number, such as 5 or %1. Nothing was changed.</source>
+        <extracomment>Refusal of an empty cell or box of the ground lab.</extracomment>
+        <translation>Το πεδίο είναι κενό. Πληκτρολογήστε έναν αριθμό, όπως 5 ή %1. Δεν άλλαξε τίποτα.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a number. Type a number, such as 5 or %2. Nothing was changed.</source>
+        <extracomment>Refusal of a cell or box of the ground lab; %1 is what was typed.</extracomment>
+        <translation>Το «%1» δεν είναι αριθμός. Πληκτρολογήστε έναν αριθμό, όπως 5 ή %2. Δεν άλλαξε τίποτα.</translation>
+    </message>
+    <message>
+        <source>Load %1</source>
+        <extracomment>Undo text of loading a preset; %1 is its name.</extracomment>
+        <translation>Φόρτωση: %1</translation>
+    </message>
+    <message>
+        <source>Edit layer %1</source>
+        <extracomment>Undo text of typing a number into the table of layers; %1 is the layer&apos;s number.</extracomment>
+        <translation>Αλλαγή του στρώματος %1</translation>
+    </message>
+    <message>
+        <source>Move the source</source>
+        <extracomment>Undo text of moving the source.</extracomment>
+        <translation>Μετακίνηση της πηγής</translation>
+    </message>
+    <message>
+        <source>Add a layer</source>
+        <extracomment>Undo text of adding a layer.</extracomment>
+        <translation>Προσθήκη στρώματος</translation>
+    </message>
+    <message>
+        <source>Remove a layer</source>
+        <extracomment>Undo text of removing a layer.</extracomment>
+        <translation>Αφαίρεση στρώματος</translation>
+    </message>
+    <message>
+        <source>Move boundary %1</source>
+        <extracomment>Undo text of moving a boundary; %1 is the interface&apos;s number.</extracomment>
+        <translation>Μετακίνηση του ορίου %1</translation>
+    </message>
+    <message>
+        <source>Change the speed of layer %1</source>
+        <extracomment>Undo text of changing a layer&apos;s speed; %1 is the layer&apos;s number.</extracomment>
+        <translation>Αλλαγή της ταχύτητας του στρώματος %1</translation>
+    </message>
+    <message>
+        <source>half-space</source>
+        <extracomment>The last layer&apos;s thickness in the table: it goes on for ever.</extracomment>
+        <translation>ημιχώρος</translation>
+    </message>
+    <message>
+        <source>Layer %1</source>
+        <extracomment>Row header of the table of layers; %1 is the layer&apos;s number.</extracomment>
+        <translation>Στρώμα %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>One wave&apos;s arrival in the readout: %1 the wave, %2 its time.</extracomment>
+        <translation>%1 στο %2</translation>
+    </message>
+    <message>
+        <source>Receiver at x = %1: no wave arrives.</source>
+        <extracomment>Readout of a receiver that no wave reaches; %1 is its place.</extracomment>
+        <translation>Δέκτης στο x = %1: δεν φτάνει κανένα κύμα.</translation>
+    </message>
+    <message>
+        <source>Receiver at x = %1, first to last: %2.</source>
+        <extracomment>Readout of the chosen receiver: %1 its place, %2 the waves in order of arrival.</extracomment>
+        <translation>Δέκτης στο x = %1, από το πρώτο στο τελευταίο: %2.</translation>
+    </message>
+    <message>
+        <source>Interface %1 at depth %2: critical distance %3, crossover distance %4, intercept time %5.</source>
+        <extracomment>Readout of one interface: %1 its number, %2 its depth, %3 the critical distance, %4 the crossover distance, %5 the intercept time.</extracomment>
+        <translation>Διεπιφάνεια %1 σε βάθος %2: κρίσιμη απόσταση %3, απόσταση διασταύρωσης %4, χρόνος τομής %5.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>καμία</translation>
+    </message>
+    <message>
+        <source>none (never first)</source>
+        <translation>καμία (ποτέ πρώτο)</translation>
+    </message>
+    <message>
+        <source>Interface %1 at depth %2: no head wave, the speed below is not faster than every speed above; the travel times do not show this layer.</source>
+        <extracomment>Readout of an interface without a head wave; %1 its number, %2 its depth.</extracomment>
+        <translation>Διεπιφάνεια %1 σε βάθος %2: χωρίς κύμα κεφαλής, η ταχύτητα από κάτω δεν είναι μεγαλύτερη από κάθε ταχύτητα από πάνω· οι χρόνοι διαδρομής δεν δείχνουν αυτό το στρώμα.</translation>
+    </message>
+    <message>
+        <source>Arrival times of every wave from x = %1 to %2, first arrivals thick. </source>
+        <extracomment>Spoken summary of the travel-time graph; %1 and %2 are the ends of the receivers&apos; stretch.</extracomment>
+        <translation>Χρόνοι άφιξης όλων των κυμάτων από x = %1 έως %2, οι πρώτες αφίξεις με παχιά γραμμή. </translation>
+    </message>
+    <message>
+        <source>Source at x = %1, depth %2; time %3.</source>
+        <extracomment>Spoken description of the lab&apos;s scene: %1 the source&apos;s place, %2 its depth, %3 the time.</extracomment>
+        <translation>Πηγή στο x = %1, βάθος %2· χρόνος %3.</translation>
+    </message>
+    <message>
+        <source>No front is under the ground now.</source>
+        <extracomment>Spoken description of the lab&apos;s scene when no front is under the ground.</extracomment>
+        <translation>Κανένα μέτωπο δεν βρίσκεται τώρα κάτω από το έδαφος.</translation>
+    </message>
+    <message>
+        <source>Fronts under the ground: %1.</source>
+        <extracomment>Spoken description of the lab&apos;s scene: %1 lists the waves.</extracomment>
+        <translation>Μέτωπα κάτω από το έδαφος: %1.</translation>
+    </message>
+    <message>
+        <source>The rays to the receiver at x = %1 are drawn.</source>
+        <extracomment>Spoken description of the lab&apos;s scene: %1 is the receiver&apos;s place.</extracomment>
+        <translation>Σχεδιάζονται οι ακτίνες προς τον δέκτη στο x = %1.</translation>
+    </message>
+    <message>
+        <source>Selected: boundary %1 at depth %2.</source>
+        <extracomment>Spoken description of the speed-depth graph: %1 the boundary&apos;s number, %2 its depth.</extracomment>
+        <translation>Επιλεγμένο: το όριο %1 σε βάθος %2.</translation>
+    </message>
+    <message>
+        <source>Selected: the speed of layer %1, %2.</source>
+        <extracomment>Spoken description of the speed-depth graph: %1 the layer&apos;s number, %2 its speed.</extracomment>
+        <translation>Επιλεγμένη: η ταχύτητα του στρώματος %1, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>lab::RecordPanel</name>
+    <message>
+        <source>Picks (*.csv)</source>
+        <extracomment>File dialog filter for first-arrival picks.</extracomment>
+        <translation>Αναγνώσεις (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save picks</source>
+        <extracomment>Title of the file dialog that saves the picks.</extracomment>
+        <translation>Αποθήκευση αναγνώσεων</translation>
+    </message>
+    <message>
+        <source>Open picks</source>
+        <extracomment>Title of the file dialog that opens picks.</extracomment>
+        <translation>Άνοιγμα αναγνώσεων</translation>
+    </message>
+    <message>
+        <source>Distance x</source>
+        <extracomment>Axis of the record section: distance along the surface.</extracomment>
+        <translation>Απόσταση x</translation>
+    </message>
+    <message>
+        <source>T − |x|/v</source>
+        <extracomment>Axis of the record section: time, or reduced time.</extracomment>
+        <translation>T − |x|/v</translation>
+    </message>
+    <message>
+        <source>Time T</source>
+        <translation>Χρόνος T</translation>
+    </message>
+    <message>
+        <source>The automatic picker picked %1 of %2 traces.</source>
+        <extracomment>Readout after the automatic picker ran.</extracomment>
+        <translation>Η αυτόματη ανάγνωση βρήκε άφιξη σε %1 από %2 ίχνη.</translation>
+    </message>
+    <message>
+        <source>The picks could not be saved to %1: %2</source>
+        <extracomment>%1 a file, %2 why it could not be written.</extracomment>
+        <translation>Οι αναγνώσεις δεν αποθηκεύτηκαν στο %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 picks saved to %2.</source>
+        <extracomment>%1 how many picks, %2 the file.</extracomment>
+        <translation>Αποθηκεύτηκαν %1 αναγνώσεις στο %2.</translation>
+    </message>
+    <message>
+        <source>The picks could not be opened from %1: %2</source>
+        <extracomment>%1 a file, %2 the system&apos;s reason.</extracomment>
+        <translation>Οι αναγνώσεις δεν άνοιξαν από το %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a file of picks.</source>
+        <extracomment>%1 a file.</extracomment>
+        <translation>Το %1 είναι πολύ μεγάλο για αρχείο αναγνώσεων.</translation>
+    </message>
+    <message>
+        <source>The picks in %1 were not read: %2</source>
+        <extracomment>%1 a file, %2 the line that was wrong and why (English).</extracomment>
+        <translation>Οι αναγνώσεις του %1 δεν διαβάστηκαν: %2</translation>
+    </message>
+    <message>
+        <source>%1 picks opened from %2.</source>
+        <extracomment>%1 how many picks, %2 the file.</extracomment>
+        <translation>Ανοίχτηκαν %1 αναγνώσεις από το %2.</translation>
+    </message>
+    <message>
+        <source>speed %1 growing by %2 per unit of depth</source>
+        <extracomment>One layer of the true ground: %1 speed at its top, %2 its gradient.</extracomment>
+        <translation>ταχύτητα %1 που αυξάνει κατά %2 ανά μονάδα βάθους</translation>
+    </message>
+    <message>
+        <source>speed %1</source>
+        <extracomment>One layer of the true ground: %1 its speed.</extracomment>
+        <translation>ταχύτητα %1</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <extracomment>%1 a layer as above, %2 its thickness.</extracomment>
+        <translation>%1 σε πάχος %2</translation>
+    </message>
+    <message>
+        <source>True ground: %1.</source>
+        <extracomment>The true ground, shown on Reveal; %1 its layers from the top.</extracomment>
+        <translation>Αληθινό έδαφος: %1.</translation>
+    </message>
+    <message>
+        <source>(true %1, off by %2 %)</source>
+        <extracomment>After a fitted value on Reveal: %1 the true value, %2 the difference in percent.</extracomment>
+        <translation>(αληθινή τιμή %1, απόκλιση %2 %)</translation>
+    </message>
+    <message>
+        <source>No lines fitted: %1</source>
+        <extracomment>%1 why the fit could not be made (English).</extracomment>
+        <translation>Δεν προσαρμόστηκαν ευθείες: %1</translation>
+    </message>
+    <message>
+        <source>Straight lines (%1), rms misfit %2:</source>
+        <extracomment>%1 how many straight lines, %2 the root mean square misfit.</extracomment>
+        <translation>Ευθείες (%1), μέση τετραγωνική απόκλιση %2:</translation>
+    </message>
+    <message>
+        <source>Bend %1 at x = %2</source>
+        <extracomment>%1 the number of a bend in the fitted lines, %2 its distance.</extracomment>
+        <translation>Καμπή %1 στο x = %2</translation>
+    </message>
+    <message>
+        <source>No gradient fitted: %1</source>
+        <extracomment>%1 why the fit could not be made (English).</extracomment>
+        <translation>Δεν προσαρμόστηκε βαθμίδα: %1</translation>
+    </message>
+    <message>
+        <source>Speed growing with depth, rms misfit %1:</source>
+        <extracomment>%1 the root mean square misfit.</extracomment>
+        <translation>Ταχύτητα που αυξάνει με το βάθος, μέση τετραγωνική απόκλιση %1:</translation>
+    </message>
+    <message>
+        <source>v0 = %1</source>
+        <extracomment>The fitted speed at the surface.</extracomment>
+        <translation>v0 = %1</translation>
+    </message>
+    <message>
+        <source>k = %1</source>
+        <extracomment>The fitted gradient of the speed.</extracomment>
+        <translation>k = %1</translation>
+    </message>
+    <message>
+        <source>No inversion: %1</source>
+        <extracomment>%1 why the inversion could not be made (English).</extracomment>
+        <translation>Δεν έγινε αντιστροφή: %1</translation>
+    </message>
+    <message>
+        <source>Herglotz–Wiechert, smoothing %1 (depth: speed):</source>
+        <extracomment>%1 the smoothing used.</extracomment>
+        <translation>Herglotz–Wiechert, εξομάλυνση %1 (βάθος: ταχύτητα):</translation>
+    </message>
+    <message>
+        <source>%1 traces, no first arrivals picked yet</source>
+        <extracomment>Spoken summary of the record: %1 how many traces.</extracomment>
+        <translation>%1 ίχνη, καμία πρώτη άφιξη δεν έχει αναγνωστεί ακόμη</translation>
+    </message>
+    <message>
+        <source>%1 traces, first arrivals from %2 to %3</source>
+        <extracomment>Spoken summary of the record: %1 how many traces, %2 and %3 the earliest and latest pick.</extracomment>
+        <translation>%1 ίχνη, πρώτες αφίξεις από %2 έως %3</translation>
+    </message>
+    <message>
+        <source>Trace %1 at x = %2, mark at %3</source>
+        <extracomment>Where the keyboard is on the record: %1 the trace&apos;s number, %2 its receiver, %3 the mark&apos;s time.</extracomment>
+        <translation>Ίχνος %1 στο x = %2, σημάδι στο %3</translation>
+    </message>
+    <message>
+        <source>picked at %1</source>
+        <extracomment>The current trace&apos;s pick: %1 its time.</extracomment>
+        <translation>ανάγνωση στο %1</translation>
+    </message>
+    <message>
+        <source>Record section</source>
+        <extracomment>Screen-reader name of the record section.
+----------
+Title of the lab&apos;s dock that holds the record section.</extracomment>
+        <translation>Τομή καταγραφών</translation>
+    </message>
+    <message>
+        <source>&amp;Gain:</source>
+        <extracomment>Label of the gain choice of the record section.</extracomment>
+        <translation>&amp;Ενίσχυση:</translation>
+    </message>
+    <message>
+        <source>True amplitude</source>
+        <extracomment>Gain: the amplitudes as computed.</extracomment>
+        <translation>Αληθινό πλάτος</translation>
+    </message>
+    <message>
+        <source>Each trace to its maximum</source>
+        <extracomment>Gain: each trace scaled to its own largest swing.</extracomment>
+        <translation>Κάθε ίχνος ως το μέγιστό του</translation>
+    </message>
+    <message>
+        <source>Automatic gain control</source>
+        <extracomment>Gain: automatic gain control.</extracomment>
+        <translation>Αυτόματος έλεγχος ενίσχυσης</translation>
+    </message>
+    <message>
+        <source>Time &amp;up</source>
+        <extracomment>Draw time running up the record instead of down.</extracomment>
+        <translation>Ο &amp;χρόνος προς τα πάνω</translation>
+    </message>
+    <message>
+        <source>Reduced, &amp;speed</source>
+        <extracomment>Reduce the record&apos;s time by a speed.</extracomment>
+        <translation>Ανηγμένος, &amp;ταχύτητα</translation>
+    </message>
+    <message>
+        <source>Reduction speed</source>
+        <extracomment>Screen-reader name of the speed that reduces the record&apos;s time.</extracomment>
+        <translation>Ταχύτητα αναγωγής</translation>
+    </message>
+    <message>
+        <source>&amp;Picker:</source>
+        <extracomment>Label of the automatic picker&apos;s method.</extracomment>
+        <translation>&amp;Μέθοδος ανάγνωσης:</translation>
+    </message>
+    <message>
+        <source>STA/LTA ratio</source>
+        <extracomment>Picker method: short-term over long-term average.</extracomment>
+        <translation>Λόγος STA/LTA</translation>
+    </message>
+    <message>
+        <source>Energy threshold</source>
+        <extracomment>Picker method: a threshold of the trace&apos;s energy.</extracomment>
+        <translation>Κατώφλι ενέργειας</translation>
+    </message>
+    <message>
+        <source>Picker setting: the ratio, or the fraction of the largest energy</source>
+        <extracomment>Screen-reader name of the picker&apos;s setting.</extracomment>
+        <translation>Ρύθμιση ανάγνωσης: ο λόγος ή το κλάσμα της μέγιστης ενέργειας</translation>
+    </message>
+    <message>
+        <source>&amp;Auto pick</source>
+        <extracomment>Button: pick every trace automatically.</extracomment>
+        <translation>&amp;Αυτόματη ανάγνωση</translation>
+    </message>
+    <message>
+        <source>Save picks…</source>
+        <extracomment>Button: save the picks as CSV.</extracomment>
+        <translation>Αποθήκευση αναγνώσεων…</translation>
+    </message>
+    <message>
+        <source>Open picks…</source>
+        <extracomment>Button: open picks from CSV.</extracomment>
+        <translation>Άνοιγμα αναγνώσεων…</translation>
+    </message>
+    <message>
+        <source>Li&amp;nes:</source>
+        <extracomment>Label of the number of straight lines to fit.</extracomment>
+        <translation>Ευ&amp;θείες:</translation>
+    </message>
+    <message>
+        <source>&amp;Fit lines</source>
+        <extracomment>Button: fit straight lines to the picks.</extracomment>
+        <translation>&amp;Προσαρμογή ευθειών</translation>
+    </message>
+    <message>
+        <source>Fit a gra&amp;dient</source>
+        <extracomment>Button: fit a ground whose speed grows with depth.</extracomment>
+        <translation>Προσαρμογή &amp;βαθμίδας</translation>
+    </message>
+    <message>
+        <source>S&amp;moothing:</source>
+        <extracomment>Label of the inversion&apos;s smoothing.</extracomment>
+        <translation>Ε&amp;ξομάλυνση:</translation>
+    </message>
+    <message>
+        <source>&amp;Invert</source>
+        <extracomment>Button: Herglotz-Wiechert inversion of the picks.</extracomment>
+        <translation>Α&amp;ντιστροφή</translation>
+    </message>
+    <message>
+        <source>&amp;Reveal</source>
+        <extracomment>Button that hides the layers (unchecked) or shows them again (checked).</extracomment>
+        <translation>Απο&amp;κάλυψη</translation>
+    </message>
+    <message>
+        <source>&amp;Hide the ground</source>
+        <translation>Από&amp;κρυψη του εδάφους</translation>
+    </message>
+    <message>
+        <source>Results of the fits</source>
+        <extracomment>Screen-reader name of the fits&apos; readout.</extracomment>
+        <translation>Αποτελέσματα των προσαρμογών</translation>
+    </message>
+</context>
+<context>
+    <name>lessons::Worksheet</name>
+    <message>
+        <source>Coefficient %1, scale value %2, no rays</source>
+        <extracomment>Printed under the simulation picture of a worksheet that has no rays. %1 is the speed coefficient, %2 the scale scroll bar&apos;s value (1 to 100).</extracomment>
+        <translation>Συντελεστής %1, τιμή κλίμακας %2, χωρίς ακτίνες</translation>
+    </message>
+    <message>
+        <source>Coefficient %1, scale value %2, launch angles %3</source>
+        <extracomment>Printed under the simulation picture of a worksheet. %1 is the speed coefficient, %2 the scale scroll bar&apos;s value (1 to 100), %3 the launch angles of the rays in degrees, in the order they were given.</extracomment>
+        <translation>Συντελεστής %1, τιμή κλίμακας %2, γωνίες εκτόξευσης %3</translation>
+    </message>
+    <message>
+        <source>Distance along the ground x across, travel time t up</source>
+        <extracomment>Printed under the empty travel-time graph of a worksheet: what its axes are.</extracomment>
+        <translation>Απόσταση κατά μήκος του εδάφους x οριζόντια, χρόνος διαδρομής t κατακόρυφα</translation>
+    </message>
+    <message>
+        <source>Receivers from x = %1 to %2 every %3; the source at x = %4, depth %5</source>
+        <extracomment>Printed under the travel-time graph of a worksheet. %1 and %2 are the first and last receivers&apos; x, %3 the step between receivers, %4 the source&apos;s x and %5 its depth.</extracomment>
+        <translation>Δέκτες από x = %1 έως %2 ανά %3· η πηγή στο x = %4, βάθος %5</translation>
+    </message>
+    <message>
+        <source>ground %1</source>
+        <extracomment>Added to the travel-time graph&apos;s parameters: the ground as the command line writes it, layers SPEED:THICKNESS joined by &apos;/&apos;, the last one a half-space.</extracomment>
+        <translation>έδαφος %1</translation>
+    </message>
+    <message>
+        <source>the red curve on the graph, through %1</source>
+        <extracomment>The answer key&apos;s answer to a curve question: the true curve is drawn in red on the graph above it, %1 lists its points.</extracomment>
+        <translation>η κόκκινη καμπύλη στο γράφημα, μέσα από τα σημεία %1</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <extracomment>The heading under the title of the answer key, the second PDF a worksheet is printed with.</extracomment>
+        <translation>Κλειδί απαντήσεων</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <extracomment>Before the room for the student&apos;s answer on a worksheet, and before the true answer on the key.</extracomment>
+        <translation>Απάντηση:</translation>
+    </message>
+    <message>
+        <source>Draw your answer on the graph.</source>
+        <extracomment>Under a curve question&apos;s graph on a worksheet.</extracomment>
+        <translation>Σχεδιάστε την απάντησή σας στο γράφημα.</translation>
+    </message>
+</context>
+<context>
     <name>screens::Eisagogi</name>
     <message>
         <source>In this Software are presented the Wave fronts and the rays (raypaths in Seismology) for a wave source which is located in a medium where the speed of wave changes gradually.One way is to think the region as subdivided to many thin layers (of thicknes dy). In each layer the speed is constant. In depth y+dy the speed will be c+dc, where c is the speed at depthe y. A question: If a ray starts horizontally will it continue horizontally? </source>
@@ -1237,6 +2194,31 @@ Check box: draw where the run&apos;s straight-ray fronts cross the ground (dotte
         <source>%1 already exists. Replace it?</source>
         <extracomment>Asked before a picture replaces a file of the same name. %1 is the file&apos;s name.</extracomment>
         <translation>Το %1 υπάρχει ήδη. Να αντικατασταθεί;</translation>
+    </message>
+    <message>
+        <source>Lessons (*.tellura)</source>
+        <extracomment>The file type choice of the lesson dialogs (Ctrl+O, Ctrl+Shift+S); keep the pattern in brackets as it is.</extracomment>
+        <translation>Μαθήματα (*.tellura)</translation>
+    </message>
+    <message>
+        <source>Save the lesson</source>
+        <extracomment>Title of the dialog that saves the windows&apos; state as a lesson (Ctrl+Shift+S in the simulation window).</extracomment>
+        <translation>Αποθήκευση του μαθήματος</translation>
+    </message>
+    <message>
+        <source>Open a lesson</source>
+        <extracomment>Title of the dialog that opens a lesson (Ctrl+O in the simulation window).</extracomment>
+        <translation>Άνοιγμα μαθήματος</translation>
+    </message>
+    <message>
+        <source>The lesson %1 was not opened: %2</source>
+        <extracomment>Shown when a lesson file cannot be opened; nothing changed. %1 is the file&apos;s name, %2 what is wrong with it, in English, as one line.</extracomment>
+        <translation>Το μάθημα %1 δεν άνοιξε: %2</translation>
+    </message>
+    <message>
+        <source>The lesson was not saved to %1: %2.</source>
+        <extracomment>Shown when saving a lesson failed. %1 is the file&apos;s path, %2 the reason as the system gives it.</extracomment>
+        <translation>Το μάθημα δεν αποθηκεύτηκε στο %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1505,6 +2487,140 @@ at %2° to it, after t = %3</source>
         <source>the file name must end in .png or .svg</source>
         <extracomment>Why a picture was not saved; it follows &quot;The picture was not saved to &lt;path&gt;: &quot;.</extracomment>
         <translation>το όνομα του αρχείου πρέπει να τελειώνει σε .png ή .svg</translation>
+    </message>
+</context>
+<context>
+    <name>views::PanelView</name>
+    <message>
+        <source>Save the graph</source>
+        <extracomment>Title of the dialog that saves a graph of the explorer (Ctrl+S on the graph).</extracomment>
+        <translation>Αποθήκευση του γραφήματος</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.svg)</source>
+        <extracomment>The file type choice of the Save dialog; keep the patterns in brackets as they are.</extracomment>
+        <translation>Εικόνες (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <extracomment>Asked before a saved graph replaces a file; %1 is the file&apos;s name.</extracomment>
+        <translation>Το %1 υπάρχει ήδη. Να αντικατασταθεί;</translation>
+    </message>
+    <message>
+        <source>The graph was not saved to %1: %2.</source>
+        <extracomment>Shown when a graph cannot be saved; %1 is the file&apos;s path, %2 the reason.</extracomment>
+        <translation>Το γράφημα δεν αποθηκεύτηκε στο %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>views::TimeBar</name>
+    <message>
+        <source>|◀</source>
+        <extracomment>Button: go to time 0.</extracomment>
+        <translation>|◀</translation>
+    </message>
+    <message>
+        <source>To the start, t = 0 (Home)</source>
+        <translation>Στην αρχή, t = 0 (Home)</translation>
+    </message>
+    <message>
+        <source>To the start</source>
+        <translation>Στην αρχή</translation>
+    </message>
+    <message>
+        <source>◀ 1</source>
+        <extracomment>Button: one time unit back.</extracomment>
+        <translation>◀ 1</translation>
+    </message>
+    <message>
+        <source>One time unit back (←)</source>
+        <translation>Μία μονάδα χρόνου πίσω (←)</translation>
+    </message>
+    <message>
+        <source>One time unit back</source>
+        <translation>Μία μονάδα χρόνου πίσω</translation>
+    </message>
+    <message>
+        <source>1 ▶</source>
+        <extracomment>Button: one time unit forward.</extracomment>
+        <translation>1 ▶</translation>
+    </message>
+    <message>
+        <source>One time unit forward (→)</source>
+        <translation>Μία μονάδα χρόνου μπροστά (→)</translation>
+    </message>
+    <message>
+        <source>One time unit forward</source>
+        <translation>Μία μονάδα χρόνου μπροστά</translation>
+    </message>
+    <message>
+        <source>▶|</source>
+        <extracomment>Button: go to the last time.</extracomment>
+        <translation>▶|</translation>
+    </message>
+    <message>
+        <source>To the end, t = %1 (End)</source>
+        <extracomment>%1 is the last time of the bar.</extracomment>
+        <translation>Στο τέλος, t = %1 (End)</translation>
+    </message>
+    <message>
+        <source>To the end</source>
+        <translation>Στο τέλος</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Screen reader name of the time slider.</extracomment>
+        <translation>Χρόνος</translation>
+    </message>
+    <message>
+        <source>Time from 0 to %1; ← and → step one unit</source>
+        <extracomment>%1 is the last time of the bar.</extracomment>
+        <translation>Χρόνος από 0 έως %1· τα ← και → τον αλλάζουν κατά μία μονάδα</translation>
+    </message>
+    <message>
+        <source>Time shown</source>
+        <extracomment>Screen reader name of the time written beside the time slider.</extracomment>
+        <translation>Χρόνος που εμφανίζεται</translation>
+    </message>
+    <message>
+        <source>&amp;Speed</source>
+        <extracomment>Label of the playback speed list.</extracomment>
+        <translation>&amp;Ρυθμός</translation>
+    </message>
+    <message>
+        <source>Playback speed</source>
+        <translation>Ρυθμός αναπαραγωγής</translation>
+    </message>
+    <message>
+        <source>Time units per second</source>
+        <translation>Μονάδες χρόνου ανά δευτερόλεπτο</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <extracomment>A playback speed such as 0.25× or 2×; %1 is the factor.</extracomment>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>‖ Pause</source>
+        <extracomment>Button while playing: stops time.</extracomment>
+        <translation>‖ Παύση</translation>
+    </message>
+    <message>
+        <source>▶ Play</source>
+        <extracomment>Button while paused: lets time run.</extracomment>
+        <translation>▶ Αναπαραγωγή</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Παύση</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Αναπαραγωγή</translation>
+    </message>
+    <message>
+        <source>Play or pause (Space)</source>
+        <translation>Αναπαραγωγή ή παύση (Διάστημα)</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,7 @@
 #include <QProgressDialog>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTabBar>
 #include <QScreen>
 #include <QShortcut>
 #include <QWheelEvent>
@@ -253,6 +254,8 @@ void ExplorerWindow::lay_out()
     auto* lab_button = new QPushButton(this);
     lab_button->setObjectName(QStringLiteral("lab_button"));
     lab_button->setAutoDefault(false);
+    // Reached from the keyboard by its Alt key, outside the Tab walk.
+    lab_button->setFocusPolicy(Qt::ClickFocus);
     connect(lab_button, &QPushButton::clicked, this, [this] {
         lab::LabWindow* lab_window = findChild<lab::LabWindow*>();
         if (!lab_window)
@@ -308,6 +311,10 @@ void ExplorerWindow::arrange_docks()
     if (needed > room && !tabifiedDockWidgets(controls_dock).contains(models_dock)) {
         tabifyDockWidget(models_dock, controls_dock);
         controls_dock->raise();
+        // Tab goes from control to control; a control's dock comes forward
+        // when it takes the focus, so the tabs need not take it themselves.
+        for (QTabBar* tabs : findChildren<QTabBar*>())
+            tabs->setFocusPolicy(Qt::NoFocus);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "lab/LabWindow.h"
+#include "lab/RecordPanel.h"
 
 #include "help/Help.h"
 #include "i18n/Language.h"
@@ -120,6 +121,7 @@ LabWindow::LabWindow(QWidget* parent) : QMainWindow(parent, Qt::Window)
     apply(state_);
     receiver_ = state_.source.x + 40;
     retranslate();
+    record_panel = attach_record_panel(*this);
 
     if (const QScreen* s = screen()) {
         const QRect avail = s->availableGeometry();
@@ -184,7 +186,7 @@ void LabWindow::make_widgets()
     reduce_speed->setValue(8);
     reduce_speed->setKeyboardTracking(false);
     graph = new views::PanelView(this, QStringLiteral("lab-travel-times"));
-    graph->setMinimumHeight(160);
+    graph->setMinimumHeight(120);
     graph_readout = new QLabel(this);
     graph_readout->setTextFormat(Qt::PlainText);
     graph_readout->setWordWrap(true);

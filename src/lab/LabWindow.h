@@ -28,6 +28,8 @@
 
 namespace lab {
 
+class RecordPanel;
+
 // The scene, taking the keys of the window's time and view.
 class SceneArea : public views::SceneView {
     Q_OBJECT
@@ -135,6 +137,8 @@ public:
     QUndoStack* undo_stack;
     QMenu* presets_menu;
     QDockWidget* ground_dock;
+    // The record section in its dock, beside the scene.
+    RecordPanel* record_panel = nullptr;
 
 signals:
     // A new ground, source or stretch of receivers.

@@ -1,6 +1,7 @@
 #include "lab/RecordPanel.h"
 
 #include "i18n/Language.h"
+#include "lab/LabWindow.h"
 #include "painting/Files.h"
 #include "record/Seismograms.h"
 
@@ -12,6 +13,7 @@
 #include <QKeyEvent>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 namespace lab {
@@ -21,6 +23,7 @@ namespace {
 // The section's frame, as record::draw_section lays it out.
 constexpr double kLeft = 70, kRightMargin = 20, kTop = 20, kBottomMargin = 40;
 constexpr surface::Colour kCursor = surface::RGB(0, 140, 60);
+constexpr surface::Colour kNow = surface::RGB(200, 40, 40); // as the section draws it
 // A picks file larger than this is not a picks file.
 constexpr qint64 kMaxPicksBytes = 16 * 1024 * 1024;
 
@@ -93,7 +96,7 @@ RecordPanel::RecordPanel(QWidget* parent) : QWidget(parent)
     readout = new QPlainTextEdit(this);
     readout->setObjectName(QStringLiteral("record_readout"));
     readout->setReadOnly(true);
-    readout->setMinimumHeight(80);
+    readout->setMinimumHeight(40);
     gain_label_->setBuddy(gain_box);
     picker_label_->setBuddy(picker_box);
     segments_label_->setBuddy(segments_box);
@@ -134,10 +137,22 @@ RecordPanel::RecordPanel(QWidget* parent) : QWidget(parent)
     section->set_draw([this](surface::Surface& s, int w, int h) {
         const record::SectionView v = section_view(w, h);
         record::draw_section(s, shown_, v);
+        const SectionFrame f = section_frame(shown_, v);
+        if (v.reduction_speed > 0 && shown_.traces() > 0) {
+            // The scene's time reduced like the traces: a V about the source.
+            constexpr int kSteps = 64;
+            for (int i = 0; i < kSteps; ++i) {
+                const double xa = f.x_lo + (f.x_hi - f.x_lo) * i / kSteps;
+                const double xb = f.x_lo + (f.x_hi - f.x_lo) * (i + 1) / kSteps;
+                const double ya = f.py(t_ - shift(xa)), yb = f.py(t_ - shift(xb));
+                if (std::min(ya, yb) >= f.top && std::max(ya, yb) <= f.bottom)
+                    s.Line(static_cast<float>(f.px(xa)), static_cast<float>(ya), static_cast<float>(f.px(xb)),
+                           static_cast<float>(yb), kNow);
+            }
+        }
         if (trace_ < 0 || trace_ >= shown_.traces())
             return;
         // The keyboard's place: a short bold mark across the chosen trace.
-        const SectionFrame f = section_frame(shown_, v);
         const double x = shown_.receivers[static_cast<std::size_t>(trace_)];
         const double y = f.py(cursor_ - shift(x));
         if (y < f.top || y > f.bottom)
@@ -177,7 +192,10 @@ RecordPanel::RecordPanel(QWidget* parent) : QWidget(parent)
         //: File dialog filter for first-arrival picks.
         const QString filter = RecordPanel::tr("Picks (*.csv)");
         const QString path =
-            save ? QFileDialog::getSaveFileName(parent, RecordPanel::tr("Save picks"), QStringLiteral("picks.csv"), filter)
+            //: Title of the file dialog that saves the picks.
+            save ? QFileDialog::getSaveFileName(parent, RecordPanel::tr("Save picks"), QStringLiteral("picks.csv"),
+                                                filter)
+                 //: Title of the file dialog that opens picks.
                  : QFileDialog::getOpenFileName(parent, RecordPanel::tr("Open picks"), QString(), filter);
         if (path.isEmpty())
             return std::nullopt;
@@ -311,7 +329,8 @@ record::SectionView RecordPanel::section_view(int width, int height) const
     v.height = height;
     v.time_down = !time_up->isChecked();
     v.reduction_speed = reduce->isChecked() ? reduce_speed->value() : 0;
-    v.current_time = t_;
+    // Reduced, the scene's time is no longer level: drawn here instead.
+    v.current_time = reduce->isChecked() ? std::numeric_limits<double>::quiet_NaN() : t_;
     v.highlighted = trace_;
     v.picks = picks();
     //: Axis of the record section: distance along the surface.
@@ -535,8 +554,10 @@ void RecordPanel::show_result()
     const auto compare = [&](QString line, double fitted, double truth_value) {
         if (truth && std::isfinite(truth_value))
             //: After a fitted value on Reveal: %1 the true value, %2 the difference in percent.
-            line += QStringLiteral("   ") + tr("(true %1, off by %2 %)").arg(num(truth_value, 3),
-                                                                         num(truth_value != 0 ? 100 * (fitted - truth_value) / truth_value : 0, 1));
+            line += QStringLiteral("   ") +
+                    tr("(true %1, off by %2 %)")
+                        .arg(num(truth_value, 3),
+                             num(truth_value != 0 ? 100 * (fitted - truth_value) / truth_value : 0, 1));
         return line;
     };
     const ground::Ground* g = ground_ ? &*ground_ : nullptr;
@@ -611,7 +632,9 @@ QString RecordPanel::summary() const
     const auto [lo, hi] =
         std::minmax_element(p.begin(), p.end(), [](const record::Pick& a, const record::Pick& b) { return a.t < b.t; });
     //: Spoken summary of the record: %1 how many traces, %2 and %3 the earliest and latest pick.
-    return tr("%1 traces, first arrivals from %2 to %3").arg(raw_.traces()).arg(num(lo->t, 2) + unit, num(hi->t, 2) + unit);
+    return tr("%1 traces, first arrivals from %2 to %3")
+        .arg(raw_.traces())
+        .arg(num(lo->t, 2) + unit, num(hi->t, 2) + unit);
 }
 
 void RecordPanel::describe()
@@ -620,10 +643,10 @@ void RecordPanel::describe()
     if (trace_ >= 0 && trace_ < raw_.traces()) {
         const auto& p = picked_[static_cast<std::size_t>(trace_)];
         //: Where the keyboard is on the record: %1 the trace's number, %2 its receiver, %3 the mark's time.
-        text += QStringLiteral(". ") + tr("Trace %1 at x = %2, mark at %3")
-                                           .arg(trace_ + 1)
-                                           .arg(num(raw_.receivers[static_cast<std::size_t>(trace_)], 2),
-                                                num(cursor_, 3));
+        text +=
+            QStringLiteral(". ") + tr("Trace %1 at x = %2, mark at %3")
+                                       .arg(trace_ + 1)
+                                       .arg(num(raw_.receivers[static_cast<std::size_t>(trace_)], 2), num(cursor_, 3));
         if (p)
             //: The current trace's pick: %1 its time.
             text += QStringLiteral(", ") + tr("picked at %1").arg(num(*p, 3));
@@ -647,6 +670,7 @@ void RecordPanel::retranslate()
     time_up->setText(tr("Time &up"));
     //: Reduce the record's time by a speed.
     reduce->setText(tr("Reduced, &speed"));
+    //: Screen-reader name of the speed that reduces the record's time.
     reduce_speed->setAccessibleName(tr("Reduction speed"));
     //: Label of the automatic picker's method.
     picker_label_->setText(tr("&Picker:"));
@@ -667,7 +691,7 @@ void RecordPanel::retranslate()
     //: Button: fit straight lines to the picks.
     lines_button->setText(tr("&Fit lines"));
     //: Button: fit a ground whose speed grows with depth.
-    gradient_button->setText(tr("Fit a &gradient"));
+    gradient_button->setText(tr("Fit a gra&dient"));
     //: Label of the inversion's smoothing.
     smooth_label_->setText(tr("S&moothing:"));
     //: Button: Herglotz-Wiechert inversion of the picks.
@@ -683,9 +707,34 @@ void RecordPanel::retranslate()
 
 void RecordPanel::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslate();
+        emit language_changed();
+    }
     QWidget::changeEvent(event);
+}
+
+RecordPanel* attach_record_panel(LabWindow& window)
+{
+    auto* panel = new RecordPanel(&window);
+    //: Title of the lab's dock that holds the record section.
+    QDockWidget* dock = window.add_record_panel(panel, RecordPanel::tr("Record section"));
+    const auto follow = [&window, panel] {
+        panel->set_time_unit(window.state().units == ground::Units::Kilometres ? QStringLiteral("s") : QString());
+        panel->set_waves(window.waves(), window.receivers());
+    };
+    follow();
+    panel->set_time(window.time());
+    QObject::connect(&window, &LabWindow::waves_changed, panel, follow);
+    QObject::connect(window.time_bar, &views::TimeBar::time_changed, panel, &RecordPanel::set_time);
+    QObject::connect(panel, &RecordPanel::receiver_chosen, &window, &LabWindow::set_receiver);
+    QObject::connect(panel, &RecordPanel::ground_hidden_changed, &window,
+                     [&window](bool hidden) { window.ground_dock->setVisible(!hidden); });
+    QObject::connect(panel, &RecordPanel::language_changed, dock, [dock] {
+        //: Title of the lab's dock that holds the record section.
+        dock->setWindowTitle(RecordPanel::tr("Record section"));
+    });
+    return panel;
 }
 
 } // namespace lab

@@ -119,6 +119,8 @@ signals:
     // Hide the layers, their numbers and the true curves (true) or show them.
     void ground_hidden_changed(bool hidden);
     void inversion_changed();
+    // The texts were rewritten in a new language.
+    void language_changed();
 
 protected:
     void changeEvent(QEvent*) override;
@@ -141,8 +143,8 @@ private:
     record::Record raw_;
     record::Record shown_;
     std::vector<std::optional<double>> picked_; // per trace
-    std::optional<ground::Ground> ground_; // the true ground, when known
-    std::vector<record::Pick> extra_;       // picks off this record's receivers
+    std::optional<ground::Ground> ground_;      // the true ground, when known
+    std::vector<record::Pick> extra_;           // picks off this record's receivers
     double frequency_ = 0;
     int trace_ = 0;
     double cursor_ = 0;
@@ -159,5 +161,11 @@ private:
     QLabel* segments_label_;
     QLabel* smooth_label_;
 };
+
+class LabWindow;
+// A record section docked beside the lab's scene, following its ground, its
+// receivers and its time; a trace chosen there chooses the lab's receiver,
+// and hiding the ground hides the lab's ground editor.
+RecordPanel* attach_record_panel(LabWindow& window);
 
 } // namespace lab
