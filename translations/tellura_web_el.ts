@@ -68,6 +68,30 @@
         <extracomment>Reason a link&apos;s time was ignored; %1 and %2 the ends of the range.</extracomment>
         <translation>αναμενόταν χρόνος από %1 έως %2</translation>
     </message>
+    <message>
+        <source>Tellura: seismic waves under the ground</source>
+        <translation>Tellura: σεισμικά κύματα κάτω από το έδαφος</translation>
+    </message>
+    <message>
+        <source>Wave fronts and rays from a source deep in the ground, where the speed of the waves changes with depth.</source>
+        <translation>Μέτωπα κύματος και ακτίνες από μια πηγή βαθιά στο έδαφος, όπου η ταχύτητα των κυμάτων μεταβάλλεται με το βάθος.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Γλώσσα</translation>
+    </message>
+    <message>
+        <source>the link gives it again later</source>
+        <translation>ο σύνδεσμος το δίνει ξανά αργότερα</translation>
+    </message>
+    <message>
+        <source>this view has no such setting</source>
+        <translation>αυτή η προβολή δεν έχει τέτοια ρύθμιση</translation>
+    </message>
+    <message>
+        <source>no such language; the page is shown in English</source>
+        <translation>δεν υπάρχει τέτοια γλώσσα· η σελίδα εμφανίζεται στα αγγλικά</translation>
+    </message>
 </context>
 <context>
     <name>web::TravelTimes</name>

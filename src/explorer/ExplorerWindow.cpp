@@ -26,6 +26,7 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QTabBar>
+#include <QToolButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QWheelEvent>
@@ -264,8 +265,10 @@ void ExplorerWindow::lay_out()
         lab_window->raise();
         lab_window->activateWindow();
     });
-    help_row->addWidget(lab_button);
     help_row->addWidget(help_button);
+    // On a row of its own: beside the language list it would squeeze the
+    // list on a small screen.
+    right->addWidget(lab_button);
     right->addLayout(help_row);
     for (QLabel* l : {coefficient_label_, angle_label_})
         l->setWordWrap(true);
@@ -313,8 +316,12 @@ void ExplorerWindow::arrange_docks()
         controls_dock->raise();
         // Tab goes from control to control; a control's dock comes forward
         // when it takes the focus, so the tabs need not take it themselves.
-        for (QTabBar* tabs : findChildren<QTabBar*>())
+        for (QTabBar* tabs : findChildren<QTabBar*>()) {
             tabs->setFocusPolicy(Qt::NoFocus);
+            // Nor do its scroll arrows, which only the mouse needs.
+            for (QToolButton* arrow : tabs->findChildren<QToolButton*>())
+                arrow->setFocusPolicy(Qt::NoFocus);
+        }
     }
 }
 

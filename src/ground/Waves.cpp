@@ -112,26 +112,17 @@ double Waves::turning_depth(int L, double p) const
 Piece Waves::evaluate(double p, bool up_only, double bottom, bool turns) const
 {
     Piece sum;
-    const double zs = source_.depth;
-    if (zs > 0) {
-        for (int i = up_layer(); i >= 0; --i) {
-            const double from = std::min(zs, ground_.base(i));
-            const double to = ground_.top(i);
-            const Piece piece = pass_piece(ground_.speed_in(i, to), ground_.speed_in(i, from), from - to,
-                                           ground_.layer(i).gradient, p, false);
-            add(sum, piece, 1);
-        }
-    }
+    for (const UpPass& u : up_passes_)
+        add(sum, pass_piece(u.v1, u.v2, u.h, u.g, p, false), 1);
     if (up_only)
         return sum;
-    for (int i = ground_.layer_at(zs); i < ground_.layer_count() && ground_.top(i) < bottom; ++i) {
-        const double from = std::max(zs, ground_.top(i));
-        const double to = std::min(bottom, ground_.base(i));
+    for (std::size_t k = 0; k < down_passes_.size() && down_passes_[k].top < bottom; ++k) {
+        const DownPass& l = down_passes_[k];
+        const double to = std::min(bottom, l.base);
         const bool last = to == bottom;
-        const double v2 = last && turns ? 1 / p : ground_.speed_in(i, to);
-        const Piece piece = pass_piece(ground_.speed_in(i, from), v2, to - from, ground_.layer(i).gradient, p,
-                                       last && turns);
-        add(sum, piece, 2);
+        const int i = down_first_ + static_cast<int>(k);
+        const double v2 = last && turns ? 1 / p : (to == l.base ? l.v_base : ground_.speed_in(i, to));
+        add(sum, pass_piece(l.v_from, v2, to - l.from, l.g, p, last && turns), 2);
     }
     return sum;
 }
@@ -163,6 +154,25 @@ Piece Waves::evaluate(const Span& s, double p) const
 Waves::Waves(const Ground& ground, const Source& source, bool reflections) : ground_(ground), source_(source)
 {
     const double zs = source.depth;
+    if (zs > 0) {
+        for (int i = up_layer(); i >= 0; --i) {
+            const double from = std::min(zs, ground_.base(i));
+            const double to = ground_.top(i);
+            up_passes_.push_back(
+                {ground_.speed_in(i, to), ground_.speed_in(i, from), from - to, ground_.layer(i).gradient});
+        }
+    }
+    down_first_ = ground_.layer_at(zs);
+    for (int i = down_first_; i < ground_.layer_count(); ++i) {
+        DownPass l;
+        l.top = ground_.top(i);
+        l.from = std::max(zs, l.top);
+        l.base = ground_.base(i);
+        l.v_from = ground_.speed_in(i, l.from);
+        l.v_base = ground_.speed_in(i, l.base);
+        l.g = ground_.layer(i).gradient;
+        down_passes_.push_back(l);
+    }
     branches_.push_back({BranchKind::Direct, 0});
     const Branch direct{BranchKind::Direct, 0};
     if (zs > 0) {
@@ -238,7 +248,26 @@ void Waves::push_span(Span s)
     s.x_at_hi = evaluate(s, s.p_hi).x;
     if (std::isnan(s.x_at_lo) || std::isnan(s.x_at_hi))
         return;
+    // Denser towards p_hi, where rays graze and X grows fastest.
+    constexpr int kSamples = 64;
+    std::vector<std::pair<double, double>> samples;
+    samples.reserve(kSamples + 1);
+    samples.emplace_back(s.p_lo, s.x_at_lo);
+    for (int k = 1; k < kSamples; ++k) {
+        const double u = 1 - static_cast<double>(k) / kSamples;
+        const double p = s.p_lo + (s.p_hi - s.p_lo) * (1 - u * u * u);
+        const double x = evaluate(s, p).x;
+        if (std::isnan(x)) {
+            samples.clear();
+            break;
+        }
+        if (p > samples.back().first && p < s.p_hi)
+            samples.emplace_back(p, x);
+    }
+    if (!samples.empty())
+        samples.emplace_back(s.p_hi, s.x_at_hi);
     spans_.push_back(s);
+    samples_.push_back(std::move(samples));
 }
 
 // X(p) of turning rays can fold where the layers above add their part:
@@ -285,10 +314,11 @@ namespace {
 
 // The p in [lo, hi] where x(p) = target, x steady between; Newton's step
 // where it stays inside the bracket, halving otherwise.
-template <typename F> double solve_p(const F& eval, double lo, double hi, double x_lo, double target)
+template <typename F>
+double solve_p(const F& eval, double lo, double hi, double x_lo, double target, double start = kNaN)
 {
     const bool rising = x_lo < target;
-    double p = 0.5 * (lo + hi);
+    double p = start > lo && start < hi ? start : 0.5 * (lo + hi);
     for (int it = 0; it < 200; ++it) {
         const Piece e = eval(p);
         const double f = e.x - target;
@@ -299,6 +329,12 @@ template <typename F> double solve_p(const F& eval, double lo, double hi, double
         else
             hi = p;
         double next = p - f / e.dxdp;
+        // Summed over thousands of layers X carries more rounding than
+        // 1e-13: once Newton's step is down to a few units in the last place
+        // of p, p is as close as a double gets (the time is carried to the
+        // receiver along dT/dX = p).
+        if (next > lo && next < hi && std::fabs(next - p) <= 4 * std::numeric_limits<double>::epsilon() * p)
+            return next;
         if (!(next > lo && next < hi) || !std::isfinite(next))
             next = 0.5 * (lo + hi);
         if (next <= lo || next >= hi || next == p) {
@@ -315,6 +351,30 @@ template <typename F> double solve_p(const F& eval, double lo, double hi, double
 
 } // namespace
 
+// The p of the span's ray that reaches offset d, which lies between the
+// span's ends.
+double Waves::solve_span(const Span& s, double d) const
+{
+    if (d == s.x_at_lo)
+        return s.p_lo;
+    if (d == s.x_at_hi)
+        return s.p_hi;
+    const auto eval = [&](double p) { return evaluate(s, p); };
+    const auto& samples = samples_[static_cast<std::size_t>(&s - spans_.data())];
+    const bool rising = s.x_at_lo < s.x_at_hi;
+    for (std::size_t k = 0; k + 1 < samples.size(); ++k) {
+        const double xa = samples[k].second, xb = samples[k + 1].second;
+        if (d == xa)
+            return samples[k].first;
+        if (rising ? (d > xa && d < xb) : (d < xa && d > xb)) {
+            // Started where the chord between the samples meets d.
+            const double pa = samples[k].first, pb = samples[k + 1].first;
+            return solve_p(eval, pa, pb, xa, d, pa + (pb - pa) * ((d - xa) / (xb - xa)));
+        }
+    }
+    return solve_p(eval, s.p_lo, s.p_hi, s.x_at_lo, d);
+}
+
 // The ray of parameter p on a span, its time carried to offset d exactly:
 // where X changes fast with p the nearest double p lands a little off the
 // receiver, and along a branch dT/dX = p.
@@ -328,7 +388,7 @@ Piece Waves::at_offset(const Span& s, double p, double d) const
     return e;
 }
 
-Arrival Waves::make_arrival(const Span& s, double x, double p, const Piece& e) const
+Arrival Waves::make_arrival(const Span& s, double x, double p, const Piece& e, bool crossings) const
 {
     Arrival a;
     a.branch = s.branch;
@@ -342,7 +402,8 @@ Arrival Waves::make_arrival(const Span& s, double x, double p, const Piece& e) c
     } else {
         a.takeoff = angle_of(p, ground_.speed_in(ground_.layer_at(source_.depth), source_.depth));
     }
-    fill_crossings(a, s);
+    if (crossings)
+        fill_crossings(a, s);
     return a;
 }
 
@@ -440,14 +501,7 @@ std::vector<Arrival> Waves::arrivals(double x, const Branch& branch) const
             if (before.branch == s.branch && before.p_hi == s.p_lo && d == s.x_at_lo)
                 continue;
         }
-        const auto eval = [&](double p) { return evaluate(s, p); };
-        double p;
-        if (d == s.x_at_lo)
-            p = s.p_lo;
-        else if (d == s.x_at_hi)
-            p = s.p_hi;
-        else
-            p = solve_p(eval, s.p_lo, s.p_hi, s.x_at_lo, d);
+        const double p = solve_span(s, d);
         const Piece e = at_offset(s, p, d);
         if (!std::isfinite(e.t))
             continue;
@@ -470,7 +524,7 @@ std::vector<Arrival> Waves::arrivals(double x) const
 // The earliest arrival, found by time alone: only the winner is made into
 // an Arrival with its crossings, so that a ground of thousands of layers
 // costs one pass over its head waves per receiver.
-std::optional<Arrival> Waves::first_arrival(double x) const
+std::optional<Arrival> Waves::first_arrival(double x, bool crossings) const
 {
     const double d = std::fabs(x - source_.x);
     double best = kInf;
@@ -479,16 +533,35 @@ std::optional<Arrival> Waves::first_arrival(double x) const
         best = d * surface_p_;
         out = arrivals(x, Branch{BranchKind::Direct, 0}).front();
     }
+    // The head waves are straight lines, quick to time: the earliest of
+    // them lets the spans whose rays cannot beat it go unsolved.
+    double head_best = kInf;
+    for (const Head& h : heads_)
+        if (d >= h.x_c)
+            head_best = std::min(head_best, h.t_c + (d - h.x_c) * h.p);
+    // Only the winner is made into an Arrival, once all are timed.
+    const Span* span_winner = nullptr;
+    double span_p = 0;
+    Piece span_e;
     for (const Span& s : spans_) {
         const double lo = std::min(s.x_at_lo, s.x_at_hi), hi = std::max(s.x_at_lo, s.x_at_hi);
         if (!(d >= lo && d <= hi))
             continue;
-        const auto eval = [&](double p) { return evaluate(s, p); };
-        const double p = d == s.x_at_lo ? s.p_lo : d == s.x_at_hi ? s.p_hi : solve_p(eval, s.p_lo, s.p_hi, s.x_at_lo, d);
+        // Along a ray of parameter p the speed never exceeds 1/p (sin of
+        // its angle to the vertical is p v <= 1), and no span's ray is
+        // faster than 1/p at its slowest p: rays going up from the source
+        // stay at or below p_hi's speed, the fastest above the source. So
+        // the ray takes at least the straight distance at that speed.
+        const double slowest_p = s.up ? s.p_hi : s.p_lo;
+        if (std::hypot(d, source_.depth) * slowest_p > head_best)
+            continue;
+        const double p = solve_span(s, d);
         const Piece e = at_offset(s, p, d);
         if (std::isfinite(e.t) && e.t < best) {
             best = e.t;
-            out = make_arrival(s, x, p, e);
+            span_winner = &s;
+            span_p = p;
+            span_e = e;
         }
     }
     const Head* winner = nullptr;
@@ -501,8 +574,19 @@ std::optional<Arrival> Waves::first_arrival(double x) const
             winner = &h;
         }
     }
-    if (winner)
-        out = arrivals(x, Branch{BranchKind::Head, winner->interface}).front();
+    if (winner) {
+        if (crossings)
+            return arrivals(x, Branch{BranchKind::Head, winner->interface}).front();
+        Span s;
+        s.branch = Branch{BranchKind::Head, winner->interface};
+        Piece e;
+        e.t = best;
+        e.x = d;
+        e.dxdp = kInf;
+        return make_arrival(s, x, winner->p, e, false);
+    }
+    if (span_winner)
+        out = make_arrival(*span_winner, x, span_p, span_e, crossings);
     return out;
 }
 
@@ -516,8 +600,7 @@ double Waves::direct_time(double d) const
         const double lo = std::min(s.x_at_lo, s.x_at_hi), hi = std::max(s.x_at_lo, s.x_at_hi);
         if (!(d >= lo && d <= hi))
             continue;
-        const auto eval = [&](double p) { return evaluate(s, p); };
-        const double p = d == s.x_at_lo ? s.p_lo : d == s.x_at_hi ? s.p_hi : solve_p(eval, s.p_lo, s.p_hi, s.x_at_lo, d);
+        const double p = solve_span(s, d);
         const Piece e = at_offset(s, p, d);
         if (std::isfinite(e.t))
             best = std::min(best, e.t);

@@ -113,8 +113,10 @@ public:
     std::vector<Arrival> arrivals(double x) const;
     // Only one branch's arrivals at x.
     std::vector<Arrival> arrivals(double x, const Branch& branch) const;
-    // The earliest, if any wave reaches x.
-    std::optional<Arrival> first_arrival(double x) const;
+    // The earliest, if any wave reaches x. Without `crossings` the
+    // arrival's crossings are left empty: in a ground of thousands of
+    // layers listing them costs more than finding the arrival.
+    std::optional<Arrival> first_arrival(double x, bool crossings = true) const;
 
     // The ray of an arrival as a polyline from the source to the receiver;
     // arcs are cut into pieces no longer than `step`.
@@ -164,8 +166,9 @@ private:
     Piece at_offset(const Span& span, double p, double d) const;
     double direct_time(double d) const;
     void push_span(Span span);
+    double solve_span(const Span& span, double d) const;
     void split_turning(const Span& whole);
-    Arrival make_arrival(const Span& span, double x, double p, const Piece& e) const;
+    Arrival make_arrival(const Span& span, double x, double p, const Piece& e, bool crossings = true) const;
     void fill_crossings(Arrival& arrival, const Span& span) const;
     std::vector<Pass> passes(const Span& span, double p, double run) const;
     Piece pass_piece_of(const Pass& pass, double p) const;
@@ -174,10 +177,27 @@ private:
     double pass_x(const Pass& pass, double p) const;
     Point point_at(const std::vector<Pass>& passes, double p, double t, bool& arrived) const;
 
+    // The layers' part in every ray, worked out once: evaluate() runs over
+    // them for each p, thousands of times in a ground of thin layers.
+    struct UpPass {
+        double v1 = 0, v2 = 0, h = 0, g = 0; // the top's speed, the lower end's
+    };
+    struct DownPass {
+        double top = 0, from = 0, base = 0, v_from = 0, v_base = 0, g = 0;
+    };
+
     Ground ground_;
     Source source_;
+    std::vector<UpPass> up_passes_;     // from the source's layer up to the surface
+    std::vector<DownPass> down_passes_; // from the source's layer down
+    int down_first_ = 0;                // the layer of down_passes_.front()
     std::vector<Branch> branches_;
     std::vector<Span> spans_;
+    // Per span, X at a few ray parameters from p_lo to p_hi (p, X): a
+    // receiver's ray is bracketed by them before it is solved, so that the
+    // solve takes a few steps instead of halving the whole span. Empty
+    // where some X is not a number.
+    std::vector<std::vector<std::pair<double, double>>> samples_;
     std::vector<Head> heads_;
     std::vector<int> head_of_; // by interface: its index in heads_, or -1
     double surface_p_ = 0; // > 0: the direct wave grazes the surface at this p

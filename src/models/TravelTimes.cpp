@@ -195,7 +195,7 @@ TravelTimeCurve refracted_curve(const Layers& layers, const GroundRange& range)
     // just enter the top layer run along it and really come up there.
     for (long i = 0; i <= n; ++i) {
         const double x = range.x_lo + static_cast<double>(i) * range.step;
-        if (const auto a = waves.first_arrival(x))
+        if (const auto a = waves.first_arrival(x, false))
             c.points.push_back({x, a->t, x < x0 ? -a->p : a->p});
     }
     return c;

@@ -29,13 +29,21 @@
       const target = el.htmlFor ? document.getElementById(el.htmlFor) : el.closest("label") ? el.closest("label").querySelector("input") : null;
       if (key && target) target.accessKey = key;
     }
+    // Captions that only picture what the button's name says ("◀ 1" for
+    // one unit back): shown by the style sheet, not read out as a second name.
+    for (const el of document.querySelectorAll("[data-caption]")) {
+      const [context, source] = splitKey(el.dataset.caption);
+      el.dataset.shown = tr(context, source);
+    }
     for (const el of document.querySelectorAll("[data-aria]")) {
       const [context, source] = splitKey(el.dataset.aria);
       el.setAttribute("aria-label", tr(context, source));
     }
     for (const el of document.querySelectorAll("[data-title]")) {
       const [context, source] = splitKey(el.dataset.title);
-      el.title = tr(context, source);
+      // A number the desktop fills in at run time (the end of time) is
+      // given beside the key.
+      el.title = el.dataset.arg === undefined ? tr(context, source) : tr(context, source).replace("%1", el.dataset.arg);
     }
     // The desktop's dialogs carry this title in every language.
     document.title = "Tellura_P";
@@ -634,7 +642,6 @@
   async function start() {
     fillLanguages();
     applyTexts();
-    registerOffline();
     drawSketch();
     try {
       core = Tellura.wrapCore(await TelluraCore());
@@ -647,6 +654,8 @@
     applyRoute();
     performance.mark("tellura-interactive");
     document.body.dataset.ready = "true";
+    // Only now, so that keeping the copy never slows the first start.
+    registerOffline();
   }
 
   // For tests and measurements: the state the page shows.

@@ -11,6 +11,17 @@
   const arg = Tellura.arg;
   const E = "explorer::ExplorerWindow";
   const T = (source) => tr(E, source);
+  // The ray's direction as the desktop says it: the acute angle to the
+  // vertical and which way the ray goes (theta is 0 straight down, 180 up).
+  function direction(theta) {
+    const degrees = (theta * 180) / Math.PI;
+    const acute = degrees <= 90 ? degrees : 180 - degrees;
+    const rounded = Math.round(acute * 10) / 10;
+    const A = "explorer::Angles";
+    if (rounded === 90) return arg(tr(A, "%1\u00B0 from the vertical, level"), num(rounded, 1));
+    if (degrees <= 90) return arg(tr(A, "%1\u00B0 from the vertical, going down"), num(rounded, 1));
+    return arg(tr(A, "%1\u00B0 from the vertical, going up"), num(rounded, 1));
+  }
   const END = 50;
   const TICKS = 100; // slider positions per time unit
   const ZOOM_STEP = 1.25, MIN_ZOOM = 0.005, MAX_ZOOM = 400, PAN_FRACTION = 0.1;
@@ -234,7 +245,7 @@
       arg(T("Ray tip at x = %1, y = %2"), num(tip.x, 2), num(tip.y, 2)),
       arg(T("Depth %1"), num(-tip.y, 2)),
       arg(T("Speed there %1"), num(tip.speed, 2)),
-      arg(T("Angle to the vertical %1\u00B0 (from straight down)"), num((tip.theta * 180) / Math.PI, 1)),
+      arg(T("Direction %1"), direction(tip.theta)),
       arg(T("p = sin(angle) / speed = %1"), num(tip.p, 5)),
     ];
     if (tip.emerged) lines.push(arg(T("Reached the ground at x = %1 at t = %2"), num(tip.emergenceX, 2), num(tip.emergenceTime, 3)));

@@ -51,15 +51,23 @@
     // The buttons of the angle prompt, as Qt's own dialogs word them.
     QPlatformTheme: ["OK", "Cancel"],
     // The time explorer, as the desktop's explorer window words it.
-    "explorer::ExplorerWindow": [
-      "Explore in time",
+    // The time bar, shared by the desktop's explorer and ground lab.
+    "views::TimeBar": [
       "|\u25C0", "To the start, t = 0 (Home)", "To the start",
       "\u25C0 1", "One time unit back (\u2190)", "One time unit back",
       "1 \u25B6", "One time unit forward (\u2192)", "One time unit forward",
-      "\u25B6|", "To the end, t = 50 (End)", "To the end",
+      "\u25B6|", "To the end, t = %1 (End)", "To the end",
       "\u2016 Pause", "Pause", "\u25B6 Play", "Play", "Play or pause (Space)",
-      "Time", "Time from 0 to 50; \u2190 and \u2192 step one unit",
+      "Time", "Time from 0 to %1; \u2190 and \u2192 step one unit",
       "&Speed", "Playback speed", "Time units per second", "%1\u00D7",
+    ],
+    // A ray's direction, as the acute angle to the vertical and its side.
+    "explorer::Angles": [
+      "%1\u00B0 from the vertical, level", "%1\u00B0 from the vertical, going down",
+      "%1\u00B0 from the vertical, going up",
+    ],
+    "explorer::ExplorerWindow": [
+      "Explore in time",
       "Medium and ray",
       "&Coefficient for change of speed", "Coefficient for change of speed",
       "Coefficient for change of speed, as a number",
@@ -74,7 +82,7 @@
       "Launched &ray", "Show the launched ray",
       "Scene of the wave fronts and the ray", "Readout", "Message",
       "Time t = %1", "Ray tip at x = %1, y = %2", "Depth %1", "Speed there %1",
-      "Angle to the vertical %1\u00B0 (from straight down)", "p = sin(angle) / speed = %1",
+      "Direction %1", "p = sin(angle) / speed = %1",
       "Reached the ground at x = %1 at t = %2", "Not at the ground yet", "Never reaches the ground",
       "Wave fronts from a source under the ground at t = %1 of 50, speed coefficient %2, ray launched at %3\u00B0.",
       "No layered front yet.",

@@ -676,7 +676,8 @@ test("explorer: the travel-time cursor reads x, T and dT/dx from the keyboard an
 
 test("explorer: EXPLORE IN TIME opens it from the simulation, and it leads back", async () => {
   const page = await open("#simulation?coefficient=-5&scale=40&angle=-30");
-  assert.equal(await text(page, "#explore-button"), "EXPLORE IN TIME");
+  // The capitals are the caption shown; the name is read out alone.
+  assert.equal(await page.getAttribute("#explore-button", "data-shown"), "EXPLORE IN TIME");
   assert.equal(await page.getAttribute("#explore-button", "aria-label"), "Explore in time");
   await page.click("#explore-button");
   await page.waitForSelector("#view-explore:not([hidden])");

@@ -93,6 +93,8 @@ test("translations: the page's explorer and scene texts are the desktop's source
   const TEXTS = sandbox.window.Tellura.TEXTS;
   const sources = {
     "explorer::ExplorerWindow": "src/explorer/ExplorerWindow.cpp",
+    "views::TimeBar": "src/views/TimeBar.cpp",
+    "explorer::Angles": "src/explorer/Angles.cpp",
     Frames: "src/frames/Frames.cpp",
   };
   for (const [context, file] of Object.entries(sources)) {
