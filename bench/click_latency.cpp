@@ -160,8 +160,11 @@ int main(int argc, char** argv)
         samples.push_back(ms_since(t0, last));
     }
     std::sort(samples.begin(), samples.end());
-    auto at = [&](double q) { return samples[std::min(samples.size() - 1, static_cast<std::size_t>(q * samples.size()))]; };
-    std::printf("clicks %zu  median %.1f ms  p90 %.1f ms  max %.1f ms\n", samples.size(), at(0.5), at(0.9), samples.back());
+    auto at = [&](double q) {
+        return samples[std::min(samples.size() - 1, static_cast<std::size_t>(q * samples.size()))];
+    };
+    std::printf("clicks %zu  median %.1f ms  p90 %.1f ms  max %.1f ms\n", samples.size(), at(0.5), at(0.9),
+                samples.back());
     XDamageDestroy(dpy, damage);
     XCloseDisplay(dpy);
     return 0;

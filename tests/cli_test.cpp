@@ -46,8 +46,7 @@ Result run(const QStringList& arguments, const QString& workdir = {}, const QMap
 // For arguments that are not text: a shell line that runs the program as "$0".
 Result run_shell(const QString& line, const QString& workdir, const QMap<QString, QString>& environment = {})
 {
-    return run_program(QStringLiteral("/bin/sh"), {"-c", line, QStringLiteral(TELLURA_BINARY)}, workdir,
-                       environment);
+    return run_program(QStringLiteral("/bin/sh"), {"-c", line, QStringLiteral(TELLURA_BINARY)}, workdir, environment);
 }
 
 } // namespace
@@ -127,10 +126,7 @@ struct BadCase {
     std::vector<const char*> arguments;
 };
 
-void PrintTo(const BadCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 class BadInput : public ::testing::TestWithParam<BadCase> {};
 
@@ -204,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BadInput, ::testing::ValuesIn(kBadCases),
 TEST(CommandLine, HelpShowsExactlyTheOptionsEachCommandTakes)
 {
     const QString help = QString::fromUtf8(run({"--help"}).out);
-    const QMap<QString, QString> valid{{"coefficient", "10"}, {"scale", "30"},  {"angle", "15"},
+    const QMap<QString, QString> valid{{"coefficient", "10"}, {"scale", "30"},   {"angle", "15"},
                                        {"rescale", "40"},     {"size", "64x48"}, {"exact", {}}};
     for (const QString command : {"fronts", "ray", "render", "exact"}) {
         const qsizetype from = help.indexOf("tellura " + command + ' ');
@@ -233,10 +229,7 @@ struct GoodCase {
     const char* expected_line; // a line the output must hold
 };
 
-void PrintTo(const GoodCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const GoodCase& c, std::ostream* os) { *os << c.name; }
 
 class LeadingZeros : public ::testing::TestWithParam<GoodCase> {};
 
@@ -253,10 +246,10 @@ TEST_P(LeadingZeros, ReadAsTheNumberWithoutThem)
 const GoodCase kLeadingZeroCases[] = {
     {"CoefficientOneZero", {"exact", "--coefficient", "010"}, "1,-50,-51.0763132059956,19.542533004620918"},
     {"CoefficientTenZeros", {"exact", "--coefficient", "0000000000010"}, "1,-50,-51.0763132059956,19.542533004620918"},
-    {"CoefficientNegativeManyZeros", {"exact", "--coefficient", "-0000000000000000000010"},
+    {"CoefficientNegativeManyZeros",
+     {"exact", "--coefficient", "-0000000000000000000010"},
      "1,-50,-49.625104448151816,9.505824502575738"},
-    {"ScaleManyZeros", {"ray", "--scale", "000000000000000000020", "--angle", "30"},
-     "tangent,-1.8,0,-81.8,-134.84096"},
+    {"ScaleManyZeros", {"ray", "--scale", "000000000000000000020", "--angle", "30"}, "tangent,-1.8,0,-81.8,-134.84096"},
     {"AngleManyZeros", {"ray", "--angle", "0000000000000000000000000000030"}, "tangent,-1.8,0,-81.8,-134.84096"},
 };
 
@@ -297,8 +290,8 @@ TEST(CommandLine, FileNameThatIsNotUtf8IsNeverRenamed)
         f.write("keep me");
     }
     for (const char* locale : {"C", "C.UTF-8"}) {
-        const Result r = run_shell(R"sh(exec "$0" render --output "$(printf 'x\377.png')")sh", dir.path(),
-                                   {{"LC_ALL", locale}});
+        const Result r =
+            run_shell(R"sh(exec "$0" render --output "$(printf 'x\377.png')")sh", dir.path(), {{"LC_ALL", locale}});
         const QStringList names = QDir(dir.path()).entryList(QDir::Files);
         if (r.status == 0) {
             // Written: then under exactly the bytes given.
@@ -318,8 +311,8 @@ TEST(CommandLine, FileNameThatIsNotUtf8IsNeverRenamed)
 TEST(CommandLine, FileNameInUtf8IsWrittenAsGiven)
 {
     QTemporaryDir dir;
-    const Result r = run({"render", "--size", "32x32", "--output", dir.filePath("Bild ä€😀.png")}, {},
-                         {{"LC_ALL", "C.UTF-8"}});
+    const Result r =
+        run({"render", "--size", "32x32", "--output", dir.filePath("Bild ä€😀.png")}, {}, {{"LC_ALL", "C.UTF-8"}});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Bild ä€😀.png"});
 }
@@ -345,15 +338,12 @@ TEST(CommandLine, WindowsWithoutADisplay)
 // C1 controls and direction overrides escaped, and cut only between characters.
 struct ShownCase {
     const char* name;
-    QString argument;     // given to --angle
-    QString must_show;    // in the error
+    QString argument;  // given to --angle
+    QString must_show; // in the error
     QString must_not_show;
 };
 
-void PrintTo(const ShownCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const ShownCase& c, std::ostream* os) { *os << c.name; }
 
 class ErrorShows : public ::testing::TestWithParam<ShownCase> {};
 
@@ -384,9 +374,12 @@ const ShownCase kShownCases[] = {
     {"C1Control", QStringLiteral("\u009b31m"), QStringLiteral("\\u009b31m"), {}},
     {"RightToLeftOverride", QStringLiteral("\u202e03"), QStringLiteral("\\u202e03"), {}},
     {"LeftToRightEmbedding", QStringLiteral("\u202a03"), QStringLiteral("\\u202a03"), {}},
-    {"RightToLeftIsolate", QStringLiteral("\u2067" "03\u2069"), QStringLiteral("\\u206703\\u2069"), {}},
-    {"SurrogatePairAtTheCut", QString(39, 'a') + QStringLiteral("😀b"),
-     QString(39, 'a') + QStringLiteral("\u2026"), {}},
+    {"RightToLeftIsolate",
+     QStringLiteral("\u2067"
+                    "03\u2069"),
+     QStringLiteral("\\u206703\\u2069"),
+     {}},
+    {"SurrogatePairAtTheCut", QString(39, 'a') + QStringLiteral("😀b"), QString(39, 'a') + QStringLiteral("\u2026"), {}},
     {"CombiningMarkAtTheCut", QString(39, 'a') + QStringLiteral("e\u0301b"),
      QString(39, 'a') + QStringLiteral("\u2026"), QStringLiteral("e\u2026")},
 };
@@ -410,8 +403,7 @@ namespace {
 // The directory listing, hidden files included.
 QStringList everything_in(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                                  QDir::Name);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 } // namespace
@@ -427,8 +419,7 @@ TEST_P(FramesSignal, CancelsAndEndsByIt)
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // 5001 frames: far more than can be written before the signal arrives.
-    p.start(QStringLiteral(TELLURA_BINARY),
-            {"frames", "--output-dir", folder, "--step", "0.01", "--size", "320x180"});
+    p.start(QStringLiteral(TELLURA_BINARY), {"frames", "--output-dir", folder, "--step", "0.01", "--size", "320x180"});
     ASSERT_TRUE(p.waitForStarted());
     // Waits until the run has written a frame, then signals it.
     const QString first = QDir(folder).filePath("frame-0000.png");
@@ -442,12 +433,10 @@ TEST_P(FramesSignal, CancelsAndEndsByIt)
     EXPECT_EQ(everything_in(dir.path()), QStringList());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FramesSignal, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return std::string(info.param == SIGINT    ? "Interrupt"
-                                                : info.param == SIGTERM ? "Termination"
-                                                                        : "HangUp");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Table, FramesSignal, ::testing::Values(SIGINT, SIGTERM, SIGHUP), [](const ::testing::TestParamInfo<int>& info) {
+        return std::string(info.param == SIGINT ? "Interrupt" : info.param == SIGTERM ? "Termination" : "HangUp");
+    });
 
 struct SizeLimitCase {
     const char* name;
@@ -525,7 +514,9 @@ const AsTypedCase kAsTypedCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, AngleAsTyped, ::testing::ValuesIn(kAsTypedCases),
-                         [](const ::testing::TestParamInfo<AsTypedCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<AsTypedCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct NoneCase {
     const char* name;
@@ -550,7 +541,9 @@ const NoneCase kNoneCases[] = {
     // either way it never meets the ground, however the angle is written.
     {"ExactUniform", {"exact", "--coefficient", "0"}, "0,0.06896551724137931,,,,no,,,"},
     {"ExactUniformBack", {"exact", "--coefficient", "0", "--angle", "180"}, "180,-0.06896551724137931,,,,no,,,"},
-    {"ExactUniformWholeTurns", {"exact", "--coefficient", "0", "--angle", "-540"}, "-540,-0.06896551724137931,,,,no,,,"},
+    {"ExactUniformWholeTurns",
+     {"exact", "--coefficient", "0", "--angle", "-540"},
+     "-540,-0.06896551724137931,,,,no,,,"},
     {"ProfileUp", {"profile", "--angle", "90"}, "90,0,,,no,50.1,yes"},
     {"ProfileDown", {"profile", "--angle", "-90"}, "-90,0,,,no,,no"},
 };

@@ -103,8 +103,8 @@ TEST(Exact, GroundArrivalMatchesTheIntegratedRay)
     struct Case {
         double k, degrees;
     };
-    for (const Case c : {Case{0.25, 0}, Case{0.25, 30}, Case{0.25, -30}, Case{0.1, 80}, Case{-0.1, 60},
-                         Case{0.3, 150}}) {
+    for (const Case c :
+         {Case{0.25, 0}, Case{0.25, 30}, Case{0.25, -30}, Case{0.1, 80}, Case{-0.1, 60}, Case{0.3, 150}}) {
         const auto ray = exact_ray(c.degrees, c.k, kX0, kY0);
         ASSERT_TRUE(ray.reaches_ground) << c.k << " " << c.degrees;
         Ray r = launch(c.degrees, c.k);
@@ -134,11 +134,11 @@ TEST(Exact, WhereTheTracerSeesTheGround)
 
 TEST(Exact, RaysThatNeverReachTheGround)
 {
-    EXPECT_FALSE(exact_ray(0, -0.1, kX0, kY0).reaches_ground);   // bends down
+    EXPECT_FALSE(exact_ray(0, -0.1, kX0, kY0).reaches_ground); // bends down
     EXPECT_FALSE(exact_ray(-45, -0.1, kX0, kY0).reaches_ground);
     EXPECT_FALSE(exact_ray(-90, 0.25, kX0, kY0).reaches_ground); // straight down
     EXPECT_FALSE(exact_ray(-10, 0, kX0, kY0).reaches_ground);
-    EXPECT_FALSE(exact_ray(5, -0.1, kX0, kY0).reaches_ground);  // too shallow to climb out
+    EXPECT_FALSE(exact_ray(5, -0.1, kX0, kY0).reaches_ground); // too shallow to climb out
 }
 
 TEST(Exact, UniformMediumIsStraight)
@@ -226,21 +226,33 @@ TEST_P(ExactNearVertical, DownwardRayTurnsBackOnlyWhenTheSpeedGrowsWithDepth)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ExactNearVertical,
-    ::testing::ValuesIn(std::vector<NearVertical>{
-        {0.25, 1}, {0.25, 1e-3}, {0.25, 1e-6}, {0.25, 1e-9}, {0.25, 1e-10}, {0.25, 1e-11}, {0.25, 1e-12},
-        {0.25, 1e-13}, {-0.1, 1}, {-0.1, 1e-6}, {-0.1, 1e-10}, {-0.1, 1e-11}, {-0.1, 1e-12}, {0.3, 1e-11},
-        {0.1, 1e-11}, {0, 1e-11}}),
-    [](const ::testing::TestParamInfo<NearVertical>& info) {
-        std::string name = "k" + std::to_string(static_cast<int>(std::lround(info.param.k * 100))) + "_1e" +
-                           std::to_string(static_cast<int>(std::lround(std::log10(info.param.from_vertical)))) +
-                           "DegreesFromVertical";
-        for (char& c : name)
-            if (c == '-')
-                c = 'm';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Table, ExactNearVertical,
+                         ::testing::ValuesIn(std::vector<NearVertical>{{0.25, 1},
+                                                                       {0.25, 1e-3},
+                                                                       {0.25, 1e-6},
+                                                                       {0.25, 1e-9},
+                                                                       {0.25, 1e-10},
+                                                                       {0.25, 1e-11},
+                                                                       {0.25, 1e-12},
+                                                                       {0.25, 1e-13},
+                                                                       {-0.1, 1},
+                                                                       {-0.1, 1e-6},
+                                                                       {-0.1, 1e-10},
+                                                                       {-0.1, 1e-11},
+                                                                       {-0.1, 1e-12},
+                                                                       {0.3, 1e-11},
+                                                                       {0.1, 1e-11},
+                                                                       {0, 1e-11}}),
+                         [](const ::testing::TestParamInfo<NearVertical>& info) {
+                             std::string name =
+                                 "k" + std::to_string(static_cast<int>(std::lround(info.param.k * 100))) + "_1e" +
+                                 std::to_string(static_cast<int>(std::lround(std::log10(info.param.from_vertical)))) +
+                                 "DegreesFromVertical";
+                             for (char& c : name)
+                                 if (c == '-')
+                                     c = 'm';
+                             return name;
+                         });
 
 TEST(Exact, StraightUpAndDownAreTheVerticalClosedForm)
 {

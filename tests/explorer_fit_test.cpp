@@ -27,8 +27,8 @@ bool is_control(QWidget* w)
 
 QString name(QWidget* w)
 {
-    return QStringLiteral("%1 \"%2\"").arg(w->metaObject()->className(),
-                                           w->accessibleName().isEmpty() ? w->objectName() : w->accessibleName());
+    return QStringLiteral("%1 \"%2\"")
+        .arg(w->metaObject()->className(), w->accessibleName().isEmpty() ? w->objectName() : w->accessibleName());
 }
 
 } // namespace
@@ -69,10 +69,10 @@ private slots:
         QCoreApplication::processEvents();
         const QRect screen = w->screen()->availableGeometry();
         QVERIFY2(screen.contains(w->frameGeometry()), qPrintable(QStringLiteral("window %1,%2 %3x%4")
-                                                                      .arg(w->frameGeometry().x())
-                                                                      .arg(w->frameGeometry().y())
-                                                                      .arg(w->frameGeometry().width())
-                                                                      .arg(w->frameGeometry().height())));
+                                                                     .arg(w->frameGeometry().x())
+                                                                     .arg(w->frameGeometry().y())
+                                                                     .arg(w->frameGeometry().width())
+                                                                     .arg(w->frameGeometry().height())));
         QSet<QWidget*> checked;
         // The middle of the window, then each dock as its tab brings it forward.
         QList<QDockWidget*> places{nullptr};
@@ -101,14 +101,36 @@ private slots:
             }
         }
         const explorer::ModelsColumn* m = w->models_column;
-        const QList<QWidget*> every{w->scene, w->time_slider, w->start_button, w->back_button, w->play_button,
-                                    w->forward_button, w->end_button, w->speed_box, w->coefficient_slider,
-                                    w->coefficient_spin, w->angle_spin, w->show_layered, w->show_exact, w->show_fan,
-                                    w->show_ray, w->frame_step, w->save_frames_button, w->language_box,
-                                    w->help_button, m->thickness_slider, m->thickness_spin, m->show_refracted,
-                                    m->show_probe, m->travel_times->show_exact, m->travel_times->show_refracted,
-                                    m->travel_times->show_straight, m->travel_times->reduced,
-                                    m->travel_times->reduce_speed_box, m->travel_times->graph, m->speed_depth->graph};
+        const QList<QWidget*> every{w->scene,
+                                    w->time_slider,
+                                    w->start_button,
+                                    w->back_button,
+                                    w->play_button,
+                                    w->forward_button,
+                                    w->end_button,
+                                    w->speed_box,
+                                    w->coefficient_slider,
+                                    w->coefficient_spin,
+                                    w->angle_spin,
+                                    w->show_layered,
+                                    w->show_exact,
+                                    w->show_fan,
+                                    w->show_ray,
+                                    w->frame_step,
+                                    w->save_frames_button,
+                                    w->language_box,
+                                    w->help_button,
+                                    m->thickness_slider,
+                                    m->thickness_spin,
+                                    m->show_refracted,
+                                    m->show_probe,
+                                    m->travel_times->show_exact,
+                                    m->travel_times->show_refracted,
+                                    m->travel_times->show_straight,
+                                    m->travel_times->reduced,
+                                    m->travel_times->reduce_speed_box,
+                                    m->travel_times->graph,
+                                    m->speed_depth->graph};
         for (QWidget* c : every)
             QVERIFY2(checked.contains(c), qPrintable(name(c) + " was never on the screen"));
         // No label is cut: a label that cannot wrap gets the width its text needs.

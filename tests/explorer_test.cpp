@@ -116,9 +116,9 @@ private slots:
         QVERIFY(w->tip().emerged);
         QVERIFY(std::fabs(w->model().ray().emergence_time() - ray.travel_time) < 1e-9);
         QVERIFY(std::fabs(w->tip().x - ray.ground_x) < 1e-9 * std::max(1.0, std::fabs(ray.ground_x)));
-        const QString expected = QStringLiteral("Reached the ground at x = %1 at t = %2")
-                                     .arg(QLocale::c().toString(ray.ground_x, 'f', 2),
-                                          QLocale::c().toString(ray.travel_time, 'f', 3));
+        const QString expected =
+            QStringLiteral("Reached the ground at x = %1 at t = %2")
+                .arg(QLocale::c().toString(ray.ground_x, 'f', 2), QLocale::c().toString(ray.travel_time, 'f', 3));
         QVERIFY2(w->readout->text().contains(expected), qPrintable(w->readout->text()));
         if (!shown.isEmpty())
             QVERIFY(expected.endsWith(shown));
@@ -207,11 +207,11 @@ private slots:
             ++asked;
             return std::nullopt;
         });
-        const QList<QWidget*> order{w->scene,          w->time_slider,  w->start_button,   w->back_button,
-                                    w->play_button,    w->forward_button, w->end_button,   w->speed_box,
-                                    w->coefficient_slider, w->coefficient_spin, w->angle_spin, w->show_layered,
-                                    w->show_exact,     w->show_fan,     w->show_ray,       w->frame_step,
-                                    w->save_frames_button, w->language_box, w->help_button};
+        const QList<QWidget*> order{
+            w->scene,          w->time_slider,        w->start_button, w->back_button,        w->play_button,
+            w->forward_button, w->end_button,         w->speed_box,    w->coefficient_slider, w->coefficient_spin,
+            w->angle_spin,     w->show_layered,       w->show_exact,   w->show_fan,           w->show_ray,
+            w->frame_step,     w->save_frames_button, w->language_box, w->help_button};
         for (QWidget* c : order)
             QVERIFY2(!c->accessibleName().isEmpty(), c->metaObject()->className());
         QVERIFY(!w->scene->accessibleDescription().isEmpty());
@@ -237,7 +237,8 @@ private slots:
         key(w->scene, Qt::Key_Up);
         QVERIFY(w->view().centre_y > cy);
         key(w->scene, Qt::Key_0);
-        QCOMPARE(w->view().pixels_per_unit, w->model().fit(1.0, w->shown(), w->scene->width(), w->scene->height()).pixels_per_unit);
+        QCOMPARE(w->view().pixels_per_unit,
+                 w->model().fit(1.0, w->shown(), w->scene->width(), w->scene->height()).pixels_per_unit);
         QCOMPARE(w->time(), 1.0);
 
         tab(w->time_slider);
@@ -328,7 +329,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         QTest::keyClick(w.get(), Qt::Key_F1);
         QVERIFY(w->help_dialog()->isVisible());
-        QVERIFY(w->help_dialog()->findChild<QTextBrowser*>(QStringLiteral("help_keys"))->toPlainText().contains("Space"));
+        QVERIFY(
+            w->help_dialog()->findChild<QTextBrowser*>(QStringLiteral("help_keys"))->toPlainText().contains("Space"));
         w->help_dialog()->close();
     }
 
@@ -370,8 +372,8 @@ private slots:
         env.remove("DISPLAY");
         env.remove("QT_QPA_PLATFORM");
         p.setProcessEnvironment(env);
-        p.start(TELLURA_BINARY, {"frames", "--output-dir", out, "--coefficient", "10", "--angle", "20", "--size",
-                                 "320x240"});
+        p.start(TELLURA_BINARY,
+                {"frames", "--output-dir", out, "--coefficient", "10", "--angle", "20", "--size", "320x240"});
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitCode(), 0);
         QCOMPARE(p.readAllStandardError(), QByteArray()); // not a terminal: no progress
@@ -384,8 +386,7 @@ private slots:
         model.set(10, 20);
         surface::RasterSurface picture(320, 240);
         const seism1::ExploreShown shown;
-        model.draw(picture, 0, shown, model.fit(0, shown, 320, 240), 320, 240,
-                   frames::time_caption(0).toStdString());
+        model.draw(picture, 0, shown, model.fit(0, shown, 320, 240), 320, 240, frames::time_caption(0).toStdString());
         const QImage first(QDir(out).filePath("frame-0000.png"));
         QCOMPARE(first.convertToFormat(QImage::Format_RGB32), picture.image().convertToFormat(QImage::Format_RGB32));
         const QImage last(QDir(out).filePath("frame-0050.png"));
@@ -397,12 +398,14 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("says");
         QTest::newRow("no folder") << QStringList{"frames"} << "--output-dir";
-        QTest::newRow("coefficient") << QStringList{"frames", "--output-dir", "@", "--coefficient", "31"} << "--coefficient";
+        QTest::newRow("coefficient") << QStringList{"frames", "--output-dir", "@", "--coefficient", "31"}
+                                     << "--coefficient";
         QTest::newRow("angle") << QStringList{"frames", "--output-dir", "@", "--angle", "x"} << "--angle";
         QTest::newRow("step") << QStringList{"frames", "--output-dir", "@", "--step", "0"} << "--step";
         QTest::newRow("size") << QStringList{"frames", "--output-dir", "@", "--size", "10x10"} << "--size";
         QTest::newRow("unknown") << QStringList{"frames", "--output-dir", "@", "--scale", "3"} << "--scale";
-        QTest::newRow("twice") << QStringList{"frames", "--output-dir", "@", "--step", "1", "--step", "2"} << "more than once";
+        QTest::newRow("twice") << QStringList{"frames", "--output-dir", "@", "--step", "1", "--step", "2"}
+                               << "more than once";
         QTest::newRow("explore option") << QStringList{"explore", "--step", "1"} << "--step";
         QTest::newRow("full folder") << QStringList{"frames", "--output-dir", "FULL"} << "already holds files";
     }
@@ -458,7 +461,8 @@ private slots:
         QVERIFY(s->explore_button->y() >= s->exact_fronts->geometry().bottom());
         for (QWidget* other : s->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (other != s->explore_button && other != s->pictura && other->isVisible())
-                QVERIFY2(!other->geometry().intersects(s->explore_button->geometry()), other->metaObject()->className());
+                QVERIFY2(!other->geometry().intersects(s->explore_button->geometry()),
+                         other->metaObject()->className());
         QVERIFY(s->geometry().contains(s->explore_button->geometry().translated(s->geometry().topLeft())));
         QVERIFY(s->explore_button->x() >= s->pictura->geometry().right());
 

@@ -29,8 +29,7 @@ struct SmallJob {
 
 QStringList everything_in(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                                  QDir::Name);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 } // namespace
@@ -64,9 +63,8 @@ TEST_P(SecondRun, IntoTheSameFolderIsRefused)
     EXPECT_FALSE(refused.message.isEmpty());
     EXPECT_EQ(refused.message.count(QLatin1Char('\n')), 0);
     // The first run's six frames and nothing else.
-    EXPECT_EQ(everything_in(folder),
-              QStringList({"frame-0000.png", "frame-0001.png", "frame-0002.png", "frame-0003.png", "frame-0004.png",
-                           "frame-0005.png"}));
+    EXPECT_EQ(everything_in(folder), QStringList({"frame-0000.png", "frame-0001.png", "frame-0002.png",
+                                                  "frame-0003.png", "frame-0004.png", "frame-0005.png"}));
 }
 
 // Before the first run wrote anything (when the folder still looks empty),

@@ -73,8 +73,8 @@ std::uint64_t rays_digest(CaseDigests* cases = nullptr)
         sim.speed_coef = seism1::Simulation::coefficient_from_scroll(coefficient);
         sim.run_simulation();
         Fnv own;
-        for (double angle : {0.0, 30.0, -30.0, 89.0, -89.0, 90.0, -90.0, 45.5, -12.25, 120.0, -150.0, 400.0, 1.0,
-                             -1.0, 60.0, -75.0}) {
+        for (double angle :
+             {0.0, 30.0, -30.0, 89.0, -89.0, 90.0, -90.0, 45.5, -12.25, 120.0, -150.0, 400.0, 1.0, -1.0, 60.0, -75.0}) {
             sim.launch_at_angle(angle);
             for (const auto& e : sim.last_trace()) {
                 for (Fnv* d : {&f, &own}) {

@@ -73,8 +73,8 @@ TEST(GroundText, RefusesWhatIsNoGround)
     };
     const Case cases[] = {
         {"", Problem::Syntax, 1},
-        {"5:30", Problem::Syntax, 1},     // the half-space has no thickness
-        {"5/8", Problem::Syntax, 1},      // a layer above it needs one
+        {"5:30", Problem::Syntax, 1}, // the half-space has no thickness
+        {"5/8", Problem::Syntax, 1},  // a layer above it needs one
         {"5:30/8/", Problem::Syntax, 2},
         {"5,1,2:3/8", Problem::Syntax, 1},
         {"5:x/8", Problem::Syntax, 1},

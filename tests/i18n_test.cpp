@@ -49,7 +49,6 @@ QString accessible_text(QWidget* w, QAccessible::Text which)
 
 QColor colour(surface::Colour c) { return QColor(c.r, c.g, c.b); }
 
-
 } // namespace
 
 class I18nTest : public QObject {
@@ -76,32 +75,50 @@ private slots:
         QTest::addColumn<QString>("what");
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("greek");
-        QTest::newRow("intro title") << "intro title" << "waves due to a source located deep under the ground"
+        QTest::newRow("intro title") << "intro title"
+                                     << "waves due to a source located deep under the ground"
                                      << "κύματα από πηγή που βρίσκεται βαθιά κάτω από το έδαφος";
-        QTest::newRow("intro button") << "intro button" << "To see the answer  press the button"
+        QTest::newRow("intro button") << "intro button"
+                                      << "To see the answer  press the button"
                                       << "Για να δείτε την απάντηση πατήστε το κουμπί";
-        QTest::newRow("initial direction") << "initial direction" << "Initial direction "
+        QTest::newRow("initial direction") << "initial direction"
+                                           << "Initial direction "
                                            << "Αρχική διεύθυνση ";
-        QTest::newRow("source") << "source" << "Weve Source" << "Πηγή κυμάτων";
-        QTest::newRow("explanation start") << "explanation start" << "In this Software are presented"
+        QTest::newRow("source") << "source"
+                                << "Weve Source"
+                                << "Πηγή κυμάτων";
+        QTest::newRow("explanation start") << "explanation start"
+                                           << "In this Software are presented"
                                            << "Σε αυτό το λογισμικό παρουσιάζονται";
-        QTest::newRow("credit") << "credit" << "By the Tellura developers. Write to us on the project's issue tracker."
+        QTest::newRow("credit") << "credit"
+                                << "By the Tellura developers. Write to us on the project's issue tracker."
                                 << "Από τους δημιουργούς του Tellura. Γράψτε μας στο σύστημα αναφορών του έργου.";
         QTest::newRow("simulation title") << "simulation title"
                                           << "refraction in a gradually changing index of refraction"
                                           << "διάθλαση σε δείκτη διάθλασης που μεταβάλλεται βαθμιαία";
-        QTest::newRow("end") << "end" << "END" << "ΤΕΛΟΣ";
-        QTest::newRow("angle button") << "angle button" << "GIVE A NEW VALUE FOR ANGLE"
+        QTest::newRow("end") << "end"
+                             << "END"
+                             << "ΤΕΛΟΣ";
+        QTest::newRow("angle button") << "angle button"
+                                      << "GIVE A NEW VALUE FOR ANGLE"
                                       << "ΔΩΣΤΕ ΝΕΑ ΤΙΜΗ ΓΙΑ ΤΗ ΓΩΝΙΑ";
-        QTest::newRow("coefficient label") << "coefficient label" << "coefficient for change of speed=0.25"
+        QTest::newRow("coefficient label") << "coefficient label"
+                                           << "coefficient for change of speed=0.25"
                                            << "συντελεστής μεταβολής ταχύτητας=0,25";
-        QTest::newRow("scale label on load") << "scale label on load" << "ScaleΧ 1" << "Κλίμακα Χ 1";
-        QTest::newRow("scale label after a change") << "scale label after a change" << "κλίμακα Χ 2"
+        QTest::newRow("scale label on load") << "scale label on load"
+                                             << "ScaleΧ 1"
+                                             << "Κλίμακα Χ 1";
+        QTest::newRow("scale label after a change") << "scale label after a change"
+                                                    << "κλίμακα Χ 2"
                                                     << "κλίμακα Χ 2";
-        QTest::newRow("tick box") << "tick box" << "exact wave fronts" << "ακριβή μέτωπα κύματος";
-        QTest::newRow("readout") << "readout" << "Exact ray at 0.00°\np = cos a / c0 = 0.03700\ncircle: centre"
+        QTest::newRow("tick box") << "tick box"
+                                  << "exact wave fronts"
+                                  << "ακριβή μέτωπα κύματος";
+        QTest::newRow("readout") << "readout"
+                                 << "Exact ray at 0.00°\np = cos a / c0 = 0.03700\ncircle: centre"
                                  << "Ακριβής ακτίνα στις 0,00°\np = cos a / c0 = 0,03700\nκύκλος: κέντρο x =";
-        QTest::newRow("picture name") << "picture name" << "Picture of the wave fronts and the ray"
+        QTest::newRow("picture name") << "picture name"
+                                      << "Picture of the wave fronts and the ray"
                                       << "Εικόνα των μετώπων κύματος και της ακτίνας";
         QTest::newRow("picture description") << "picture description"
                                              << "Wave fronts from a source under the ground, speed coefficient 0.25, "
@@ -110,15 +127,32 @@ private slots:
                                              << "Μέτωπα κύματος από πηγή κάτω από το έδαφος, συντελεστής ταχύτητας "
                                                 "0,25, κλίμακα 1,00. Η τελευταία ακτίνα φεύγει από την πηγή με "
                                                 "γωνία 0,00° και συναντά το έδαφος στο x = ";
-        QTest::newRow("angle label in the picture") << "angle label" << "Angle= " << "Γωνία= ";
-        QTest::newRow("explore button") << "explore button" << "EXPLORE IN TIME" << "ΕΞΕΡΕΥΝΗΣΗ ΣΤΟΝ ΧΡΟΝΟ";
-        QTest::newRow("explorer title") << "explorer title" << "Explore in time" << "Εξερεύνηση στον χρόνο";
-        QTest::newRow("explorer play button") << "explorer play button" << "\u25B6 Play" << "\u25B6 Αναπαραγωγή";
-        QTest::newRow("explorer speed") << "explorer speed" << "0.25\u00D7" << "0,25\u00D7";
-        QTest::newRow("explorer coefficient box") << "explorer coefficient box" << "0.25" << "0,25";
-        QTest::newRow("explorer time") << "explorer time" << "t = 3.00" << "t = 3,00";
-        QTest::newRow("explorer time label") << "explorer time label" << "Time t = 3.00" << "Χρόνος t = 3,00";
-        QTest::newRow("explorer readout") << "explorer readout" << "Time t = 3.00\nRay tip at x = "
+        QTest::newRow("angle label in the picture") << "angle label"
+                                                    << "Angle= "
+                                                    << "Γωνία= ";
+        QTest::newRow("explore button") << "explore button"
+                                        << "EXPLORE IN TIME"
+                                        << "ΕΞΕΡΕΥΝΗΣΗ ΣΤΟΝ ΧΡΟΝΟ";
+        QTest::newRow("explorer title") << "explorer title"
+                                        << "Explore in time"
+                                        << "Εξερεύνηση στον χρόνο";
+        QTest::newRow("explorer play button") << "explorer play button"
+                                              << "\u25B6 Play"
+                                              << "\u25B6 Αναπαραγωγή";
+        QTest::newRow("explorer speed") << "explorer speed"
+                                        << "0.25\u00D7"
+                                        << "0,25\u00D7";
+        QTest::newRow("explorer coefficient box") << "explorer coefficient box"
+                                                  << "0.25"
+                                                  << "0,25";
+        QTest::newRow("explorer time") << "explorer time"
+                                       << "t = 3.00"
+                                       << "t = 3,00";
+        QTest::newRow("explorer time label") << "explorer time label"
+                                             << "Time t = 3.00"
+                                             << "Χρόνος t = 3,00";
+        QTest::newRow("explorer readout") << "explorer readout"
+                                          << "Time t = 3.00\nRay tip at x = "
                                           << "Χρόνος t = 3,00\nΆκρο της ακτίνας στο x = ";
         QTest::newRow("explorer scene description")
             << "explorer scene description"
@@ -126,9 +160,14 @@ private slots:
                "at 0.0°. The layered fronts of the run up to step 3"
             << "Μέτωπα κύματος από πηγή κάτω από το έδαφος τη στιγμή t = 3,00 από τα 50, συντελεστής ταχύτητας "
                "0,25, ακτίνα που φεύγει με γωνία 0,0°. Τα στρωματικά μέτωπα της εκτέλεσης ως το βήμα 3";
-        QTest::newRow("explorer check box") << "explorer check box" << "E&xact front" << "Α&κριβές μέτωπο";
-        QTest::newRow("explorer language") << "explorer language" << "Language" << "Γλώσσα";
-        QTest::newRow("explorer travel-time graph") << "explorer travel-time graph" << "Travel-time graph"
+        QTest::newRow("explorer check box") << "explorer check box"
+                                            << "E&xact front"
+                                            << "Α&κριβές μέτωπο";
+        QTest::newRow("explorer language") << "explorer language"
+                                           << "Language"
+                                           << "Γλώσσα";
+        QTest::newRow("explorer travel-time graph") << "explorer travel-time graph"
+                                                    << "Travel-time graph"
                                                     << "Γράφημα χρόνων διαδρομής";
         QTest::newRow("explorer travel-time summary")
             << "explorer travel-time summary"
@@ -136,14 +175,18 @@ private slots:
                "Straight-ray fronts"
             << "Χρόνος άφιξης συναρτήσει της απόστασης κατά μήκος του εδάφους από x = -100 έως 100· καμπύλες: "
                "Ακριβής, Διαθλώμενα στρώματα, Μέτωπα ευθύγραμμων ακτίνων";
-        QTest::newRow("explorer reduced time") << "explorer reduced time" << "Reduced time" << "Ανηγμένος χρόνος";
-        QTest::newRow("explorer speed-depth graph") << "explorer speed-depth graph" << "Speed-depth graph"
+        QTest::newRow("explorer reduced time") << "explorer reduced time"
+                                               << "Reduced time"
+                                               << "Ανηγμένος χρόνος";
+        QTest::newRow("explorer speed-depth graph") << "explorer speed-depth graph"
+                                                    << "Speed-depth graph"
                                                     << "Γράφημα ταχύτητας-βάθους";
         QTest::newRow("explorer speed-depth summary")
             << "explorer speed-depth summary"
             << "Speed against depth: the smooth law from 14.50 at the ground to "
             << "Ταχύτητα συναρτήσει του βάθους: ο συνεχής νόμος από 14,50 στο έδαφος έως ";
-        QTest::newRow("explorer layer thickness") << "explorer layer thickness" << "Layer t&hickness (0.01 to 10)"
+        QTest::newRow("explorer layer thickness") << "explorer layer thickness"
+                                                  << "Layer t&hickness (0.01 to 10)"
                                                   << "&Πάχος στρώματος (0,01 έως 10)";
         QTest::newRow("explorer probe readout") << "explorer probe readout"
                                                 << "Turn the probe on, or press [ or ], to read the ray at a point."
@@ -170,48 +213,76 @@ private slots:
         }
         auto shown = [&]() -> QString {
             Eisagogi* intro = p.program.eisagogi();
-            if (what == "intro title") return intro->windowTitle();
-            if (what == "intro button") return intro->Command1->text();
-            if (what == "initial direction") return intro->Label3->text();
-            if (what == "source") return intro->Label2->text();
-            if (what == "explanation start") return intro->Label1->text();
-            if (what == "credit") return intro->Label4->text();
-            if (what == "simulation title") return second->windowTitle();
-            if (what == "end") return second->Command1->text();
-            if (what == "angle button") return second->xana->text();
-            if (what == "coefficient label") return second->Label2->text();
-            if (what.startsWith("scale label")) return second->Label1->text();
-            if (what == "tick box") return second->exact_fronts->text();
-            if (what == "readout") return second->exact_readout->text();
-            if (what == "picture name") return accessible_text(second->pictura, QAccessible::Name);
+            if (what == "intro title")
+                return intro->windowTitle();
+            if (what == "intro button")
+                return intro->Command1->text();
+            if (what == "initial direction")
+                return intro->Label3->text();
+            if (what == "source")
+                return intro->Label2->text();
+            if (what == "explanation start")
+                return intro->Label1->text();
+            if (what == "credit")
+                return intro->Label4->text();
+            if (what == "simulation title")
+                return second->windowTitle();
+            if (what == "end")
+                return second->Command1->text();
+            if (what == "angle button")
+                return second->xana->text();
+            if (what == "coefficient label")
+                return second->Label2->text();
+            if (what.startsWith("scale label"))
+                return second->Label1->text();
+            if (what == "tick box")
+                return second->exact_fronts->text();
+            if (what == "readout")
+                return second->exact_readout->text();
+            if (what == "picture name")
+                return accessible_text(second->pictura, QAccessible::Name);
             if (what == "picture description")
                 return accessible_text(second->pictura, QAccessible::Description);
-            if (what == "angle label") return QString::fromStdString(p.program.simulation().angle_label);
-            if (what == "explore button") return second->explore_button->text();
-            if (what == "explorer title") return x->windowTitle();
-            if (what == "explorer play button") return x->play_button->text();
-            if (what == "explorer speed") return x->speed_box->itemText(0);
-            if (what == "explorer coefficient box") return x->coefficient_spin->text();
-            if (what == "explorer time") return x->caption(x->time());
-            if (what == "explorer time label") return accessible_text(x->time_slider, QAccessible::Name) + " " +
-                                                     x->findChild<QLabel*>(QStringLiteral("time_label"))->text();
-            if (what == "explorer readout") return x->readout->text();
-            if (what == "explorer scene description") return accessible_text(x->scene, QAccessible::Description);
-            if (what == "explorer check box") return x->show_exact->text();
-            if (what == "explorer language") return x->language_box->accessibleName();
+            if (what == "angle label")
+                return QString::fromStdString(p.program.simulation().angle_label);
+            if (what == "explore button")
+                return second->explore_button->text();
+            if (what == "explorer title")
+                return x->windowTitle();
+            if (what == "explorer play button")
+                return x->play_button->text();
+            if (what == "explorer speed")
+                return x->speed_box->itemText(0);
+            if (what == "explorer coefficient box")
+                return x->coefficient_spin->text();
+            if (what == "explorer time")
+                return x->caption(x->time());
+            if (what == "explorer time label")
+                return accessible_text(x->time_slider, QAccessible::Name) + " " +
+                       x->findChild<QLabel*>(QStringLiteral("time_label"))->text();
+            if (what == "explorer readout")
+                return x->readout->text();
+            if (what == "explorer scene description")
+                return accessible_text(x->scene, QAccessible::Description);
+            if (what == "explorer check box")
+                return x->show_exact->text();
+            if (what == "explorer language")
+                return x->language_box->accessibleName();
             explorer::ModelsColumn* column = x ? x->models_column : nullptr;
             if (what == "explorer travel-time graph")
                 return accessible_text(column->travel_times->graph, QAccessible::Name);
             if (what == "explorer travel-time summary")
                 return accessible_text(column->travel_times->graph, QAccessible::Description);
-            if (what == "explorer reduced time") return column->travel_times->reduced->text();
+            if (what == "explorer reduced time")
+                return column->travel_times->reduced->text();
             if (what == "explorer speed-depth graph")
                 return accessible_text(column->speed_depth->graph, QAccessible::Name);
             if (what == "explorer speed-depth summary")
                 return accessible_text(column->speed_depth->graph, QAccessible::Description);
             if (what == "explorer layer thickness")
                 return column->findChild<QLabel*>(QStringLiteral("thickness_label"))->text();
-            if (what == "explorer probe readout") return column->probe_readout->text();
+            if (what == "explorer probe readout")
+                return column->probe_readout->text();
             return QStringLiteral("no such text");
         };
         // Long texts are compared by their start.
@@ -317,14 +388,22 @@ private slots:
         QTest::addColumn<int>("scale");
         QTest::addColumn<QString>("coefficient_shown");
         QTest::addColumn<QString>("scale_shown");
-        QTest::newRow("en -10, 1") << Language::English << -10 << 1 << "-0.10" << "0";
-        QTest::newRow("en -5, 31") << Language::English << -5 << 31 << "-0.05" << "2";
-        QTest::newRow("en 0, 100") << Language::English << 0 << 100 << "0.00" << "5";
-        QTest::newRow("en 30, 11") << Language::English << 30 << 11 << "0.30" << "1";
-        QTest::newRow("el -10, 1") << Language::Greek << -10 << 1 << "-0,10" << "0";
-        QTest::newRow("el -5, 31") << Language::Greek << -5 << 31 << "-0,05" << "2";
-        QTest::newRow("el 0, 100") << Language::Greek << 0 << 100 << "0,00" << "5";
-        QTest::newRow("el 30, 11") << Language::Greek << 30 << 11 << "0,30" << "1";
+        QTest::newRow("en -10, 1") << Language::English << -10 << 1 << "-0.10"
+                                   << "0";
+        QTest::newRow("en -5, 31") << Language::English << -5 << 31 << "-0.05"
+                                   << "2";
+        QTest::newRow("en 0, 100") << Language::English << 0 << 100 << "0.00"
+                                   << "5";
+        QTest::newRow("en 30, 11") << Language::English << 30 << 11 << "0.30"
+                                   << "1";
+        QTest::newRow("el -10, 1") << Language::Greek << -10 << 1 << "-0,10"
+                                   << "0";
+        QTest::newRow("el -5, 31") << Language::Greek << -5 << 31 << "-0,05"
+                                   << "2";
+        QTest::newRow("el 0, 100") << Language::Greek << 0 << 100 << "0,00"
+                                   << "5";
+        QTest::newRow("el 30, 11") << Language::Greek << 30 << 11 << "0,30"
+                                   << "1";
     }
     void labelNumbers()
     {
@@ -403,8 +482,8 @@ private slots:
                 if (qobject_cast<screens::FocusRing*>(control))
                     continue; // drawn decoration, not content
                 const bool interactive = control->focusPolicy() != Qt::NoFocus;
-                const bool readout = control == w->pictura || control == w->exact_readout ||
-                                     control == w->Label1 || control == w->Label2;
+                const bool readout = control == w->pictura || control == w->exact_readout || control == w->Label1 ||
+                                     control == w->Label2;
                 if (!interactive && !readout)
                     continue;
                 ++checked;
@@ -473,7 +552,8 @@ private slots:
         auto description = [&] { return accessible_text(x->scene, QAccessible::Description); };
         auto readout = [&] { return accessible_text(x->readout, QAccessible::Description); };
         QVERIFY2(description().contains(QStringLiteral("at t = 0.00 of 50")), qPrintable(description()));
-        QVERIFY2(description().contains(QStringLiteral("tip is at x = -50.00, depth 50.10")), qPrintable(description()));
+        QVERIFY2(description().contains(QStringLiteral("tip is at x = -50.00, depth 50.10")),
+                 qPrintable(description()));
         QVERIFY2(readout().startsWith(QStringLiteral("Time t = 0.00; ")), qPrintable(readout()));
         const QString at_start = description(), readout_at_start = readout();
         x->play();
@@ -540,9 +620,10 @@ private slots:
         }
         x->pause();
         QCOMPARE(travel() + profile(), at_start);
-        QVERIFY2(errors().startsWith(QStringLiteral("Largest distance from the exact front at t = %1:")
-                                         .arg(i18n::decimal(x->time(), 2))),
-                 qPrintable(errors()));
+        QVERIFY2(
+            errors().startsWith(
+                QStringLiteral("Largest distance from the exact front at t = %1:").arg(i18n::decimal(x->time(), 2))),
+            qPrintable(errors()));
     }
 
     // Tab visits every control in the designed focus order, keys work them.
@@ -553,7 +634,7 @@ private slots:
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
         w->pictura->setFocus(Qt::OtherFocusReason);
-        const QList<QWidget*> order{w->xana,      w->apomakrinsi,  w->Command1,      w->kymatosyn,
+        const QList<QWidget*> order{w->xana,         w->apomakrinsi,    w->Command1, w->kymatosyn,
                                     w->exact_fronts, w->explore_button, w->pictura};
         for (QWidget* next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -621,14 +702,19 @@ private slots:
         // band under the ground, text 4.5:1.
         using namespace seism1;
         const QColor sky = colour(kExploreSky), ground = colour(kExploreGround), band = colour(kExploreShadow);
-        const std::pair<const char*, surface::Colour> lines[] = {
-            {"ground line", kExploreGroundLine},     {"older fronts", kExploreOldFront},
-            {"latest front", kExploreFront},         {"front points", kExploreFrontDot},
-            {"launched ray", kExploreRay},           {"ray tip", kExploreTip},
-            {"source", kExploreSource},              {"exact fronts", kExactColour},
-            {"exact rays of the fan", kExploreFanExact}, {"refracted layers' front", kExploreRefracted},
-            {"turning depth", kExploreTurning},      {"probe's path", kExploreProbePath},
-            {"probe's ring and front", kExploreProbe}};
+        const std::pair<const char*, surface::Colour> lines[] = {{"ground line", kExploreGroundLine},
+                                                                 {"older fronts", kExploreOldFront},
+                                                                 {"latest front", kExploreFront},
+                                                                 {"front points", kExploreFrontDot},
+                                                                 {"launched ray", kExploreRay},
+                                                                 {"ray tip", kExploreTip},
+                                                                 {"source", kExploreSource},
+                                                                 {"exact fronts", kExactColour},
+                                                                 {"exact rays of the fan", kExploreFanExact},
+                                                                 {"refracted layers' front", kExploreRefracted},
+                                                                 {"turning depth", kExploreTurning},
+                                                                 {"probe's path", kExploreProbePath},
+                                                                 {"probe's ring and front", kExploreProbe}};
         for (const auto& [name, c] : lines) {
             QTest::addRow("explorer %s on the sky", name) << colour(c) << sky << 3.0;
             QTest::addRow("explorer %s on the ground", name) << colour(c) << ground << 3.0;
@@ -645,8 +731,8 @@ private slots:
         // The graphs: every use the panels list (lines and text on the white
         // panel and on its shaded shadow zones)...
         for (const models::ColourUse& use : models::panel_colour_uses())
-            QTest::addRow("graph: %s", use.what) << colour(use.colour) << colour(use.background)
-                                                << (use.text ? 4.5 : 3.0);
+            QTest::addRow("graph: %s", use.what)
+                << colour(use.colour) << colour(use.background) << (use.text ? 4.5 : 3.0);
         // ... and, on the window's own background, the line samples of the
         // travel-time check boxes and the red refusals under the controls.
         const QColor window = QApplication::palette().color(QPalette::Window);

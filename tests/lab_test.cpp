@@ -29,10 +29,7 @@ LabWindow* open_lab()
     return w;
 }
 
-std::vector<ground::Layer> layers_of(const char* spec)
-{
-    return ground::parse_ground(spec).ground->layers();
-}
+std::vector<ground::Layer> layers_of(const char* spec) { return ground::parse_ground(spec).ground->layers(); }
 
 } // namespace
 
@@ -142,12 +139,18 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("says");
-        QTest::newRow("not a number") << 0 << 1 << "fast" << "not a number";
-        QTest::newRow("empty") << 0 << 0 << "  " << "empty";
-        QTest::newRow("speed zero") << 1 << 1 << "0" << "Layer 2";
-        QTest::newRow("thickness negative") << 0 << 0 << "-3" << "thickness";
-        QTest::newRow("speed falls to zero") << 0 << 2 << "-0.5" << "before its base";
-        QTest::newRow("not finite") << 0 << 1 << "1e999" << "not a number";
+        QTest::newRow("not a number") << 0 << 1 << "fast"
+                                      << "not a number";
+        QTest::newRow("empty") << 0 << 0 << "  "
+                               << "empty";
+        QTest::newRow("speed zero") << 1 << 1 << "0"
+                                    << "Layer 2";
+        QTest::newRow("thickness negative") << 0 << 0 << "-3"
+                                            << "thickness";
+        QTest::newRow("speed falls to zero") << 0 << 2 << "-0.5"
+                                             << "before its base";
+        QTest::newRow("not finite") << 0 << 1 << "1e999"
+                                    << "not a number";
     }
     void badValuesAreRefusedAndNothingChanges()
     {

@@ -31,12 +31,20 @@ Lesson full_lesson()
     l.title = QStringLiteral("Γιατί \"λυγίζουν\" οι ακτίνες \\ \t\x01");
     l.instructions = QStringLiteral("Line one\nLine two: ×, é, 😀");
     l.hidden = {QStringLiteral("ray"), QStringLiteral("ground")};
-    Question point{Kind::Point, QStringLiteral("Where?"), QStringLiteral("simulation"), {}, Answer{{{-12.345678901234567, 0}}, 0},
+    Question point{Kind::Point,
+                   QStringLiteral("Where?"),
+                   QStringLiteral("simulation"),
+                   {},
+                   Answer{{{-12.345678901234567, 0}}, 0},
                    Answer{{{-10, 0.1}}, 0}};
-    Question curve{Kind::Curve, QStringLiteral("Sketch"), QStringLiteral("traveltimes"), QStringLiteral("s"),
-                   Answer{{{-100, 7.25}, {0, 1e-300}, {100, 7.25}}, 0}, std::nullopt};
-    Question number{Kind::Number, QStringLiteral("How deep?"), {}, QStringLiteral("km"), Answer{{}, 29.999999999999996},
-                    Answer{{}, 31}};
+    Question curve{Kind::Curve,
+                   QStringLiteral("Sketch"),
+                   QStringLiteral("traveltimes"),
+                   QStringLiteral("s"),
+                   Answer{{{-100, 7.25}, {0, 1e-300}, {100, 7.25}}, 0},
+                   std::nullopt};
+    Question number{Kind::Number,         QStringLiteral("How deep?"),    {},
+                    QStringLiteral("km"), Answer{{}, 29.999999999999996}, Answer{{}, 31}};
     l.questions = {point, curve, number};
     l.simulation = lessons::SimulationState{-10, 100, {-30, 12.5, 0.1, 0, 1e-7, 5e307}, true};
     lessons::ExplorerState e;
@@ -130,8 +138,9 @@ TEST(LessonFile, BadFilesAreRefusedWithOneLineThatSaysWhy)
          "simulation.coefficient: 31 is out of range; expected a whole number from -10 to 30"},
         {"coefficient a fraction", R"({"format": 1, "simulation": {"coefficient": 2.5}})",
          "simulation.coefficient: 2.5 is out of range"},
-        {"scale zero", R"({"format": 1, "simulation": {"scale": 0}})", "simulation.scale: 0 is out of range; expected "
-                                                                         "a whole number from 1 to 100"},
+        {"scale zero", R"({"format": 1, "simulation": {"scale": 0}})",
+         "simulation.scale: 0 is out of range; expected "
+         "a whole number from 1 to 100"},
         {"angle text", R"({"format": 1, "simulation": {"angles": [10, "x"]}})",
          "simulation.angles[1]: a text is not a number"},
         {"explorer time", R"({"format": 1, "explorer": {"t": 51}})",
@@ -223,8 +232,13 @@ TEST(Grading, EachKindMeasuresItsOwnDistance)
         {"point", Kind::Point, {{3, 0}}, {{0, 4}}, 0, 0, 5},
         {"number", Kind::Number, {}, {}, 30, 27.5, 2.5},
         {"curve between points", Kind::Curve, {{0, 0}, {10, 10}}, {{0, 1}, {5, 5}, {10, 10}}, 0, 0, 1},
-        {"curve answer's point between the truth's", Kind::Curve, {{0, 0}, {10, 10}}, {{0, 0}, {5, 8}, {10, 10}}, 0,
-         0, 3},
+        {"curve answer's point between the truth's",
+         Kind::Curve,
+         {{0, 0}, {10, 10}},
+         {{0, 0}, {5, 8}, {10, 10}},
+         0,
+         0,
+         3},
         {"curves apart", Kind::Curve, {{0, 0}, {1, 1}}, {{2, 0}, {3, 1}}, 0, 0, std::nullopt},
     };
     for (const DistanceCase& c : cases) {
@@ -297,13 +311,15 @@ TEST_F(LessonCommands, CheckSaysOkOrTheOneLineProblem)
     const Ran good = tellura({"lesson", "--check", save("good.tellura", lessons::write(full_lesson()))});
     EXPECT_EQ(good.status, 0) << good.err.toStdString();
     EXPECT_EQ(good.out, "OK\n");
-    const Ran bad = tellura({"lesson", "--check", save("bad.tellura", R"({"format": 1, "simulation": {"scale": 101}})")});
+    const Ran bad =
+        tellura({"lesson", "--check", save("bad.tellura", R"({"format": 1, "simulation": {"scale": 101}})")});
     EXPECT_EQ(bad.status, 2);
     EXPECT_TRUE(bad.out.isEmpty());
     EXPECT_TRUE(bad.err.startsWith("tellura: ")) << bad.err.toStdString();
     EXPECT_TRUE(bad.err.contains("simulation.scale: 101 is out of range")) << bad.err.toStdString();
     EXPECT_EQ(bad.err.count('\n'), 1);
-    const Ran unknown = tellura({"lesson", "--check", save("unknown.tellura", R"({"format": 1, "colour": 1, "size": 2})")});
+    const Ran unknown =
+        tellura({"lesson", "--check", save("unknown.tellura", R"({"format": 1, "colour": 1, "size": 2})")});
     EXPECT_EQ(unknown.status, 0);
     EXPECT_EQ(unknown.err.count("unknown fields ignored: colour, size"), 1) << unknown.err.toStdString();
 }

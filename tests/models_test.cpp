@@ -337,12 +337,13 @@ TEST_P(RefractedFirstArrivals, AgreeWithSnellsLawByAnglesAndCloseOnTheExactCurve
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ThicknessesAndCoefficients, RefractedFirstArrivals,
-    ::testing::Values(LayeredCase{-10, 10}, LayeredCase{-10, 1}, LayeredCase{-10, 0.2}, LayeredCase{-10, 0.01},
-                      LayeredCase{0, 10}, LayeredCase{0, 1}, LayeredCase{0, 0.2}, LayeredCase{0, 0.01},
-                      LayeredCase{25, 10}, LayeredCase{25, 1}, LayeredCase{25, 0.2}, LayeredCase{25, 0.01},
-                      LayeredCase{30, 10}, LayeredCase{30, 1}, LayeredCase{30, 0.2}, LayeredCase{30, 0.01}));
+INSTANTIATE_TEST_SUITE_P(ThicknessesAndCoefficients, RefractedFirstArrivals,
+                         ::testing::Values(LayeredCase{-10, 10}, LayeredCase{-10, 1}, LayeredCase{-10, 0.2},
+                                           LayeredCase{-10, 0.01}, LayeredCase{0, 10}, LayeredCase{0, 1},
+                                           LayeredCase{0, 0.2}, LayeredCase{0, 0.01}, LayeredCase{25, 10},
+                                           LayeredCase{25, 1}, LayeredCase{25, 0.2}, LayeredCase{25, 0.01},
+                                           LayeredCase{30, 10}, LayeredCase{30, 1}, LayeredCase{30, 0.2},
+                                           LayeredCase{30, 0.01}));
 
 // --- speed-depth profile and probe -------------------------------------------------
 
@@ -423,19 +424,18 @@ TEST_P(DeepestDepth, FollowsTheSignsOfCoefficientAndAngle)
 
 INSTANTIATE_TEST_SUITE_P(
     Signs, DeepestDepth,
-    ::testing::Values(DeepestCase{25, 30, DeepestCase::Source},       // up, speed grows: the source
-                      DeepestCase{25, -30, DeepestCase::Turning},     // down, speed grows: where it turns
-                      DeepestCase{25, 0, DeepestCase::Turning},       // level: turns at once below
-                      DeepestCase{25, -90, DeepestCase::Infinite},    // straight down for ever
-                      DeepestCase{0, 30, DeepestCase::Source},        // uniform, up
-                      DeepestCase{0, -30, DeepestCase::Infinite},     // uniform, down
-                      DeepestCase{-10, 60, DeepestCase::Source},      // up, speed falls, reaches the ground
+    ::testing::Values(DeepestCase{25, 30, DeepestCase::Source},    // up, speed grows: the source
+                      DeepestCase{25, -30, DeepestCase::Turning},  // down, speed grows: where it turns
+                      DeepestCase{25, 0, DeepestCase::Turning},    // level: turns at once below
+                      DeepestCase{25, -90, DeepestCase::Infinite}, // straight down for ever
+                      DeepestCase{0, 30, DeepestCase::Source},     // uniform, up
+                      DeepestCase{0, -30, DeepestCase::Infinite},  // uniform, down
+                      DeepestCase{-10, 60, DeepestCase::Source},   // up, speed falls, reaches the ground
                       DeepestCase{-10, 90, DeepestCase::Source},
-                      DeepestCase{-10, 30, DeepestCase::ZeroSpeed},   // up, turns back before the ground
-                      DeepestCase{-10, 0, DeepestCase::ZeroSpeed},    // level: sinks
-                      DeepestCase{-10, -30, DeepestCase::ZeroSpeed},  // down: sinks
-                      DeepestCase{-5, 45, DeepestCase::Source},
-                      DeepestCase{-1, -45, DeepestCase::ZeroSpeed}));
+                      DeepestCase{-10, 30, DeepestCase::ZeroSpeed},  // up, turns back before the ground
+                      DeepestCase{-10, 0, DeepestCase::ZeroSpeed},   // level: sinks
+                      DeepestCase{-10, -30, DeepestCase::ZeroSpeed}, // down: sinks
+                      DeepestCase{-5, 45, DeepestCase::Source}, DeepestCase{-1, -45, DeepestCase::ZeroSpeed}));
 
 TEST(SpeedProfile, StaircaseAndSmoothLawDrawnWithTheRaysSpeedAndDepth)
 {
@@ -482,8 +482,8 @@ TEST_P(Probe, KeepsPAndCrossesTheExactFrontsSquarely)
 
 INSTANTIATE_TEST_SUITE_P(Rays, Probe,
                          ::testing::Values(RayCase{25, 0}, RayCase{25, 30}, RayCase{25, -30}, RayCase{25, 90},
-                                           RayCase{25, -90}, RayCase{25, 135}, RayCase{0, -20},
-                                           RayCase{-10, 60}, RayCase{-10, 10}, RayCase{10, -45}));
+                                           RayCase{25, -90}, RayCase{25, 135}, RayCase{0, -20}, RayCase{-10, 60},
+                                           RayCase{-10, 10}, RayCase{10, -45}));
 
 // --- panels --------------------------------------------------------------------------
 

@@ -104,7 +104,8 @@ private slots:
         auto shown = [](double e) { return i18n::decimal(e, e < 1 ? 4 : 2); };
         const QString text = c->errors->text();
         QVERIFY2(text.contains(QStringLiteral("refracted layers %1").arg(shown(re.largest))), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("straight rays, same layers %1").arg(shown(se.largest))), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("straight rays, same layers %1").arg(shown(se.largest))),
+                 qPrintable(text));
         // The thinner layers refract closer to the exact front; straight rays do not.
         if (coefficient == 25 && d == 0.2)
             QVERIFY(re.largest < 1 && se.largest > 50);
@@ -179,7 +180,8 @@ private slots:
         // The refracted layers' first arrival: the same p, nearly.
         const auto refracted = panel->reading(models::Model::Refracted);
         QVERIFY(refracted.valid);
-        QVERIFY2(std::fabs(refracted.slope - arrival.p) < 2e-3, qPrintable(QString::number(refracted.slope - arrival.p)));
+        QVERIFY2(std::fabs(refracted.slope - arrival.p) < 2e-3,
+                 qPrintable(QString::number(refracted.slope - arrival.p)));
         QVERIFY(std::fabs(refracted.t - exact.t) < 0.05);
         QVERIFY(panel->graph->accessibleDescription().contains(i18n::decimal(exact.t, 3)));
 
@@ -235,7 +237,8 @@ private slots:
         const double p = seism1::TimedRay(degrees, seism1::Simulation::coefficient_from_scroll(coefficient),
                                           seism1::kSourceX, seism1::kSourceY)
                              .p();
-        QVERIFY2(std::fabs(r.sin_over_speed - p) < 1e-9 * std::max(1.0, p), qPrintable(QString::number(r.sin_over_speed - p)));
+        QVERIFY2(std::fabs(r.sin_over_speed - p) < 1e-9 * std::max(1.0, p),
+                 qPrintable(QString::number(r.sin_over_speed - p)));
         QVERIFY(r.has_front);
         QVERIFY2(std::fabs(r.front_angle - 90) < 1e-6, qPrintable(QString::number(r.front_angle)));
         QVERIFY(r.off_front < 1e-6);
@@ -302,8 +305,7 @@ private slots:
             if (call.op == surface::Op::PSet && call.colour == seism1::kExploreTurning)
                 marked = call.y1 == float(-profile.ray.turning_depth);
         QVERIFY(marked);
-        QVERIFY(w->models_column->speed_depth->readout->text().contains(
-            i18n::decimal(profile.ray.turning_depth, 2)));
+        QVERIFY(w->models_column->speed_depth->readout->text().contains(i18n::decimal(profile.ray.turning_depth, 2)));
     }
 
     void shadowZoneIsShaded_data()

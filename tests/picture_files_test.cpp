@@ -169,7 +169,10 @@ TEST(PngFile, DecodesToTheSamePixelsAsQtsOwnEncoder)
     const struct {
         const char* name;
         QImage image;
-    } cases[] = {{"design picture", design.image()}, {"dense screen", dense.image()}, {"alpha", translucent}, {"one pixel", one}};
+    } cases[] = {{"design picture", design.image()},
+                 {"dense screen", dense.image()},
+                 {"alpha", translucent},
+                 {"one pixel", one}};
     for (const auto& c : cases) {
         QByteArray ours;
         QString message;
@@ -223,7 +226,10 @@ TEST(WriteTarget, AnythingButARegularFileIsRefusedAndLeftAlone)
     const struct {
         QString path;
         const char* reason;
-    } cases[] = {{fifo, "named pipe"}, {fifo_link, "named pipe"}, {folder, "folder"}, {dangling, "does not exist"},
+    } cases[] = {{fifo, "named pipe"},
+                 {fifo_link, "named pipe"},
+                 {folder, "folder"},
+                 {dangling, "does not exist"},
                  {device, "device"}};
     surface::Picture picture(64, 48);
     const QStringList before = entries(dir.path());
@@ -509,22 +515,51 @@ TEST(ChangedRegion, CoversEveryChangedPixelAndLeavesTheFillExact)
             const char* what;
             std::function<void()> act;
         } steps[] = {
-            {"coefficient up", [&] { run.sim.speed_coef = 0.26f; run.sim.run_simulation(); }},
-            {"coefficient down", [&] { run.sim.speed_coef = 0.25f; run.sim.run_simulation(); }},
+            {"coefficient up",
+             [&] {
+                 run.sim.speed_coef = 0.26f;
+                 run.sim.run_simulation();
+             }},
+            {"coefficient down",
+             [&] {
+                 run.sim.speed_coef = 0.25f;
+                 run.sim.run_simulation();
+             }},
             {"the same again", [&] { run.sim.run_simulation(); }},
-            {"uniform ground", [&] { run.sim.speed_coef = 0; run.sim.run_simulation(); }},
+            {"uniform ground",
+             [&] {
+                 run.sim.speed_coef = 0;
+                 run.sim.run_simulation();
+             }},
             {"a ray upwards", [&] { run.sim.launch_at_angle(40); }},
             {"a ray downwards", [&] { run.sim.launch_at_angle(-70); }},
-            {"slowing ground", [&] { run.sim.speed_coef = -0.1f; run.sim.run_simulation(); }},
-            {"another scale", [&] { run.host.scale = 35; run.sim.redraw_scaled(); }},
-            {"a run at it", [&] { run.sim.speed_coef = 0.3f; run.sim.run_simulation(); }},
-            {"check the fill", [&] {
+            {"slowing ground",
+             [&] {
+                 run.sim.speed_coef = -0.1f;
+                 run.sim.run_simulation();
+             }},
+            {"another scale",
+             [&] {
+                 run.host.scale = 35;
+                 run.sim.redraw_scaled();
+             }},
+            {"a run at it",
+             [&] {
+                 run.sim.speed_coef = 0.3f;
+                 run.sim.run_simulation();
+             }},
+            {"check the fill",
+             [&] {
                  surface::Picture fresh(640, 400, ratio);
                  surface::replay(picture.kept_calls(), fresh);
                  EXPECT_TRUE(fresh.image() == picture.image());
              }},
             {"a larger area", [&] { picture.resize(700, 420, ratio); }},
-            {"a run on it", [&] { run.sim.speed_coef = 0.2f; run.sim.run_simulation(); }},
+            {"a run on it",
+             [&] {
+                 run.sim.speed_coef = 0.2f;
+                 run.sim.run_simulation();
+             }},
         };
         for (const auto& step : steps) {
             SCOPED_TRACE(step.what);
@@ -578,8 +613,11 @@ TEST(DeviceSize, IsCappedAndThePictureScaledToFit)
         int width, height;
         qreal ratio;
         QSize device;
-    } cases[] = {{1024, 768, 1.0, {1024, 768}},  {32767, 300, 1.0, {8192, 76}}, {5000, 300, 2.0, {8192, 492}},
-                 {4096, 100, 2.0, {8192, 200}}, {20000, 10, 1.0, {8192, 5}}};
+    } cases[] = {{1024, 768, 1.0, {1024, 768}},
+                 {32767, 300, 1.0, {8192, 76}},
+                 {5000, 300, 2.0, {8192, 492}},
+                 {4096, 100, 2.0, {8192, 200}},
+                 {20000, 10, 1.0, {8192, 5}}};
     for (const auto& c : cases) {
         surface::Picture picture(c.width, c.height, c.ratio);
         const QImage& image = picture.image();

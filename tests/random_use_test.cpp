@@ -21,7 +21,8 @@ private slots:
     {
         const QByteArray seed_text = qgetenv("TELLURA_SEED");
         const unsigned seed = seed_text.isEmpty() ? 20261212u : seed_text.toUInt();
-        const int actions = qEnvironmentVariableIsSet("TELLURA_ACTIONS") ? qEnvironmentVariableIntValue("TELLURA_ACTIONS") : 2000;
+        const int actions =
+            qEnvironmentVariableIsSet("TELLURA_ACTIONS") ? qEnvironmentVariableIntValue("TELLURA_ACTIONS") : 2000;
         std::mt19937 random(seed);
         auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
 
@@ -39,8 +40,8 @@ private slots:
         double expected_angle = 0;
         bool scale_changed_since_load = false;
 
-        const QStringList good = {"-30", "0", "45", " 12.5 ", "89.999999", "-89.999999", "90", "-90", "180",
-                                  "-180", "360", "-360", "1e-300", "1e300", "-1e300", "+7", "1e1"};
+        const QStringList good = {"-30",  "0",   "45",   " 12.5 ", "89.999999", "-89.999999", "90", "-90", "180",
+                                  "-180", "360", "-360", "1e-300", "1e300",     "-1e300",     "+7", "1e1"};
         const QStringList bad = {"", " ", "nan", "inf", "-inf", "1e400", "0x10", "12abc", "abc", "1,5", "--3"};
 
         for (int step = 0; step < actions; ++step) {
@@ -67,7 +68,7 @@ private slots:
             }
             case 2:
             case 3: { // keyboard
-                static const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right,
+                static const Qt::Key keys[] = {Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Left, Qt::Key_Right,
                                                Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
                 QTest::keyClick(bar, keys[pick(8)]);
                 break;
@@ -130,8 +131,7 @@ private slots:
             auto& sim = program.simulation();
             // Labels follow the scroll bars.
             const int k = w->kymatosyn->value();
-            QVERIFY2(w->Label2->text() ==
-                         Seismoi::coefficient_text(seism1::Simulation::coefficient_from_scroll(k)),
+            QVERIFY2(w->Label2->text() == Seismoi::coefficient_text(seism1::Simulation::coefficient_from_scroll(k)),
                      qPrintable(where + ": coefficient label " + w->Label2->text()));
             const QString prefix = scale_changed_since_load ? Seismoi::kScalePrefixChange : Seismoi::kScalePrefixLoad;
             QVERIFY2(w->Label1->text() == Seismoi::scale_text(prefix, w->apomakrinsi->value()),

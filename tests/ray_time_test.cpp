@@ -25,12 +25,14 @@ struct Launch {
 std::ostream& operator<<(std::ostream& os, const Launch& l) { return os << l.name; }
 
 const Launch kLaunches[] = {
-    {"level_k25", 0.25, 0},     {"up30_k25", 0.25, 30},        {"down30_k25", 0.25, -30},
-    {"down75_k30", 0.30, -75},  {"up60_k10", 0.10, 60},        {"back135_k25", 0.25, 135},
-    {"left180_k25", 0.25, 180}, {"down_neg_k10", -0.10, -20},  {"up_neg_k10", -0.10, 50},
-    {"level_neg_k05", -0.05, 0}, {"near_up89_k25", 0.25, 89}, {"straight_up20_k0", 0.0, 20},
-    {"straight_down_k0", 0.0, -40}, {"vertical_up_k25", 0.25, 90}, {"vertical_down_k25", 0.25, -90},
-    {"vertical_up_neg_k10", -0.10, 90},
+    {"level_k25", 0.25, 0},           {"up30_k25", 0.25, 30},
+    {"down30_k25", 0.25, -30},        {"down75_k30", 0.30, -75},
+    {"up60_k10", 0.10, 60},           {"back135_k25", 0.25, 135},
+    {"left180_k25", 0.25, 180},       {"down_neg_k10", -0.10, -20},
+    {"up_neg_k10", -0.10, 50},        {"level_neg_k05", -0.05, 0},
+    {"near_up89_k25", 0.25, 89},      {"straight_up20_k0", 0.0, 20},
+    {"straight_down_k0", 0.0, -40},   {"vertical_up_k25", 0.25, 90},
+    {"vertical_down_k25", 0.25, -90}, {"vertical_up_neg_k10", -0.10, 90},
 };
 
 class TimedRayTest : public ::testing::TestWithParam<Launch> {};
@@ -114,8 +116,7 @@ TEST_P(TimedRayTest, PathRunsFromTheSourceToTheTip)
     EXPECT_EQ(path.back().x, tip.x);
     EXPECT_EQ(path.back().y, tip.y);
     for (std::size_t j = 1; j < path.size(); ++j)
-        EXPECT_LE(distance(path[j - 1].x, path[j - 1].y, path[j].x, path[j].y),
-                  path.size() == 2 ? 1e9 : 0.5 + 1e-9);
+        EXPECT_LE(distance(path[j - 1].x, path[j - 1].y, path[j].x, path[j].y), path.size() == 2 ? 1e9 : 0.5 + 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Launches, TimedRayTest, ::testing::ValuesIn(kLaunches),

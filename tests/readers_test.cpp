@@ -20,17 +20,11 @@ struct WholeCase {
     std::optional<long long> value;
 };
 
-void PrintTo(const WholeCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const WholeCase& c, std::ostream* os) { *os << c.name; }
 
 class WholeNumber : public ::testing::TestWithParam<WholeCase> {};
 
-TEST_P(WholeNumber, Reads)
-{
-    EXPECT_EQ(read_whole(QString::fromUtf8(GetParam().text)), GetParam().value);
-}
+TEST_P(WholeNumber, Reads) { EXPECT_EQ(read_whole(QString::fromUtf8(GetParam().text)), GetParam().value); }
 
 const WholeCase kWholeCases[] = {
     {"Plain", "25", 25},
@@ -63,10 +57,7 @@ struct DecimalCase {
     std::optional<double> degrees; // read_degrees, and read_angle in the C locale when untrimmed
 };
 
-void PrintTo(const DecimalCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const DecimalCase& c, std::ostream* os) { *os << c.name; }
 
 class DecimalNumber : public ::testing::TestWithParam<DecimalCase> {};
 
@@ -106,7 +97,9 @@ const DecimalCase kDecimalCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, DecimalNumber, ::testing::ValuesIn(kDecimalCases),
-                         [](const ::testing::TestParamInfo<DecimalCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<DecimalCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(Readers, RadiansAreFiniteExactlyBelowTheOverflow)
 {
@@ -162,4 +155,6 @@ const OneLineCase kOneLineCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, OneLine, ::testing::ValuesIn(kOneLineCases),
-                         [](const ::testing::TestParamInfo<OneLineCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<OneLineCase>& info) {
+                             return std::string(info.param.name);
+                         });

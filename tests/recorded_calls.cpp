@@ -72,8 +72,8 @@ int print(const surface::RecordingSurface& pictura)
         out += std::to_string(static_cast<int>(c.op)) + ',' + shortest(c.x1) + ',' + shortest(c.y1) + ',' +
                shortest(c.x2) + ',' + shortest(c.y2) + ',' +
                std::to_string((c.colour.r << 16) | (c.colour.g << 8) | c.colour.b) + ',' +
-               std::to_string(c.draw_width) + ',' + std::to_string(c.draw_style) + ',' + shortest(c.font_size) +
-               ',' + c.text + '\n';
+               std::to_string(c.draw_width) + ',' + std::to_string(c.draw_style) + ',' + shortest(c.font_size) + ',' +
+               c.text + '\n';
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
@@ -120,8 +120,7 @@ int main(int argc, char** argv)
             if (std::sscanf(argv[++i], "%lf,%lf,%lf", &v.centre_x, &v.centre_y, &v.pixels_per_unit) != 3)
                 return usage();
             view = v;
-        }
-        else if (arg == "--coefficient" && has_value)
+        } else if (arg == "--coefficient" && has_value)
             coefficient = std::atoi(argv[++i]);
         else if (arg == "--scale" && has_value)
             scale = std::atoi(argv[++i]);

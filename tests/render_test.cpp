@@ -15,7 +15,6 @@
 
 namespace {
 
-
 } // namespace
 
 TEST(Render, PngShowsGroundSkyFrontsAndSource)

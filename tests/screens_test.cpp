@@ -83,8 +83,8 @@ private slots:
         QCOMPARE(w->Label1->pos(), QPoint(std::lround(0.709f * W), std::lround(0.01 * H)));
         // Sizes and unmoved controls keep their design values in twips.
         QCOMPARE(w->kymatosyn->size(), QSize(w->twips_to_pixels(375), w->twips_to_pixels(1815)));
-        QCOMPARE(w->xana->geometry(), QRect(w->twips_to_pixels(6360), w->twips_to_pixels(480),
-                                            w->twips_to_pixels(2175), w->twips_to_pixels(1215)));
+        QCOMPARE(w->xana->geometry(), QRect(w->twips_to_pixels(6360), w->twips_to_pixels(480), w->twips_to_pixels(2175),
+                                            w->twips_to_pixels(1215)));
         QCOMPARE(w->Command1->pos(), QPoint(w->twips_to_pixels(4920), w->twips_to_pixels(480)));
         QCOMPARE(w->apomakrinsi->pos(), QPoint(w->twips_to_pixels(6360), w->twips_to_pixels(240)));
         // The picture: ground below the line a quarter of the way down.
@@ -381,7 +381,8 @@ private slots:
                                               : QAbstractSlider::SliderSingleStepAdd);
             QCoreApplication::processEvents();
             const QRect area = w->pictura->geometry();
-            const QImage shown = w->screen()->grabWindow(w->winId(), area.x(), area.y(), area.width(), area.height())
+            const QImage shown = w->screen()
+                                     ->grabWindow(w->winId(), area.x(), area.y(), area.width(), area.height())
                                      .toImage()
                                      .convertToFormat(QImage::Format_RGB32);
             QCOMPARE(shown.size(), picture(w).size());

@@ -82,18 +82,18 @@ TEST_P(SpeedLaws, MatchTheMedium)
     EXPECT_NEAR(sim.speed_layered(c.y), c.layered, 1e-4) << "y=" << c.y;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SpeedLaws,
-    ::testing::Values(SpeedCase{25, 0, 14.5, 0}, SpeedCase{25, 0.1, 0, 0}, SpeedCase{25, -0.1, 14.525, 14.55},
-                      // -0.2 / 0.2 is exactly -1: the layer includes its lower boundary.
-                      SpeedCase{25, -0.2, 14.55, 14.55}, SpeedCase{25, -0.3, 14.575, 14.6},
-                      SpeedCase{25, -50.1, 27.025, 27.05}, SpeedCase{25, -50.2, 27.05, 27.05},
-                      SpeedCase{25, -50.0, 27.0, 27.0}, SpeedCase{25, -100, 39.5, 39.5},
-                      SpeedCase{0, -0.1, 14.5, 14.5}, SpeedCase{0, -300, 14.5, 14.5},
-                      // A falling speed is not clamped at zero.
-                      SpeedCase{-10, -145, 0, 0}, SpeedCase{-10, -150, -0.5, -0.5},
-                      // Beyond the old 16-bit layer index the law goes on.
-                      SpeedCase{20, -7000, 1414.5, 1414.5}));
+INSTANTIATE_TEST_SUITE_P(Table, SpeedLaws,
+                         ::testing::Values(SpeedCase{25, 0, 14.5, 0}, SpeedCase{25, 0.1, 0, 0},
+                                           SpeedCase{25, -0.1, 14.525, 14.55},
+                                           // -0.2 / 0.2 is exactly -1: the layer includes its lower boundary.
+                                           SpeedCase{25, -0.2, 14.55, 14.55}, SpeedCase{25, -0.3, 14.575, 14.6},
+                                           SpeedCase{25, -50.1, 27.025, 27.05}, SpeedCase{25, -50.2, 27.05, 27.05},
+                                           SpeedCase{25, -50.0, 27.0, 27.0}, SpeedCase{25, -100, 39.5, 39.5},
+                                           SpeedCase{0, -0.1, 14.5, 14.5}, SpeedCase{0, -300, 14.5, 14.5},
+                                           // A falling speed is not clamped at zero.
+                                           SpeedCase{-10, -145, 0, 0}, SpeedCase{-10, -150, -0.5, -0.5},
+                                           // Beyond the old 16-bit layer index the law goes on.
+                                           SpeedCase{20, -7000, 1414.5, 1414.5}));
 
 TEST(SpeedLaws, LayeredProductIsSinglePrecision)
 {
@@ -102,7 +102,7 @@ TEST(SpeedLaws, LayeredProductIsSinglePrecision)
     Simulation sim(pictura, host);
     sim.dy = 0.2;
     sim.speed_coef = Simulation::coefficient_from_scroll(10); // not exact in binary
-    const double y = -50.1;                                    // layer -251
+    const double y = -50.1;                                   // layer -251
     const float product = static_cast<float>(static_cast<double>(sim.speed_coef) * -251.0);
     EXPECT_EQ(sim.speed_layered(y), 14.5 - static_cast<double>(product) * 0.2);
     EXPECT_NE(sim.speed_layered(y), 14.5 - static_cast<double>(sim.speed_coef) * -251.0 * 0.2);
@@ -130,31 +130,29 @@ TEST_P(FrontPoints, LieWhereTheLayersTakeThem)
     EXPECT_NEAR(f.sim.front_y[c.ray][c.step], c.y, 1e-3) << "ray " << c.ray << " step " << c.step;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, FrontPoints,
-    ::testing::Values(
-        // 51 sub-steps per front up to front 8, then 50.
-        FrontCase{25, 20, 0, 1, -22.409, -50.1}, FrontCase{25, 20, 0, 2, 5.182, -50.1},
-        FrontCase{25, 20, 0, 8, 170.728, -50.1}, FrontCase{25, 20, 0, 9, 197.778, -50.1},
-        FrontCase{25, 20, 18, 1, -50, -80.746}, FrontCase{25, 20, 36, 1, -77.591, -50.1},
-        FrontCase{25, 20, 54, 1, -50, -26.114}, FrontCase{25, 20, 72, 1, -22.409, -50.1},
-        FrontCase{25, 20, 18, 9, -50, -957.660},
-        // Rays that reach the ground stay at their first height above it.
-        FrontCase{25, 20, 54, 3, -50, 0.277}, FrontCase{25, 20, 54, 9, -50, 0.277},
-        FrontCase{25, 20, 45, 4, -100.292, 0.192}, FrontCase{25, 20, 45, 9, -100.292, 0.192},
-        FrontCase{0, 20, 0, 1, -35.21, -50.1},
-        // At scale 1 the source itself lies outside the cut-off box.
-        FrontCase{-10, 1, 0, 1, -40.33, -50.1}, FrontCase{-10, 1, 0, 2, -30.661, -50.1},
-        FrontCase{-10, 1, 1, 2, 29.479, -57.038}));
+INSTANTIATE_TEST_SUITE_P(Table, FrontPoints,
+                         ::testing::Values(
+                             // 51 sub-steps per front up to front 8, then 50.
+                             FrontCase{25, 20, 0, 1, -22.409, -50.1}, FrontCase{25, 20, 0, 2, 5.182, -50.1},
+                             FrontCase{25, 20, 0, 8, 170.728, -50.1}, FrontCase{25, 20, 0, 9, 197.778, -50.1},
+                             FrontCase{25, 20, 18, 1, -50, -80.746}, FrontCase{25, 20, 36, 1, -77.591, -50.1},
+                             FrontCase{25, 20, 54, 1, -50, -26.114}, FrontCase{25, 20, 72, 1, -22.409, -50.1},
+                             FrontCase{25, 20, 18, 9, -50, -957.660},
+                             // Rays that reach the ground stay at their first height above it.
+                             FrontCase{25, 20, 54, 3, -50, 0.277}, FrontCase{25, 20, 54, 9, -50, 0.277},
+                             FrontCase{25, 20, 45, 4, -100.292, 0.192}, FrontCase{25, 20, 45, 9, -100.292, 0.192},
+                             FrontCase{0, 20, 0, 1, -35.21, -50.1},
+                             // At scale 1 the source itself lies outside the cut-off box.
+                             FrontCase{-10, 1, 0, 1, -40.33, -50.1}, FrontCase{-10, 1, 0, 2, -30.661, -50.1},
+                             FrontCase{-10, 1, 1, 2, 29.479, -57.038}));
 
 TEST(Propagation, SweepEndsAtTheDesignValues)
 {
     Fixture f;
     for (int t = 1; t <= 9; ++t)
         EXPECT_EQ(last_ray_computed(f.sim, t), 72) << "front " << t;
-    const std::map<int, int> ends = {{10, 17}, {11, 13}, {12, 12}, {13, 7}, {14, 6},  {15, 5},
-                                     {16, 4},  {17, 4},  {18, 3},  {19, 3}, {20, 2},  {23, 2},
-                                     {24, 1},  {31, 1},  {32, 0},  {50, 0}};
+    const std::map<int, int> ends = {{10, 17}, {11, 13}, {12, 12}, {13, 7}, {14, 6}, {15, 5}, {16, 4}, {17, 4},
+                                     {18, 3},  {19, 3},  {20, 2},  {23, 2}, {24, 1}, {31, 1}, {32, 0}, {50, 0}};
     for (const auto& [t, ray] : ends)
         EXPECT_EQ(last_ray_computed(f.sim, t), ray) << "front " << t;
 }
@@ -263,10 +261,7 @@ struct RayCase {
     double x1, y1, x2, y2;
 };
 
-void PrintTo(const RayCase& c, std::ostream* os)
-{
-    *os << "coefficient " << c.coefficient << " angle " << c.degrees;
-}
+void PrintTo(const RayCase& c, std::ostream* os) { *os << "coefficient " << c.coefficient << " angle " << c.degrees; }
 
 class Rays : public ::testing::TestWithParam<RayCase> {};
 
@@ -290,24 +285,24 @@ TEST_P(Rays, DrawTheirElements)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Rays,
-    ::testing::Values(RayCase{25, 0, 457, 5001, 0, 0, 0, 0, 0, 0, 0},
-                      RayCase{25, 30, 0, 241, 0, 0, 1, -1.8, 0, -81.8, -134.84},
-                      RayCase{25, -30, 865, 865, 0, 0, 1, 123.0, 0, 43.0, -139.12},
-                      RayCase{25, 89, 0, 11, 0, 0, 1, -47.8, 0, -127.8, 0},
-                      RayCase{25, 90, 0, 0, 0, 1, 0, -50, -50.1, -50, 0},
-                      RayCase{25, -90, 0, 0, 0, 1, 0, -50, -50.1, -50, -200},
-                      // One step at the source, green then blue, then red dots.
-                      RayCase{0, 30, 1, 1, 433, 0, 0, 0, 0, 0, 0}, RayCase{0, -45, 1, 1, 5000, 0, 0, 0, 0, 0, 0},
-                      RayCase{0, 0, 1, 1, 5000, 0, 0, 0, 0, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Table, Rays,
+                         ::testing::Values(RayCase{25, 0, 457, 5001, 0, 0, 0, 0, 0, 0, 0},
+                                           RayCase{25, 30, 0, 241, 0, 0, 1, -1.8, 0, -81.8, -134.84},
+                                           RayCase{25, -30, 865, 865, 0, 0, 1, 123.0, 0, 43.0, -139.12},
+                                           RayCase{25, 89, 0, 11, 0, 0, 1, -47.8, 0, -127.8, 0},
+                                           RayCase{25, 90, 0, 0, 0, 1, 0, -50, -50.1, -50, 0},
+                                           RayCase{25, -90, 0, 0, 0, 1, 0, -50, -50.1, -50, -200},
+                                           // One step at the source, green then blue, then red dots.
+                                           RayCase{0, 30, 1, 1, 433, 0, 0, 0, 0, 0, 0},
+                                           RayCase{0, -45, 1, 1, 5000, 0, 0, 0, 0, 0, 0},
+                                           RayCase{0, 0, 1, 1, 5000, 0, 0, 0, 0, 0, 0}));
 
 TEST(Tracer, HorizontalRayReachesTheGroundAt41)
 {
     Fixture f;
     const auto& trace = f.sim.last_trace();
-    const auto last_down = std::find_if(trace.rbegin(), trace.rend(),
-                                        [](const auto& e) { return e.kind == RayKind::Down; });
+    const auto last_down =
+        std::find_if(trace.rbegin(), trace.rend(), [](const auto& e) { return e.kind == RayKind::Down; });
     ASSERT_NE(last_down, trace.rend());
     EXPECT_NEAR(last_down->x2, 41.4, 1e-4);
     EXPECT_EQ(last_down->y2, 0);
@@ -525,10 +520,10 @@ TEST(Commands, NewAngleLabelsAndPointsTheDirection)
 TEST(Commands, ExtremeAnglesDrawARayAndAnHonestLabel)
 {
     const std::pair<double, const char*> angles[] = {
-        {0, "Angle= 0"},           {90, "Angle= 90"},         {-90, "Angle= -90"},
-        {89.999999, "Angle= 90"},  {-89.999999, "Angle= -90"}, {180, "Angle= 180"},
-        {-180, "Angle= -180"},     {360, "Angle= 360"},       {-360, "Angle= -360"},
-        {1e-300, "Angle= 0"},      {1e300, nullptr},          {-1e300, nullptr}};
+        {0, "Angle= 0"},          {90, "Angle= 90"},          {-90, "Angle= -90"},
+        {89.999999, "Angle= 90"}, {-89.999999, "Angle= -90"}, {180, "Angle= 180"},
+        {-180, "Angle= -180"},    {360, "Angle= 360"},        {-360, "Angle= -360"},
+        {1e-300, "Angle= 0"},     {1e300, nullptr},           {-1e300, nullptr}};
     for (const auto& [degrees, label] : angles) {
         Fixture f;
         const std::size_t mark = f.pictura.calls().size();
@@ -563,8 +558,8 @@ TEST(Commands, NoAnswerDrawsNothing)
 
 TEST(Formatting, Patterns)
 {
-    const std::pair<double, const char*> whole[] = {
-        {0, "0"}, {-30, "-30"}, {12.4, "12"}, {-12.6, "-13"}, {0.5, "1"}, {-0.3, "0"}, {400, "400"}};
+    const std::pair<double, const char*> whole[] = {{0, "0"},   {-30, "-30"}, {12.4, "12"}, {-12.6, "-13"},
+                                                    {0.5, "1"}, {-0.3, "0"},  {400, "400"}};
     for (const auto& [v, text] : whole)
         EXPECT_EQ(seism1::format_whole(v), text) << v;
     const std::pair<int, const char*> coefficients[] = {{-10, "-0.10"}, {-5, "-0.05"}, {0, "0.00"},

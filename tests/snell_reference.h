@@ -127,8 +127,12 @@ public:
                     const Leg down = cross(layers_, below_, n + 1, a, v_s, zs_, z);
                     return Leg{up.x + down.x, up.t + down.t, up.ok && down.ok};
                 };
-                const Leg l = legs(bisect([&](double a) { const Leg g = legs(a); return g.ok ? g.x : kInf; }, 0,
-                                          limit, d));
+                const Leg l = legs(bisect(
+                    [&](double a) {
+                        const Leg g = legs(a);
+                        return g.ok ? g.x : kInf;
+                    },
+                    0, limit, d));
                 if (l.ok && std::fabs(l.x - d) < 1e-6)
                     best = std::min(best, l.t);
             }

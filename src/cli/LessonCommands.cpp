@@ -62,22 +62,22 @@ bool read_lesson_file(const QString& text, Options& o, QString& error)
 
 bool read_check(const QString& text, Options& o, QString& error)
 {
-    o.lesson_action = o.lesson_action == Options::LessonAction::None ? Options::LessonAction::Check
-                                                                     : Options::LessonAction::None;
+    o.lesson_action =
+        o.lesson_action == Options::LessonAction::None ? Options::LessonAction::Check : Options::LessonAction::None;
     return named_file("check", text, o.lesson, error);
 }
 
 bool read_student(const QString& text, Options& o, QString& error)
 {
-    o.lesson_action = o.lesson_action == Options::LessonAction::None ? Options::LessonAction::Student
-                                                                     : Options::LessonAction::None;
+    o.lesson_action =
+        o.lesson_action == Options::LessonAction::None ? Options::LessonAction::Student : Options::LessonAction::None;
     return named_file("student", text, o.lesson, error);
 }
 
 bool read_worksheet(const QString& text, Options& o, QString& error)
 {
-    o.lesson_action = o.lesson_action == Options::LessonAction::None ? Options::LessonAction::Worksheet
-                                                                     : Options::LessonAction::None;
+    o.lesson_action =
+        o.lesson_action == Options::LessonAction::None ? Options::LessonAction::Worksheet : Options::LessonAction::None;
     return named_file("worksheet", text, o.lesson, error);
 }
 
@@ -87,7 +87,8 @@ bool read_key(const QString& text, Options& o, QString& error)
         // The answer key's PDF, beside the worksheet.
         const QFileInfo info(text);
         if (info.suffix().toLower() != QLatin1String("pdf") || !info.absoluteDir().exists() || info.isDir()) {
-            error = QStringLiteral("--key: '%1' is not allowed; expected a new .pdf file in a folder that exists").arg(text);
+            error = QStringLiteral("--key: '%1' is not allowed; expected a new .pdf file in a folder that exists")
+                        .arg(text);
             return false;
         }
         o.key = text;

@@ -70,10 +70,7 @@ using readers::one_line;
 
 } // namespace
 
-void report(const QString& error)
-{
-    std::fprintf(stderr, "tellura: %s\n", one_line(error).toUtf8().constData());
-}
+void report(const QString& error) { std::fprintf(stderr, "tellura: %s\n", one_line(error).toUtf8().constData()); }
 
 namespace {
 
@@ -179,8 +176,8 @@ bool read_output(const QString& text, Options& o, QString& error)
     const QFileInfo info(text);
     const QString suffix = info.suffix().toLower();
     // A lesson's student copy or worksheet; which one, lesson's check says.
-    const bool lesson_file = o.command == Command::Lesson &&
-                             (suffix == QLatin1String("tellura") || suffix == QLatin1String("pdf"));
+    const bool lesson_file =
+        o.command == Command::Lesson && (suffix == QLatin1String("tellura") || suffix == QLatin1String("pdf"));
     if (!lesson_file && suffix != QLatin1String("png") && suffix != QLatin1String("svg")) {
         error = QStringLiteral("--output: %1 is not allowed; expected a file name ending in .png or .svg")
                     .arg(quoted(text));
@@ -202,7 +199,8 @@ bool read_layer(const QString& text, Options& o, QString& error)
 {
     const auto v = readers::read_decimal(text);
     if (!v || !models::thickness_allowed(*v)) {
-        error = QStringLiteral("--layer: %1 is not allowed; expected a layer thickness from 0.01 to 10").arg(quoted(text));
+        error =
+            QStringLiteral("--layer: %1 is not allowed; expected a layer thickness from 0.01 to 10").arg(quoted(text));
         return false;
     }
     o.layer = *v;
@@ -239,7 +237,8 @@ bool read_step(const QString& text, Options& o, QString& error)
 {
     const auto v = readers::read_decimal(text);
     if (!v || *v < frames::kMinFrameStep || *v > frames::kMaxFrameStep) {
-        error = QStringLiteral("--step: %1 is not allowed; expected a decimal number from 0.01 to 50").arg(quoted(text));
+        error =
+            QStringLiteral("--step: %1 is not allowed; expected a decimal number from 0.01 to 50").arg(quoted(text));
         return false;
     }
     o.step = *v;
@@ -359,8 +358,8 @@ const OptionSpec kSize{"size", "WxH", "picture size in pixels, 16 to 8192 each (
 const OptionSpec kOutput{"output", "FILE.png|FILE.svg", "the picture to write: .png or .svg", read_output};
 const OptionSpec kExact{"exact", nullptr, "draw the exact wave fronts over the picture", read_exact};
 const OptionSpec kLayer{"layer", "D", "layer thickness of the refracted layers, 0.01 to 10 (0.2)", read_layer};
-const OptionSpec kModel{"model", "exact|refracted|straight",
-                        "which travel-time curve (exact); fit: lines or gradient", read_model};
+const OptionSpec kModel{"model", "exact|refracted|straight", "which travel-time curve (exact); fit: lines or gradient",
+                        read_model};
 // The same option for fit, which fits a model to picks.
 const OptionSpec kFitModel{"model", "lines|gradient", "the model fitted to the picks", read_fit_model};
 const OptionSpec kOutputDir{"output-dir", "DIR", "the folder for the frames: new or empty", read_output_dir};
@@ -372,32 +371,26 @@ const OptionSpec kGround{"ground", "SPEC",
                          read_ground};
 const OptionSpec kSourceDepth{"source-depth", "D", "the source's depth below the surface (50.1)", read_source_depth};
 const OptionSpec kSourceX{"source-x", "X", "the source's place along the surface (-50)", read_source_x};
-const OptionSpec kReceivers{"receivers", "FIRST:LAST:STEP", "receivers along the surface (-100:100:1)",
-                            read_receivers};
+const OptionSpec kReceivers{"receivers", "FIRST:LAST:STEP", "receivers along the surface (-100:100:1)", read_receivers};
 const OptionSpec kBranches{"branches", nullptr, "every branch that arrives: branch,x,t", read_branches};
-const OptionSpec kSummary{"summary", nullptr,
-                          "each interface: interface,critical_distance,crossover_distance,intercept_time",
-                          read_summary};
+const OptionSpec kSummary{
+    "summary", nullptr, "each interface: interface,critical_distance,crossover_distance,intercept_time", read_summary};
 const OptionSpec kLanguage{"language", "en|el", "the windows' language (en)", read_language};
 
 const OptionSpec kLesson{"lesson", "FILE.tellura", "a lesson: its simulation window's state", read_lesson_file};
 const OptionSpec kCheck{"check", "FILE", "the lesson to check", read_check};
-const OptionSpec kStudent{"student", "FILE", "the lesson to copy for students",
-                          read_student};
+const OptionSpec kStudent{"student", "FILE", "the lesson to copy for students", read_student};
 const OptionSpec kWorksheet{"worksheet", "FILE", "the lesson to print as a worksheet (PDF)", read_worksheet};
-const OptionSpec kKey{"key", "FILE", "grade: the teacher's lesson; --worksheet: the key's PDF",
-                      read_key};
+const OptionSpec kKey{"key", "FILE", "grade: the teacher's lesson; --worksheet: the key's PDF", read_key};
 const OptionSpec kAnswers{"answers", "FILE", "the student's lesson with the answers", read_answers};
 
-const OptionSpec kNoise{"noise", "S",
-                        "Gaussian noise of standard deviation S on the times, or S times the largest amplitude",
-                        read_noise};
+const OptionSpec kNoise{
+    "noise", "S", "Gaussian noise of standard deviation S on the times, or S times the largest amplitude", read_noise};
 const OptionSpec kSeed{"seed", "N", "the noise's seed, 0 to 999999999 (1)", read_seed};
 const OptionSpec kDuration{"duration", "T", "the record's length in time (10 % past the latest arrival)",
                            read_duration};
 const OptionSpec kInterval{"interval", "DT", "time between samples (1000 samples or more)", read_interval};
-const OptionSpec kFrequency{"frequency", "F", "the wavelet's peak frequency (a period of 20 samples)",
-                            read_frequency};
+const OptionSpec kFrequency{"frequency", "F", "the wavelet's peak frequency (a period of 20 samples)", read_frequency};
 const OptionSpec kGain{"gain", "true|trace|agc",
                        "true amplitudes, each trace to its largest, or automatic gain control (true)", read_gain};
 // The same option for seismograms, which also write tables and SEG-Y.
@@ -407,12 +400,11 @@ const OptionSpec kPicks{"picks", "FILE", "first-arrival picks, x,t lines", read_
 const OptionSpec kSegments{"segments", "2|3", "straight lines fitted, 2 or 3 (2)", read_segments};
 const OptionSpec kSmooth{"smooth", "S", "smoothing of the picks before inverting, 0 or more (0)", read_smooth};
 
-const OptionSpec* const kAllOptions[] = {&kCoefficient, &kScale, &kAngle, &kRescale, &kSize, &kOutput, &kExact,
-                                         &kLayer, &kModel, &kOutputDir, &kStep, &kLanguage,
-                                         &kGround, &kSourceDepth, &kSourceX, &kReceivers, &kBranches, &kSummary,
-                                         &kLesson, &kCheck, &kStudent, &kWorksheet, &kKey, &kAnswers,
-                                         &kNoise, &kSeed, &kDuration, &kInterval, &kFrequency, &kGain, &kPicks,
-                                         &kSegments, &kSmooth};
+const OptionSpec* const kAllOptions[] = {
+    &kCoefficient, &kScale,     &kAngle,    &kRescale,   &kSize,        &kOutput,  &kExact,     &kLayer,    &kModel,
+    &kOutputDir,   &kStep,      &kLanguage, &kGround,    &kSourceDepth, &kSourceX, &kReceivers, &kBranches, &kSummary,
+    &kLesson,      &kCheck,     &kStudent,  &kWorksheet, &kKey,         &kAnswers, &kNoise,     &kSeed,     &kDuration,
+    &kInterval,    &kFrequency, &kGain,     &kPicks,     &kSegments,    &kSmooth};
 
 // ---- Commands ------------------------------------------------------------
 
@@ -455,74 +447,156 @@ struct CommandSpec {
 const std::vector<CommandSpec>& commands()
 {
     static const std::vector<CommandSpec> table{
-        {Command::Fronts, "fronts", "one run; prints ray,step,x,y for rays 0-72 and steps 0-50", Runtime::Console,
-         {{&kCoefficient}, {&kScale}}, {}, run_fronts},
-        {Command::Ray, "ray",
+        {Command::Fronts,
+         "fronts",
+         "one run; prints ray,step,x,y for rays 0-72 and steps 0-50",
+         Runtime::Console,
+         {{&kCoefficient}, {&kScale}},
+         {},
+         run_fronts},
+        {Command::Ray,
+         "ray",
          "one run, then each --angle in turn; prints what the last\n"
          "trace drew as kind,x1,y1,x2,y2 (down, up, dot, vertical, tangent)",
-         Runtime::Console, {{&kCoefficient}, {&kScale}, {&kAngle, Count::Repeated}}, {}, run_ray},
-        {Command::Render, "render",
+         Runtime::Console,
+         {{&kCoefficient}, {&kScale}, {&kAngle, Count::Repeated}},
+         {},
+         run_ray},
+        {Command::Render,
+         "render",
          "one run, each --angle in turn, then --rescale; writes the picture\n"
          "(--exact draws the exact wave fronts over it)",
          Runtime::Pictures,
-         {{&kOutput, Count::Required}, {&kCoefficient}, {&kScale}, {&kAngle, Count::Repeated}, {&kRescale},
-          {&kSize}, {&kExact}, {&kLesson}},
-         {}, run_render, check_render_lesson},
-        {Command::Exact, "exact",
+         {{&kOutput, Count::Required},
+          {&kCoefficient},
+          {&kScale},
+          {&kAngle, Count::Repeated},
+          {&kRescale},
+          {&kSize},
+          {&kExact},
+          {&kLesson}},
+         {},
+         run_render,
+         check_render_lesson},
+        {Command::Exact,
+         "exact",
          "the exact solution: front circles t,cx,cy,radius for t = 1-50,\n"
          "then the ray at --angle (default 0): where and when it meets the ground",
-         Runtime::Console, {{&kCoefficient}, {&kAngle}}, {}, run_exact},
-        {Command::TravelTimes, "traveltimes",
+         Runtime::Console,
+         {{&kCoefficient}, {&kAngle}},
+         {},
+         run_exact},
+        {Command::TravelTimes,
+         "traveltimes",
          "arrival time along the ground, x,t for x = -100 to 100: the exact\n"
          "solution, layers that refract (--layer thick) or where the run's\n"
          "straight-ray fronts cross the ground",
          Runtime::Console,
-         {{&kCoefficient}, {&kLayer}, {&kModel}, {&kGround}, {&kSourceDepth}, {&kSourceX}, {&kReceivers},
-          {&kBranches}, {&kSummary}, {&kNoise}, {&kSeed}},
-         {}, run_model, check_traveltimes},
-        {Command::Profile, "profile",
+         {{&kCoefficient},
+          {&kLayer},
+          {&kModel},
+          {&kGround},
+          {&kSourceDepth},
+          {&kSourceX},
+          {&kReceivers},
+          {&kBranches},
+          {&kSummary},
+          {&kNoise},
+          {&kSeed}},
+         {},
+         run_model,
+         check_traveltimes},
+        {Command::Profile,
+         "profile",
          "the layers' speeds beside the smooth law, then the ray at --angle\n"
          "(default 0): p, the speed 1/p and the depth where it turns",
-         Runtime::Console, {{&kCoefficient}, {&kLayer}, {&kAngle}, {&kGround}}, {}, run_model, check_profile},
-        {Command::Lab, "lab",
+         Runtime::Console,
+         {{&kCoefficient}, {&kLayer}, {&kAngle}, {&kGround}},
+         {},
+         run_model,
+         check_profile},
+        {Command::Lab,
+         "lab",
          "opens the ground lab: a ground of layers (the lesson's by default),\n"
          "its direct, reflected and head waves and their travel times",
-         Runtime::Windows, {{&kGround}, {&kSourceDepth}, {&kSourceX}, {&kLanguage}}, {}, nullptr, check_lab},
-        {Command::Explore, "explore", "opens the window where the fronts grow in time (--angle -180 to 180)",
-         Runtime::Windows, {{&kCoefficient}, {&kExplorerAngle}, {&kLanguage}}, {}, nullptr, check_explorer},
-        {Command::Frames, "frames",
+         Runtime::Windows,
+         {{&kGround}, {&kSourceDepth}, {&kSourceX}, {&kLanguage}},
+         {},
+         nullptr,
+         check_lab},
+        {Command::Explore,
+         "explore",
+         "opens the window where the fronts grow in time (--angle -180 to 180)",
+         Runtime::Windows,
+         {{&kCoefficient}, {&kExplorerAngle}, {&kLanguage}},
+         {},
+         nullptr,
+         check_explorer},
+        {Command::Frames,
+         "frames",
          "writes that window's scene as frame-0000.png ... into a new or empty\n"
          "--output-dir, for t = 0 to 50 every --step (default size 1280x720)",
-         Runtime::Pictures, {{&kOutputDir, Count::Required}, {&kCoefficient}, {&kExplorerAngle}, {&kStep}, {&kSize}}, {},
-         run_frames, check_explorer},
-        {Command::Lesson, "lesson",
+         Runtime::Pictures,
+         {{&kOutputDir, Count::Required}, {&kCoefficient}, {&kExplorerAngle}, {&kStep}, {&kSize}},
+         {},
+         run_frames,
+         check_explorer},
+        {Command::Lesson,
+         "lesson",
          "checks a lesson file (prints OK), writes its copy for students\n"
          "without the true answers (.tellura), or its worksheet (.pdf) with\n"
          "the answer key as a second PDF (--key)",
          Runtime::Pictures,
-         {{&kCheck}, {&kStudent}, {&kWorksheet}, {&kOutput}, {&kKey}}, {}, run_lesson, check_lesson},
-        {Command::Grade, "grade",
+         {{&kCheck}, {&kStudent}, {&kWorksheet}, {&kOutput}, {&kKey}},
+         {},
+         run_lesson,
+         check_lesson},
+        {Command::Grade,
+         "grade",
          "prints question,kind,distance: each of the student's answers'\n"
          "distance from the teacher's true one (empty when unanswered)",
-         Runtime::Console, {{&kKey, Count::Required}, {&kAnswers, Count::Required}}, {}, run_grade},
-        {Command::Seismograms, "seismograms",
+         Runtime::Console,
+         {{&kKey, Count::Required}, {&kAnswers, Count::Required}},
+         {},
+         run_grade},
+        {Command::Seismograms,
+         "seismograms",
          "a synthetic record of --ground: a Ricker wavelet per arrival at each\n"
          "receiver, written as x,t,amplitude (.csv), a picture or SEG-Y (.sgy)",
          Runtime::Pictures,
-         {{&kGround, Count::Required}, {&kSourceDepth}, {&kSourceX}, {&kReceivers}, {&kDuration}, {&kInterval},
-          {&kFrequency}, {&kNoise}, {&kSeed}, {&kGain}, {&kSize}, {&kRecordOutput, Count::Required}},
-         {}, run_seismograms, check_seismograms},
-        {Command::Fit, "fit",
+         {{&kGround, Count::Required},
+          {&kSourceDepth},
+          {&kSourceX},
+          {&kReceivers},
+          {&kDuration},
+          {&kInterval},
+          {&kFrequency},
+          {&kNoise},
+          {&kSeed},
+          {&kGain},
+          {&kSize},
+          {&kRecordOutput, Count::Required}},
+         {},
+         run_seismograms,
+         check_seismograms},
+        {Command::Fit,
+         "fit",
          "fits --picks: straight lines through the first arrivals of a shot at\n"
          "--source-x (0), or a gradient from a source (the lesson's); prints\n"
          "quantity,value,standard_error",
          Runtime::Console,
          {{&kPicks, Count::Required}, {&kFitModel, Count::Required}, {&kSegments}, {&kSourceDepth}, {&kSourceX}},
-         {}, run_fit, check_fit},
-        {Command::Invert, "invert",
+         {},
+         run_fit,
+         check_fit},
+        {Command::Invert,
+         "invert",
          "Herglotz-Wiechert from --picks of a shot at the surface at --source-x\n"
          "(0): prints depth,speed",
-         Runtime::Console, {{&kPicks, Count::Required}, {&kSmooth}, {&kSourceX}}, {}, run_invert},
+         Runtime::Console,
+         {{&kPicks, Count::Required}, {&kSmooth}, {&kSourceX}},
+         {},
+         run_invert},
     };
     return table;
 }
@@ -762,7 +836,8 @@ ParseResult parse_arguments(const QStringList& arguments)
     }
     const CommandSpec* spec = find_command(positional.first());
     // A lesson file alone opens the windows with it.
-    if (!spec && positional.size() == 1 && positional.first().endsWith(QLatin1String(".tellura"), Qt::CaseInsensitive)) {
+    if (!spec && positional.size() == 1 &&
+        positional.first().endsWith(QLatin1String(".tellura"), Qt::CaseInsensitive)) {
         if (!parser.optionNames().isEmpty()) {
             result.error = QStringLiteral("a lesson file takes no options: the lesson holds the language");
             return result;
@@ -841,8 +916,8 @@ int run_ray(const Options& o)
     Session s(o, std::make_unique<surface::RecordingSurface>(false));
     std::string out = "kind,x1,y1,x2,y2\n";
     for (const auto& e : s.sim.last_trace())
-        out += std::string(kind_name(e.kind)) + ',' + shortest(e.x1) + ',' + shortest(e.y1) + ',' +
-               shortest(e.x2) + ',' + shortest(e.y2) + '\n';
+        out += std::string(kind_name(e.kind)) + ',' + shortest(e.x1) + ',' + shortest(e.y1) + ',' + shortest(e.x2) +
+               ',' + shortest(e.y2) + '\n';
     return print(out);
 }
 

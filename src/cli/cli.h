@@ -12,8 +12,25 @@
 namespace cli {
 
 // Windows: no command at all, the program opens its windows.
-enum class Command { Windows, Help, Version, Fronts, Ray, Render, Exact, TravelTimes, Profile, Explore, Frames,
-                     Lesson, Grade, Seismograms, Fit, Invert, Lab };
+enum class Command {
+    Windows,
+    Help,
+    Version,
+    Fronts,
+    Ray,
+    Render,
+    Exact,
+    TravelTimes,
+    Profile,
+    Explore,
+    Frames,
+    Lesson,
+    Grade,
+    Seismograms,
+    Fit,
+    Invert,
+    Lab
+};
 
 // The travel-time curve printed by `traveltimes`.
 enum class ModelChoice { Exact, Refracted, Straight };
@@ -45,7 +62,7 @@ struct Options {
     QString output_dir;
     double step = 1; // time between frames
     // a ground of layers (--ground), its source and receivers
-    QString ground;                      // as given, already checked; empty: none
+    QString ground; // as given, already checked; empty: none
     std::optional<double> source_depth, source_x;
     double receivers_first = -100, receivers_last = 100, receivers_step = 1;
     bool receivers_given = false;
@@ -58,14 +75,14 @@ struct Options {
     // Given on the command line, so that a lesson cannot say otherwise.
     bool coefficient_given = false, scale_given = false, exact_given = false;
     // seismograms, traveltimes --noise, fit and invert
-    std::optional<double> noise;     // standard deviation
+    std::optional<double> noise; // standard deviation
     std::optional<long long> seed;
     std::optional<double> duration, interval, frequency;
     enum class Gain { True, Trace, Agc } gain = Gain::True;
-    QString picks;                   // a file of x,t picks
+    QString picks; // a file of x,t picks
     enum class FitModel { None, Lines, Gradient } fit_model = FitModel::None;
-    std::optional<int> segments;     // fit --model lines: 2 or 3
-    double smooth = 0;               // invert
+    std::optional<int> segments; // fit --model lines: 2 or 3
+    double smooth = 0;           // invert
 };
 
 struct ParseResult {

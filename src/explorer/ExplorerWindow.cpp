@@ -48,7 +48,8 @@ constexpr double kPanFraction = 0.1;
 
 // ------------------------------------------------------- ExplorerWindow ----
 
-ExplorerWindow::ExplorerWindow(int coefficient_scroll, double degrees, QWidget* parent) : QMainWindow(parent, Qt::Window)
+ExplorerWindow::ExplorerWindow(int coefficient_scroll, double degrees, QWidget* parent)
+    : QMainWindow(parent, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("explorer"));
@@ -61,7 +62,7 @@ ExplorerWindow::ExplorerWindow(int coefficient_scroll, double degrees, QWidget* 
     ask_folder_ = [](QWidget* parent) -> std::optional<QString> {
         //: Title of the dialog that chooses where the frames go.
         const QString dir = QFileDialog::getExistingDirectory(parent, ExplorerWindow::tr("Choose a new or empty folder "
-                                                                                        "for the frames"));
+                                                                                         "for the frames"));
         if (dir.isEmpty())
             return std::nullopt;
         return dir;
@@ -287,11 +288,10 @@ void ExplorerWindow::lay_out()
     addDockWidget(Qt::RightDockWidgetArea, controls_dock);
     splitDockWidget(models_dock, controls_dock, Qt::Horizontal);
 
-    const QList<QWidget*> order{scene,          time_slider,       start_button,     back_button,     play_button,
-                                forward_button, end_button,        speed_box,        coefficient_slider,
-                                coefficient_spin, angle_spin,      show_layered,     show_exact,      show_fan,
-                                show_ray,       frame_step,        save_frames_button, language_box,
-                                help_button};
+    const QList<QWidget*> order{scene,          time_slider,        start_button, back_button,        play_button,
+                                forward_button, end_button,         speed_box,    coefficient_slider, coefficient_spin,
+                                angle_spin,     show_layered,       show_exact,   show_fan,           show_ray,
+                                frame_step,     save_frames_button, language_box, help_button};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     // The graphs and the layers' controls come after the time bar, in the
@@ -792,11 +792,13 @@ QList<std::pair<QString, QString>> ExplorerWindow::key_rows()
     const QList<std::pair<QString, QString>> rows{
         {help::key_name(Qt::Key_Space), tr("Play or pause (on a button or check box, Space presses it)")},
         {tr("\u2192 / \u2190"), tr("One time unit forward / back, landing on a whole unit (time slider or scene)")},
-        {help::key_name(Qt::Key_Home) + QStringLiteral(" / ") + help::key_name(Qt::Key_End), tr("To t = 0 / to t = 50")},
+        {help::key_name(Qt::Key_Home) + QStringLiteral(" / ") + help::key_name(Qt::Key_End),
+         tr("To t = 0 / to t = 50")},
         {tr("+ / \u2212"), tr("Zoom in / out (scene); the mouse wheel zooms where it points")},
         {tr("\u2191 / \u2193, Shift+\u2190 / \u2192"), tr("Move the view (scene); dragging with the mouse does too")},
         {tr("0"), tr("Fit the view to everything drawn and follow the wave again (scene)")},
-        {help::key_name(Qt::Key_Tab) + QStringLiteral(" / ") + help::key_name(QKeySequence(Qt::SHIFT | Qt::Key_Tab)), tr("Next / previous control")},
+        {help::key_name(Qt::Key_Tab) + QStringLiteral(" / ") + help::key_name(QKeySequence(Qt::SHIFT | Qt::Key_Tab)),
+         tr("Next / previous control")},
         {tr("Alt + underlined letter"), tr("Go to that control")},
         {help::key_name(QKeySequence::HelpContents), tr("This help")},
         {help::key_name(QKeySequence(Qt::CTRL | Qt::Key_W)), tr("Close this window")},

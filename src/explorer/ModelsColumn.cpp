@@ -33,8 +33,7 @@ int ModelsColumn::slider_position(double thickness)
                       kSliderSteps);
 }
 
-ModelsColumn::ModelsColumn(const seism1::ExploreModel& run, QWidget* parent)
-    : QWidget(parent), run_(run), models_(run)
+ModelsColumn::ModelsColumn(const seism1::ExploreModel& run, QWidget* parent) : QWidget(parent), run_(run), models_(run)
 {
     travel_times = new TravelTimePanel(models_, this);
     speed_depth = new SpeedDepthPanel(models_, this);
@@ -108,10 +107,17 @@ ModelsColumn::ModelsColumn(const seism1::ExploreModel& run, QWidget* parent)
 
 QList<QWidget*> ModelsColumn::tab_order() const
 {
-    return {travel_times->show_exact,       travel_times->show_refracted, travel_times->show_straight,
-            travel_times->reduced,          travel_times->reduce_speed_box, travel_times->graph,
-            speed_depth->graph,             thickness_slider,             thickness_spin,
-            show_refracted,                 show_probe};
+    return {travel_times->show_exact,
+            travel_times->show_refracted,
+            travel_times->show_straight,
+            travel_times->reduced,
+            travel_times->reduce_speed_box,
+            travel_times->graph,
+            speed_depth->graph,
+            thickness_slider,
+            thickness_spin,
+            show_refracted,
+            show_probe};
 }
 
 void ModelsColumn::run_changed()
@@ -176,8 +182,8 @@ void ModelsColumn::refuse_thickness(const QString& typed)
     const QString shown = typed_for_message(typed);
     //: Refusal of a bad layer thickness; %1 is what was typed, %2 and %3 the smallest and largest thickness.
     show_refusal(message, tr("\u201C%1\u201D is not a thickness from %2 to %3. Type a number such as %4. Nothing was "
-                        "changed.")
-                         .arg(shown, dec(models::kMinThickness, 2), dec(models::kMaxThickness, 0), dec(0.5, 1)));
+                             "changed.")
+                              .arg(shown, dec(models::kMinThickness, 2), dec(models::kMaxThickness, 0), dec(0.5, 1)));
 }
 
 void ModelsColumn::update_errors()
@@ -281,7 +287,9 @@ void ModelsColumn::update_probe()
         //: %1 depth, %2 wave speed.
         lines << tr("Depth %1, speed v = %2").arg(dec(r.depth, 2), dec(r.speed, 3));
         //: The ray's direction at the probe; %1 is such as "27.48° from the vertical, going up".
-        lines << tr("Direction \u03B8 = %1").arg(Angles::to_vertical(r.angle_to_vertical, run_.ray().at(r.time).theta > std::numbers::pi / 2, 2));
+        lines << tr("Direction \u03B8 = %1")
+                     .arg(Angles::to_vertical(r.angle_to_vertical, run_.ray().at(r.time).theta > std::numbers::pi / 2,
+                                              2));
         //: sin θ / v stays equal to the ray parameter p along the ray.
         lines << tr("sin \u03B8 / v = %1 (p = %2)").arg(dec(r.sin_over_speed, 6), dec(models_.profile().ray.p, 6));
         if (r.has_front)
@@ -298,31 +306,26 @@ void ModelsColumn::update_probe()
 QList<std::pair<QString, QString>> ModelsColumn::shortcuts()
 {
     return {
-        {
-            //: Keys that move the probe along the launched ray.
-            tr("[ / ]"),
-            //: What the keys [ and ] do.
-            tr("Move the probe back / forward along the ray by 0.1 time unit (turns it on)")},
-        {
-            //: Keys that move the probe by a whole time unit.
-            tr("{ / }"),
-            //: What the keys { and } do.
-            tr("The same by one time unit")},
-        {
-            //: In the list of shortcuts: what the mouse does in the scene.
-            tr("Mouse"),
-            //: What dragging in the scene does.
-            tr("Drag the probe along the ray in the scene")},
-        {
-            //: Keys of the travel-time graph's cursor.
-            tr("\u2190 / \u2192 (travel-time graph)"),
-            //: What the arrow keys do in the travel-time graph.
-            tr("Move the cursor; Shift for larger steps; clicking moves it too")},
-        {
-            //: The key that saves a graph while it has the focus; keep Ctrl+S as it is.
-            tr("Ctrl+S (on a graph)"),
-            //: What Ctrl+S does on a graph.
-            tr("Save that graph as PNG or SVG")},
+        {//: Keys that move the probe along the launched ray.
+         tr("[ / ]"),
+         //: What the keys [ and ] do.
+         tr("Move the probe back / forward along the ray by 0.1 time unit (turns it on)")},
+        {//: Keys that move the probe by a whole time unit.
+         tr("{ / }"),
+         //: What the keys { and } do.
+         tr("The same by one time unit")},
+        {//: In the list of shortcuts: what the mouse does in the scene.
+         tr("Mouse"),
+         //: What dragging in the scene does.
+         tr("Drag the probe along the ray in the scene")},
+        {//: Keys of the travel-time graph's cursor.
+         tr("\u2190 / \u2192 (travel-time graph)"),
+         //: What the arrow keys do in the travel-time graph.
+         tr("Move the cursor; Shift for larger steps; clicking moves it too")},
+        {//: The key that saves a graph while it has the focus; keep Ctrl+S as it is.
+         tr("Ctrl+S (on a graph)"),
+         //: What Ctrl+S does on a graph.
+         tr("Save that graph as PNG or SVG")},
     };
 }
 

@@ -97,9 +97,8 @@ TravelTimePanel::TravelTimePanel(const models::ExploreModels& models, QWidget* p
     setTabOrder(reduced, reduce_speed_box);
     setTabOrder(reduce_speed_box, graph);
 
-    graph->set_draw([this](surface::Surface& s, int, int) {
-        models::draw_travel_time_panel(s, panel(), panel_labels());
-    });
+    graph->set_draw(
+        [this](surface::Surface& s, int, int) { models::draw_travel_time_panel(s, panel(), panel_labels()); });
     graph->on_point = [this](QPointF at) { set_cursor(graph->data_x(at.x())); };
     graph->on_key = [this](QKeyEvent* event) { return key(event); };
     for (QCheckBox* c : {show_exact, show_refracted, show_straight})
@@ -237,8 +236,8 @@ void TravelTimePanel::update_readout()
     if (lit.shadow)
         //: %1 and %2 are the ends of the stretch of ground that rays reach.
         summary << tr("shadow zone outside x = %1 to %2").arg(dec(lit.lo, 2), dec(lit.hi, 2));
-    const seism1::ExactRay e = seism1::exact_ray(models_.degrees(), models_.medium().k, models_.medium().x0,
-                                                 models_.medium().y0);
+    const seism1::ExactRay e =
+        seism1::exact_ray(models_.degrees(), models_.medium().k, models_.medium().x0, models_.medium().y0);
     if (e.reaches_ground)
         //: %1 position, %2 time, %3 the ray parameter (the tangent's slope).
         summary << tr("launched ray arrives at x = %1 at T = %2, tangent slope p = %3")
@@ -256,8 +255,8 @@ void TravelTimePanel::refuse_speed(const QString& typed)
     const QString shown = typed_for_message(typed);
     //: Refusal of a bad speed for the reduced time; %1 is what was typed, %2 and %3 the smallest and largest speed.
     show_refusal(message, tr("\u201C%1\u201D is not a speed from %2 to %3. The reduced time needs a speed above 0. "
-                        "Nothing was changed.")
-                         .arg(shown, dec(0.1, 1), dec(1000, 0)));
+                             "Nothing was changed.")
+                              .arg(shown, dec(0.1, 1), dec(1000, 0)));
 }
 
 void TravelTimePanel::retranslate()
@@ -292,8 +291,8 @@ void TravelTimePanel::retranslate()
     reduce_speed_box->setAccessibleName(tr("Speed v of the reduced time"));
     //: Tooltip and spoken description of the number box of the reduced time's speed.
     reduce_speed_box->setToolTip(tr("From 0.1 to 1000; a curve of that apparent speed becomes level"));
-    for (QWidget* w : std::initializer_list<QWidget*>{show_exact, show_refracted, show_straight, reduced,
-                                                      reduce_speed_box})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{show_exact, show_refracted, show_straight, reduced, reduce_speed_box})
         w->setAccessibleDescription(w->toolTip());
     //: Name of the travel-time graph.
     graph->setAccessibleName(tr("Travel-time graph"));

@@ -29,7 +29,7 @@ QString folder_refusal(const QString& folder)
     if (info.exists() && !info.isDir())
         //: %1 is a path.
         return QCoreApplication::translate("Frames", "%1 is a file, not a folder. Choose a new or empty folder "
-                                                               "for the frames.")
+                                                     "for the frames.")
             .arg(QDir::toNativeSeparators(folder));
     if (info.exists()) {
         const QDir dir(folder);
@@ -43,8 +43,7 @@ QString folder_refusal(const QString& folder)
                 .arg(QDir::toNativeSeparators(folder));
     } else if (!info.absoluteDir().exists()) {
         //: %1 is a path.
-        return QCoreApplication::translate("Frames",
-                                           "The folder that should hold %1 does not exist.")
+        return QCoreApplication::translate("Frames", "The folder that should hold %1 does not exist.")
             .arg(QDir::toNativeSeparators(folder));
     }
     return {};
@@ -68,10 +67,7 @@ int frame_count(double step)
 
 double frame_time(int n, double step) { return std::min(seism1::ExploreModel::kEnd, n * step); }
 
-QString frame_name(int n)
-{
-    return QStringLiteral("frame-%1.png").arg(n, kFrameDigits, 10, QLatin1Char('0'));
-}
+QString frame_name(int n) { return QStringLiteral("frame-%1.png").arg(n, kFrameDigits, 10, QLatin1Char('0')); }
 
 namespace {
 

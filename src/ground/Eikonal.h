@@ -12,8 +12,8 @@
 namespace ground {
 
 struct TimeGrid {
-    double x0 = 0;     // x of column 0
-    double step = 1;   // grid step in x and depth; row 0 is the surface
+    double x0 = 0;   // x of column 0
+    double step = 1; // grid step in x and depth; row 0 is the surface
     int columns = 0, rows = 0;
     std::vector<double> t; // row-major, rows * columns; infinite where never reached
     double at(int column, int row) const
@@ -26,7 +26,7 @@ struct TimeGrid {
 
 // The grid covers x from x_lo to x_hi and depth 0 to max_depth at `step`.
 // Nodes where the speed is at or below 0 are never reached.
-TimeGrid first_arrival_times(const Ground& ground, const Source& source, double x_lo, double x_hi,
-                             double max_depth, double step);
+TimeGrid first_arrival_times(const Ground& ground, const Source& source, double x_lo, double x_hi, double max_depth,
+                             double step);
 
 } // namespace ground

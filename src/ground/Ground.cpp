@@ -47,10 +47,7 @@ std::string describe(const Refusal& r)
     return {};
 }
 
-Ground::Ground()
-{
-    set({{kInfinity, 14.5, 0.25}});
-}
+Ground::Ground() { set({{kInfinity, 14.5, 0.25}}); }
 
 Refusal Ground::check(const std::vector<Layer>& layers, int limit)
 {
@@ -96,10 +93,7 @@ Refusal Ground::check(const Source& s) const
     return {};
 }
 
-double Ground::base(int i) const
-{
-    return i + 1 < layer_count() ? tops_[static_cast<std::size_t>(i) + 1] : kInfinity;
-}
+double Ground::base(int i) const { return i + 1 < layer_count() ? tops_[static_cast<std::size_t>(i) + 1] : kInfinity; }
 
 double Ground::speed_base(int i) const
 {
@@ -138,10 +132,7 @@ double Ground::fastest_above(double depth) const
     return fastest;
 }
 
-std::string Ground::spec() const
-{
-    return format_ground(*this);
-}
+std::string Ground::spec() const { return format_ground(*this); }
 
 std::optional<double> read_plain_number(std::string_view text)
 {
@@ -161,7 +152,8 @@ Parsed parse_ground(std::string_view text, const NumberReader& read)
     std::size_t from = 0;
     while (true) {
         const std::size_t slash = text.find('/', from);
-        const std::string_view piece = text.substr(from, slash == std::string_view::npos ? std::string_view::npos : slash - from);
+        const std::string_view piece =
+            text.substr(from, slash == std::string_view::npos ? std::string_view::npos : slash - from);
         const bool last = slash == std::string_view::npos;
         const auto syntax = [&] {
             out.refusal = {Problem::Syntax, static_cast<int>(layers.size()) + 1, std::string(piece)};
@@ -235,9 +227,6 @@ Ground lesson_ground(double gradient)
     return g;
 }
 
-Source lesson_source()
-{
-    return {-50, 250.5 / 5};
-}
+Source lesson_source() { return {-50, 250.5 / 5}; }
 
 } // namespace ground

@@ -28,14 +28,14 @@ inline constexpr int kMaxLayers = 50;
 enum class Problem {
     None,
     NoLayers,
-    TooManyLayers,     // more than kMaxLayers
-    NotFinite,         // a thickness, speed or gradient is not a finite number
-    Thickness,         // a thickness at or below 0 (the half-space has none)
-    SpeedAtTop,        // at or below 0 at a layer's top
-    SpeedAtBase,       // at or below 0 at a layer's base (not the half-space)
-    SourceDepth,       // the source above the surface or not finite
-    SpeedAtSource,     // at or below 0 where the source is
-    Syntax,            // the text of a ground cannot be read
+    TooManyLayers, // more than kMaxLayers
+    NotFinite,     // a thickness, speed or gradient is not a finite number
+    Thickness,     // a thickness at or below 0 (the half-space has none)
+    SpeedAtTop,    // at or below 0 at a layer's top
+    SpeedAtBase,   // at or below 0 at a layer's base (not the half-space)
+    SourceDepth,   // the source above the surface or not finite
+    SpeedAtSource, // at or below 0 where the source is
+    Syntax,        // the text of a ground cannot be read
 };
 struct Refusal {
     Problem problem = Problem::None;

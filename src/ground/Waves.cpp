@@ -180,7 +180,7 @@ Waves::Waves(const Ground& ground, const Source& source, bool reflections) : gro
         s.branch = direct;
         s.up = true;
         s.p_lo = 0;
-        s.p_hi = 1 / ground_.fastest_above(zs) ;
+        s.p_hi = 1 / ground_.fastest_above(zs);
         const double v_here = ground_.speed_in(up_layer(), zs);
         s.p_hi = std::min(s.p_hi, 1 / v_here);
         push_span(s);
@@ -451,7 +451,7 @@ void Waves::fill_crossings(Arrival& a, const Span& s) const
     } else {
         for (int n = ground_.interface_count(); n >= 1; --n) {
             const double z = ground_.interface_depth(n);
-            if (z <= zs && z > 0 && !(z == zs && n == ground_.layer_at(zs)) )
+            if (z <= zs && z > 0 && !(z == zs && n == ground_.layer_at(zs)))
                 a.crossings.push_back(crossing(n, Event::TransmittedUp));
         }
     }
@@ -752,15 +752,9 @@ Piece Waves::pass_piece_of(const Pass& ps, double p) const
     return pass_piece(v1, v2, bot - top, ground_.layer(ps.layer).gradient, p, false);
 }
 
-double Waves::pass_time(const Pass& ps, double p) const
-{
-    return pass_piece_of(ps, p).t;
-}
+double Waves::pass_time(const Pass& ps, double p) const { return pass_piece_of(ps, p).t; }
 
-double Waves::pass_x(const Pass& ps, double p) const
-{
-    return pass_piece_of(ps, p).x;
-}
+double Waves::pass_x(const Pass& ps, double p) const { return pass_piece_of(ps, p).x; }
 
 // The way of a ray sent straight from the source, transmitted at every
 // interface it can cross, turning where the speed reaches 1/p, until it

@@ -55,15 +55,15 @@ struct Point {
 // One ray reaching one receiver on the surface.
 struct Arrival {
     Branch branch;
-    double x = 0;        // the receiver
-    double t = 0;        // travel time
-    double p = 0;        // ray parameter, >= 0 (the side is sign(x - source x))
-    double dxdp = 0;     // d|x - source x| / dp along the branch (for spreading;
-                         // infinite along a head wave's run)
-    double takeoff = 0;  // angle at the source from straight down, radians, 0 to pi
+    double x = 0;         // the receiver
+    double t = 0;         // travel time
+    double p = 0;         // ray parameter, >= 0 (the side is sign(x - source x))
+    double dxdp = 0;      // d|x - source x| / dp along the branch (for spreading;
+                          // infinite along a head wave's run)
+    double takeoff = 0;   // angle at the source from straight down, radians, 0 to pi
     double emergence = 0; // angle to the vertical at the receiver, radians
     std::vector<Crossing> crossings;
-    int reflector = 0;   // the interface that reflected it, or 0
+    int reflector = 0; // the interface that reflected it, or 0
 };
 
 // What each interface shows on the travel-time graph. Fields that do not
@@ -71,10 +71,10 @@ struct Arrival {
 struct InterfaceSummary {
     int interface = 0;
     double depth = 0;
-    bool head = false;                // a head wave runs along it
-    double critical_distance = 0;     // from the source, along the surface
-    double crossover_distance = 0;    // where its head wave first arrives first
-    double intercept_time = 0;        // the head wave's line at zero distance
+    bool head = false;             // a head wave runs along it
+    double critical_distance = 0;  // from the source, along the surface
+    double crossover_distance = 0; // where its head wave first arrives first
+    double intercept_time = 0;     // the head wave's line at zero distance
 };
 
 // One family's front at a time: pieces of polyline (a front can break where
@@ -135,8 +135,8 @@ public:
     // ray in it.
     struct Span {
         Branch branch;
-        bool up = false;          // direct rays leaving the source upwards
-        int turn_layer = -1;      // direct rays turning in this layer
+        bool up = false;     // direct rays leaving the source upwards
+        int turn_layer = -1; // direct rays turning in this layer
         double p_lo = 0, p_hi = 0;
         double x_at_lo = 0, x_at_hi = 0;
     };
@@ -155,7 +155,7 @@ private:
     };
     struct Head {
         int interface = 0;
-        double p = 0;        // 1 / the speed below
+        double p = 0;            // 1 / the speed below
         double x_c = 0, t_c = 0; // where and when its critical ray comes up
     };
 
@@ -200,7 +200,7 @@ private:
     std::vector<std::vector<std::pair<double, double>>> samples_;
     std::vector<Head> heads_;
     std::vector<int> head_of_; // by interface: its index in heads_, or -1
-    double surface_p_ = 0; // > 0: the direct wave grazes the surface at this p
+    double surface_p_ = 0;     // > 0: the direct wave grazes the surface at this p
 };
 
 } // namespace ground

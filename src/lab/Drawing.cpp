@@ -218,8 +218,8 @@ View fit_view(double x_lo, double x_hi, double depth, int width, int height)
 {
     View v;
     const double sky = 0.06; // of the height, above the surface
-    v.pixels_per_unit = std::min(0.96 * width / std::max(1e-9, x_hi - x_lo),
-                                 (1 - sky - 0.02) * height / std::max(1e-9, depth));
+    v.pixels_per_unit =
+        std::min(0.96 * width / std::max(1e-9, x_hi - x_lo), (1 - sky - 0.02) * height / std::max(1e-9, depth));
     if (!(v.pixels_per_unit > 0) || !std::isfinite(v.pixels_per_unit))
         v.pixels_per_unit = 1;
     v.centre_x = (x_lo + x_hi) / 2;
@@ -280,8 +280,8 @@ void draw_scene(surface::Surface& s, const Scene& scene, int width, int height, 
         const double top = std::max(g.top(i), d_top), base = std::min(g.base(i), d_bottom);
         if (top >= base)
             continue;
-        const int bands = g.layer(i).gradient == 0 ? 1
-                                                   : std::clamp(static_cast<int>((m.py(base) - m.py(top)) / 4), 1, 96);
+        const int bands =
+            g.layer(i).gradient == 0 ? 1 : std::clamp(static_cast<int>((m.py(base) - m.py(top)) / 4), 1, 96);
         for (int k = 0; k < bands; ++k) {
             const double a = top + (base - top) * k / bands, b = top + (base - top) * (k + 1) / bands;
             box(s, 0, m.py(a), width, m.py(b) + 1, shade(g.speed_in(i, (a + b) / 2), v_lo, v_hi));
@@ -555,8 +555,8 @@ GraphFrame draw_graph(surface::Surface& s, const Graph& graph, int width, int he
     auto px = [&](double x) { return f.left + (x - f.x_lo) / (f.x_hi - f.x_lo) * (f.right - f.left); };
     auto py = [&](double t) { return f.bottom - (t - f.t_lo) / (f.t_hi - f.t_lo) * (f.bottom - f.top); };
     auto seg = [&](double x1, double t1, double x2, double t2, Colour c) {
-        clipped(s, px(x1), py(reduced(t1, x1, xs, graph.reduce_speed)), px(x2), py(reduced(t2, x2, xs, graph.reduce_speed)),
-                c, f.left, f.top, f.right, f.bottom);
+        clipped(s, px(x1), py(reduced(t1, x1, xs, graph.reduce_speed)), px(x2),
+                py(reduced(t2, x2, xs, graph.reduce_speed)), c, f.left, f.top, f.right, f.bottom);
     };
 
     // Axes, ticks and their numbers.
@@ -578,10 +578,9 @@ GraphFrame draw_graph(surface::Surface& s, const Graph& graph, int width, int he
     line(s, f.left, f.top, f.left, f.bottom, kInk);
     const std::string x_label = words.with_unit(words.distance, words.length_unit);
     print_at(s, (f.left + f.right) / 2 - text_width(x_label) / 2, f.bottom + 20, x_label);
-    const std::string t_label = graph.reduce_speed
-                                    ? words.with_unit(words.reduced_time + words.number(*graph.reduce_speed, 2),
-                                                      words.time_unit)
-                                    : words.with_unit(words.time, words.time_unit);
+    const std::string t_label =
+        graph.reduce_speed ? words.with_unit(words.reduced_time + words.number(*graph.reduce_speed, 2), words.time_unit)
+                           : words.with_unit(words.time, words.time_unit);
     print_at(s, f.left, 3, t_label);
 
     // Every branch, faint, in its style.
@@ -603,7 +602,8 @@ GraphFrame draw_graph(surface::Surface& s, const Graph& graph, int width, int he
         const Style st = branch_style(head);
         const std::string n = std::to_string(is.interface);
         double v_below = kInf;
-        for (const ground::Arrival& a : waves.arrivals(xs + (std::isfinite(is.critical_distance) ? is.critical_distance + 1 : 1), head))
+        for (const ground::Arrival& a :
+             waves.arrivals(xs + (std::isfinite(is.critical_distance) ? is.critical_distance + 1 : 1), head))
             v_below = a.p > 0 ? 1 / a.p : kInf;
         if (std::isfinite(v_below) && std::isfinite(is.critical_distance)) {
             pen(s, 1, surface::kDashed);
@@ -721,7 +721,8 @@ void draw_profile(surface::Surface& s, const Profile& profile, int width, int he
         const double base = std::min(g.base(i), f.d_hi);
         const bool selected = profile.selected == Handle{Handle::Speed, i};
         pen(s, selected ? 4 : 2, surface::kSolid);
-        line(s, f.px(g.speed_top(i)), f.py(top), f.px(g.speed_in(i, base)), f.py(base), selected ? kSelected : kProfile);
+        line(s, f.px(g.speed_top(i)), f.py(top), f.px(g.speed_in(i, base)), f.py(base),
+             selected ? kSelected : kProfile);
         if (i + 1 < g.layer_count() && g.base(i) <= f.d_hi) {
             pen(s, 2, surface::kSolid);
             line(s, f.px(g.speed_in(i, base)), f.py(base), f.px(g.speed_top(i + 1)), f.py(base), kProfile);

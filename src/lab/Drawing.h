@@ -40,9 +40,9 @@ struct Words {
     std::string speed = "Speed";
     std::string length_unit, time_unit, speed_unit;
     std::string first_arrivals = "First arrivals (thick)";
-    std::string critical = "xc";   // + interface number
-    std::string crossover = "xx";  // + interface number
-    std::string intercept = "ti";  // + interface number
+    std::string critical = "xc";  // + interface number
+    std::string crossover = "xx"; // + interface number
+    std::string intercept = "ti"; // + interface number
     std::string half_space = "half-space";
     std::function<std::string(const ground::Branch&)> branch = [](const ground::Branch& b) {
         return ground::branch_name(b);
@@ -81,7 +81,7 @@ struct Scene {
     double t = 0;
     View view;
     std::vector<double> receivers;
-    std::optional<double> chosen;  // the receiver whose rays are drawn
+    std::optional<double> chosen; // the receiver whose rays are drawn
     bool rays = false;
     // First-arrival times on a grid: tells the first-arrival front from the
     // later ones, and colours the ground by time when asked.

@@ -352,7 +352,8 @@ void LabWindow::make_widgets()
             {help::key_name(QKeySequence::Close), tr("Close this window")},
         };
     };
-    connect(keys_action_, &QAction::triggered, this, [this, rows] { help::show_help(this, help::Topic::GroundLab, rows); });
+    connect(keys_action_, &QAction::triggered, this,
+            [this, rows] { help::show_help(this, help::Topic::GroundLab, rows); });
     help::add_help_key(this, help::Topic::GroundLab, rows);
     auto* close_key = new QShortcut(QKeySequence::Close, this);
     connect(close_key, &QShortcut::activated, this, &QWidget::close);
@@ -424,9 +425,8 @@ void LabWindow::lay_out()
 
     QList<QWidget*> order{scene};
     order += time_bar->tab_order();
-    order += QList<QWidget*>{show_rays, receiver_box,   reduced,         reduce_speed,      graph,
-                             table,     add_button,     remove_button,   source_x_edit,     source_depth_edit,
-                             profile,   colour_by_time};
+    order += QList<QWidget*>{show_rays,  receiver_box,  reduced,       reduce_speed,      graph,   table,
+                             add_button, remove_button, source_x_edit, source_depth_edit, profile, colour_by_time};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -595,13 +595,12 @@ void LabWindow::retranslate()
     //: Label above the table of layers.
     table_label_->setText(tr("&Layers from the surface down"));
     table->setAccessibleName(tr("Table of layers"));
-    table->setHorizontalHeaderLabels({
-        //: Column of the table of layers.
-        tr("Thickness"),
-        //: Column of the table of layers.
-        tr("Speed at top"),
-        //: Column of the table of layers: change of speed per unit of depth.
-        tr("Gradient")});
+    table->setHorizontalHeaderLabels({//: Column of the table of layers.
+                                      tr("Thickness"),
+                                      //: Column of the table of layers.
+                                      tr("Speed at top"),
+                                      //: Column of the table of layers: change of speed per unit of depth.
+                                      tr("Gradient")});
     //: Button that adds a layer.
     add_button->setText(tr("&Add layer"));
     add_button->setToolTip(tr("Splits the selected layer in two; the half-space gives a new layer above it"));
@@ -815,8 +814,7 @@ void LabWindow::refuse_text(int, const QString&, const QString& typed)
     const QString shown = typed_for_message(typed);
     if (shown.isEmpty())
         //: Refusal of an empty cell or box of the ground lab.
-        show_message(tr("The box is empty. Type a number, such as 5 or %1. Nothing was changed.")
-                         .arg(decimal(2.5, 1)));
+        show_message(tr("The box is empty. Type a number, such as 5 or %1. Nothing was changed.").arg(decimal(2.5, 1)));
     else
         //: Refusal of a cell or box of the ground lab; %1 is what was typed.
         show_message(tr("\u201C%1\u201D is not a number. Type a number, such as 5 or %2. Nothing was changed.")
@@ -852,7 +850,8 @@ bool LabWindow::load_preset(const std::string& id)
     }
     const int index = static_cast<int>(p - ground::presets().data());
     //: Undo text of loading a preset; %1 is its name.
-    return change(next, tr("Load %1").arg(preset_actions_[static_cast<std::size_t>(index)]->text().remove(QLatin1Char('&'))));
+    return change(next,
+                  tr("Load %1").arg(preset_actions_[static_cast<std::size_t>(index)]->text().remove(QLatin1Char('&'))));
 }
 
 bool LabWindow::start_with(const ground::Ground& g, const ground::Source& source, ground::Units units)
@@ -1062,7 +1061,7 @@ void LabWindow::fill_table()
         const ground::Layer& l = ground_.layer(i);
         const QString cells[3] = {i + 1 < n ? number(l.thickness) :
                                             //: The last layer's thickness in the table: it goes on for ever.
-                                            tr("half-space"),
+                                      tr("half-space"),
                                   number(l.speed), number(l.gradient)};
         for (int c = 0; c < 3; ++c) {
             QTableWidgetItem* item = table->item(i, c);
@@ -1111,8 +1110,9 @@ void LabWindow::update_readout()
     QStringList arrivals;
     for (const ground::Arrival& a : waves_->arrivals(receiver_))
         //: One wave's arrival in the readout: %1 the wave, %2 its time.
-        arrivals << tr("%1 at %2").arg(QString::fromStdString(w.branch(a.branch)),
-                                       tim(lab::reduced(a.t, receiver_, state_.source.x, v), 3));
+        arrivals << tr("%1 at %2")
+                        .arg(QString::fromStdString(w.branch(a.branch)),
+                             tim(lab::reduced(a.t, receiver_, state_.source.x, v), 3));
     if (arrivals.isEmpty())
         //: Readout of a receiver that no wave reaches; %1 is its place.
         lines << tr("Receiver at x = %1: no wave arrives.").arg(len(receiver_));
@@ -1151,8 +1151,8 @@ void LabWindow::describe()
     QStringList parts;
     parts << ground_summary() + QLatin1Char('.');
     //: Spoken description of the lab's scene: %1 the source's place, %2 its depth, %3 the time.
-    parts << tr("Source at x = %1, depth %2; time %3.")
-                 .arg(len(state_.source.x), len(state_.source.depth), tim(time()));
+    parts
+        << tr("Source at x = %1, depth %2; time %3.").arg(len(state_.source.x), len(state_.source.depth), tim(time()));
     const Words w = words();
     QStringList fronts;
     for (const ground::Front& f : fronts_now())
@@ -1171,10 +1171,13 @@ void LabWindow::describe()
     QString selected;
     if (selected_ && selected_->kind == Handle::Boundary)
         //: Spoken description of the speed-depth graph: %1 the boundary's number, %2 its depth.
-        selected = tr("Selected: boundary %1 at depth %2.").arg(selected_->layer + 1).arg(len(ground_.base(selected_->layer)));
+        selected =
+            tr("Selected: boundary %1 at depth %2.").arg(selected_->layer + 1).arg(len(ground_.base(selected_->layer)));
     else if (selected_)
         //: Spoken description of the speed-depth graph: %1 the layer's number, %2 its speed.
-        selected = tr("Selected: the speed of layer %1, %2.").arg(selected_->layer + 1).arg(spd(ground_.speed_top(selected_->layer)));
+        selected = tr("Selected: the speed of layer %1, %2.")
+                       .arg(selected_->layer + 1)
+                       .arg(spd(ground_.speed_top(selected_->layer)));
     views::set_description(profile, ground_summary() + QLatin1Char('.') +
                                         (selected.isEmpty() ? QString() : QLatin1Char(' ') + selected));
 }

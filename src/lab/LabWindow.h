@@ -70,8 +70,8 @@ public:
         double x_lo = -100, x_hi = 100; // the receivers' stretch of surface
         bool operator==(const State& o) const
         {
-            return layers == o.layers && source.x == o.source.x && source.depth == o.source.depth &&
-                   units == o.units && x_lo == o.x_lo && x_hi == o.x_hi;
+            return layers == o.layers && source.x == o.source.x && source.depth == o.source.depth && units == o.units &&
+                   x_lo == o.x_lo && x_hi == o.x_hi;
         }
     };
 

@@ -142,7 +142,8 @@ public:
             for (const char* k : known)
                 found = found || it.key() == QLatin1String(k);
             if (!found)
-                unknown << readers::one_line(path.isEmpty() ? it.key().left(40) : path + QLatin1Char('.') + it.key().left(40));
+                unknown << readers::one_line(path.isEmpty() ? it.key().left(40)
+                                                            : path + QLatin1Char('.') + it.key().left(40));
         }
     }
 
@@ -199,7 +200,8 @@ public:
         if (v.isUndefined())
             return true;
         if (!v.isBool())
-            return fail(field(path, key), QStringLiteral("%1 is not allowed; expected true or false").arg(json_type(v)));
+            return fail(field(path, key),
+                        QStringLiteral("%1 is not allowed; expected true or false").arg(json_type(v)));
         out = v.toBool();
         return true;
     }
@@ -212,8 +214,9 @@ public:
         if (!v.isString())
             return fail(field(path, key), QStringLiteral("%1 is not allowed; expected a text").arg(json_type(v)));
         if (v.toString().size() > longest)
-            return fail(field(path, key),
-                        QStringLiteral("the text is %1 characters long; at most %2").arg(v.toString().size()).arg(longest));
+            return fail(
+                field(path, key),
+                QStringLiteral("the text is %1 characters long; at most %2").arg(v.toString().size()).arg(longest));
         out = v.toString();
         return true;
     }
@@ -301,15 +304,15 @@ public:
         else
             return fail(field(where, "kind"), QStringLiteral("%1 is not allowed; expected \"point\", \"curve\" or "
                                                              "\"number\"")
-                                                  .arg(kind.isString() ? quote(kind.toString())
-                                                                       : json_type(kind)));
+                                                  .arg(kind.isString() ? quote(kind.toString()) : json_type(kind)));
         if (!text(o, where, "prompt", 2000, out.prompt) || !text(o, where, "picture", 20, out.picture) ||
             !text(o, where, "unit", 40, out.unit))
             return false;
         if (!out.picture.isEmpty() && out.picture != QLatin1String("simulation") &&
             out.picture != QLatin1String("traveltimes"))
             return fail(field(where, "picture"),
-                        QStringLiteral("%1 is not allowed; expected \"simulation\" or \"traveltimes\"").arg(quote(out.picture)));
+                        QStringLiteral("%1 is not allowed; expected \"simulation\" or \"traveltimes\"")
+                            .arg(quote(out.picture)));
         if (const QJsonValue t = o.value(QStringLiteral("truth")); !t.isUndefined()) {
             if (student)
                 return fail(field(where, "truth"), QStringLiteral("a student's copy holds no true answer"));
@@ -344,7 +347,8 @@ public:
             for (qsizetype i = 0; i < angles.size(); ++i) {
                 double degrees = 0;
                 // The largest angle whose radians stay finite, as a typed one.
-                if (!number_value(angles[i], QStringLiteral("simulation.angles[%1]").arg(i), -5.7e307, 5.7e307, degrees))
+                if (!number_value(angles[i], QStringLiteral("simulation.angles[%1]").arg(i), -5.7e307, 5.7e307,
+                                  degrees))
                     return false;
                 out.angles.push_back(degrees);
             }
@@ -359,9 +363,9 @@ public:
         if (!object(v, path, o))
             return false;
         note_unknown(o, path, {"coefficient", "angle", "t", "speed", "view", "shown", "thickness", "probe"});
-        if (!whole(o, path, "coefficient", -10, 30, out.coefficient) || !number(o, path, "angle", -180, 180, out.angle) ||
-            !number(o, path, "t", 0, 50, out.t) || !number(o, path, "speed", 0.01, 100, out.speed) ||
-            !number(o, path, "thickness", 0.01, 10, out.thickness))
+        if (!whole(o, path, "coefficient", -10, 30, out.coefficient) ||
+            !number(o, path, "angle", -180, 180, out.angle) || !number(o, path, "t", 0, 50, out.t) ||
+            !number(o, path, "speed", 0.01, 100, out.speed) || !number(o, path, "thickness", 0.01, 10, out.thickness))
             return false;
         if (const QJsonValue view = o.value(QStringLiteral("view")); !view.isUndefined()) {
             const QString at = field(path, "view");
@@ -369,7 +373,8 @@ public:
             if (!object(view, at, w))
                 return false;
             note_unknown(w, at, {"centre_x", "centre_y", "pixels_per_unit"});
-            if (!number(w, at, "centre_x", -1e6, 1e6, out.centre_x) || !number(w, at, "centre_y", -1e6, 1e6, out.centre_y) ||
+            if (!number(w, at, "centre_x", -1e6, 1e6, out.centre_x) ||
+                !number(w, at, "centre_y", -1e6, 1e6, out.centre_y) ||
                 !number(w, at, "pixels_per_unit", 0.005, 400, out.pixels_per_unit))
                 return false;
         }
@@ -411,7 +416,8 @@ public:
                                                               "\"5:30/8\""));
         if (!out.ground.isEmpty())
             if (const QString problem = ground_problem(out.ground); !problem.isEmpty())
-                return fail(field(path, "ground"), QStringLiteral("%1 is not a ground: %2").arg(quote(out.ground), problem));
+                return fail(field(path, "ground"),
+                            QStringLiteral("%1 is not a ground: %2").arg(quote(out.ground), problem));
         if (const QJsonValue source = o.value(QStringLiteral("source")); !source.isUndefined()) {
             const QString at = field(path, "source");
             QJsonObject s;
@@ -449,8 +455,9 @@ public:
                 return false;
             for (size_t i = 0; i < out.picks.size(); ++i)
                 if (out.picks[i][1] < 0)
-                    return fail(QStringLiteral("lab.picks[%1][1]").arg(i),
-                                QStringLiteral("%1 is out of range; a time is at least 0").arg(number_text(out.picks[i][1])));
+                    return fail(
+                        QStringLiteral("lab.picks[%1][1]").arg(i),
+                        QStringLiteral("%1 is out of range; a time is at least 0").arg(number_text(out.picks[i][1])));
         }
         if (const QJsonValue fits = o.value(QStringLiteral("fits")); !fits.isUndefined()) {
             QJsonArray a;
@@ -466,7 +473,8 @@ public:
                 if (!text(f, at, "ground", 1000, fit.ground) || !number(f, at, "rms", 0, 1e9, fit.rms))
                     return false;
                 if (const QString problem = ground_problem(fit.ground); !problem.isEmpty())
-                    return fail(field(at, "ground"), QStringLiteral("%1 is not a ground: %2").arg(quote(fit.ground), problem));
+                    return fail(field(at, "ground"),
+                                QStringLiteral("%1 is not a ground: %2").arg(quote(fit.ground), problem));
                 out.fits.push_back(fit);
             }
         }
@@ -475,8 +483,9 @@ public:
 
     bool lesson(const QJsonObject& o, Lesson& out)
     {
-        note_unknown(o, QString(), {"format", "language", "title", "instructions", "student", "hidden", "questions",
-                                    "simulation", "explorer", "lab"});
+        note_unknown(o, QString(),
+                     {"format", "language", "title", "instructions", "student", "hidden", "questions", "simulation",
+                      "explorer", "lab"});
         if (!text(o, QString(), "language", 10, out.language) || !text(o, QString(), "title", 200, out.title) ||
             !text(o, QString(), "instructions", 100000, out.instructions) ||
             !boolean(o, QString(), "student", out.student))
@@ -493,8 +502,7 @@ public:
                 if (!a[i].isString() || !kHideable.contains(a[i].toString()))
                     return fail(QStringLiteral("hidden[%1]").arg(i),
                                 QStringLiteral("%1 is not allowed; expected one of %2")
-                                    .arg(a[i].isString() ? quote(a[i].toString())
-                                                         : json_type(a[i]),
+                                    .arg(a[i].isString() ? quote(a[i].toString()) : json_type(a[i]),
                                          kHideable.join(QStringLiteral(", "))));
                 named.insert(a[i].toString());
             }
@@ -580,8 +588,8 @@ ReadResult read(const QByteArray& bytes)
         return result;
     }
     if (!document.isObject()) {
-        result.error = QStringLiteral("the file is JSON but not a lesson: expected an object with \"format\": %1")
-                           .arg(kFormat);
+        result.error =
+            QStringLiteral("the file is JSON but not a lesson: expected an object with \"format\": %1").arg(kFormat);
         return result;
     }
     const QJsonObject o = document.object();
@@ -878,9 +886,9 @@ QByteArray write(const Lesson& l)
         w.end_object();
         w.key("shown");
         w.begin_object();
-        for (const auto& [name, on] : {std::pair{"layered", e->layered}, std::pair{"exact", e->exact},
-                                       std::pair{"fan", e->fan}, std::pair{"ray", e->ray},
-                                       std::pair{"refracted", e->refracted}}) {
+        for (const auto& [name, on] :
+             {std::pair{"layered", e->layered}, std::pair{"exact", e->exact}, std::pair{"fan", e->fan},
+              std::pair{"ray", e->ray}, std::pair{"refracted", e->refracted}}) {
             w.key(name);
             w.value(on);
         }
@@ -976,8 +984,8 @@ std::optional<double> curve_at(const std::vector<Point>& curve, double x)
 {
     if (curve.empty() || x < curve.front()[0] || x > curve.back()[0])
         return std::nullopt;
-    const auto after = std::lower_bound(curve.begin(), curve.end(), x,
-                                        [](const Point& p, double v) { return p[0] < v; });
+    const auto after =
+        std::lower_bound(curve.begin(), curve.end(), x, [](const Point& p, double v) { return p[0] < v; });
     if (after == curve.begin() || (*after)[0] == x)
         return (*after)[1];
     const Point& a = *(after - 1);

@@ -63,11 +63,11 @@ struct Fit {
 struct LabState {
     QString ground; // empty in a student's copy when the ground is hidden
     double source_x = -50;
-    double source_depth = 50.1; // 0 to 1000
+    double source_depth = 50.1;                // 0 to 1000
     double first = -100, last = 100, step = 1; // the receivers
-    double noise = 0;       // 0 to 10
-    std::int64_t seed = 1;  // 0 to 2^32 - 1
-    std::vector<Point> picks; // x, t
+    double noise = 0;                          // 0 to 10
+    std::int64_t seed = 1;                     // 0 to 2^32 - 1
+    std::vector<Point> picks;                  // x, t
     std::vector<Fit> fits;
     friend bool operator==(const LabState&, const LabState&) = default;
 };

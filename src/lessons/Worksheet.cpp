@@ -67,9 +67,9 @@ QString Worksheet::graph_parameters() const
     const LabState& b = *lesson_.lab;
     //: Printed under the travel-time graph of a worksheet. %1 and %2 are the first and last receivers' x, %3 the
     //: step between receivers, %4 the source's x and %5 its depth.
-    QString text = tr("Receivers from x = %1 to %2 every %3; the source at x = %4, depth %5")
-                       .arg(number(b.first), number(b.last), number(b.step), number(b.source_x),
-                            number(b.source_depth));
+    QString text =
+        tr("Receivers from x = %1 to %2 every %3; the source at x = %4, depth %5")
+            .arg(number(b.first), number(b.last), number(b.step), number(b.source_x), number(b.source_depth));
     if (shows(QStringLiteral("ground")) && !b.ground.isEmpty())
         //: Added to the travel-time graph's parameters: the ground as the command line writes it, layers
         //: SPEED:THICKNESS joined by '/', the last one a half-space.

@@ -47,10 +47,7 @@ std::vector<double> Receivers::positions() const
 
 namespace {
 
-std::string number_or_none(double value)
-{
-    return std::isfinite(value) ? shortest(value) : std::string();
-}
+std::string number_or_none(double value) { return std::isfinite(value) ? shortest(value) : std::string(); }
 
 } // namespace
 

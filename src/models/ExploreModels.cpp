@@ -71,8 +71,8 @@ FrontError ExploreModels::refracted_error(double t) const { return front_error(m
 
 FrontError ExploreModels::straight_error(double t) const { return front_error(medium_, t, straight_front(t)); }
 
-seism1::SceneExtras ExploreModels::extras(double t, const seism1::ExploreShown& shown,
-                                          std::optional<double> probe_time, const std::string& shadow_label) const
+seism1::SceneExtras ExploreModels::extras(double t, const seism1::ExploreShown& shown, std::optional<double> probe_time,
+                                          const std::string& shadow_label) const
 {
     seism1::SceneExtras e;
     if (shown.refracted) {

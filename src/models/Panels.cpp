@@ -347,8 +347,7 @@ void draw_travel_time_panel(Surface& s, const TravelTimePanel& p, const PanelLab
         line(s, {x, f.y_lo}, {x, f.y_hi}, kCursor);
         const std::vector<std::string> lines = cursor_readout(p, x, labels);
         for (std::size_t i = 0; i < lines.size(); ++i)
-            text(s, f.x_lo + 0.01 * f.width, f.y_hi - (0.01 + 0.05 * static_cast<double>(i)) * f.height,
-                 lines[i]);
+            text(s, f.x_lo + 0.01 * f.width, f.y_hi - (0.01 + 0.05 * static_cast<double>(i)) * f.height, lines[i]);
     }
     s.DrawStyle(surface::kSolid);
     s.DrawWidth(1);
@@ -410,8 +409,7 @@ void draw_speed_depth_panel(Surface& s, const Medium& m, const SpeedProfile& pro
         line(s, {f.x_lo, y}, {f.x_hi, y}, kLaunchedRay);
         s.DrawStyle(surface::kSolid);
         const double bx = 0.006 * f.width, by = 0.01 * f.height;
-        s.LineFilledBox(fl(ray.turning_speed - bx), fl(y + by), fl(ray.turning_speed + bx), fl(y - by),
-                        kLaunchedRay);
+        s.LineFilledBox(fl(ray.turning_speed - bx), fl(y + by), fl(ray.turning_speed + bx), fl(y - by), kLaunchedRay);
         text(s, f.x_lo + 0.01 * f.width, y - 0.015 * f.height,
              labels.turning_depth + fixed(ray.turning_depth, 2) + (ray.turns ? "" : labels.not_on_path));
     } else {

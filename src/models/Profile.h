@@ -14,15 +14,15 @@ namespace models {
 // The launched ray's place in the profile.
 struct ProfileRay {
     double degrees = 0;
-    double p = 0;              // |cos a| / c0
-    double turning_speed = 0;  // 1/p; infinite for a vertical ray
-    bool has_turning = false;  // some depth of positive speed has speed 1/p
-    double turning_depth = 0;  // where the speed is 1/p (depth = -y)
+    double p = 0;             // |cos a| / c0
+    double turning_speed = 0; // 1/p; infinite for a vertical ray
+    bool has_turning = false; // some depth of positive speed has speed 1/p
+    double turning_depth = 0; // where the speed is 1/p (depth = -y)
     // Whether the ray's path passes that depth: with the speed growing with
     // depth it is then the ray's deepest point; with the speed falling with
     // depth it is its highest.
     bool turns = false;
-    double deepest_depth = 0;  // the deepest point of the exact ray's path
+    double deepest_depth = 0; // the deepest point of the exact ray's path
     bool reaches_ground = false;
 };
 ProfileRay profile_ray(const Medium& medium, double degrees);
@@ -59,7 +59,7 @@ private:
     Medium m_;
     double degrees_;
     double ca_ = 1, sa_ = 0;
-    int side_ = 1;       // +1 travelling right, -1 left (mirrored)
+    int side_ = 1;                               // +1 travelling right, -1 left (mirrored)
     double xc_ = 0, yc_ = 0, R_ = 0, half0_ = 0; // circle and tan(phi0 / 2)
     double end_time_ = 0;
     bool reaches_ground_ = false;

@@ -19,10 +19,7 @@ Medium medium_from_scroll(int coefficient)
     return m;
 }
 
-bool thickness_allowed(double thickness)
-{
-    return thickness >= kMinThickness && thickness <= kMaxThickness;
-}
+bool thickness_allowed(double thickness) { return thickness >= kMinThickness && thickness <= kMaxThickness; }
 
 Layers::Layers(const Medium& medium, double thickness) : medium_(medium), d_(thickness)
 {
@@ -338,8 +335,8 @@ FrontPoint RefractedModel::point(int ray, double t) const
     if (e.end != RayEnd::Travelling && t >= e.t)
         return {e.x, e.y, e.end};
     const auto& cps = checkpoints_[ray];
-    auto it = std::upper_bound(cps.begin(), cps.end(), t,
-                               [](double value, const Checkpoint& c) { return value < c.t; });
+    auto it =
+        std::upper_bound(cps.begin(), cps.end(), t, [](double value, const Checkpoint& c) { return value < c.t; });
     const Checkpoint& c = *std::prev(it);
     Walker w = make_walker(layers_, launches_[ray]);
     w.t = c.t;

@@ -24,7 +24,7 @@ inline constexpr double kMaxThickness = 10;
 inline constexpr double kFloorY = -1200;
 // The run's last time step: the refracted rays are followed that long.
 inline constexpr double kHorizon = 50;
-inline constexpr int kFanRays = 73;   // ray i leaves at -5*i degrees
+inline constexpr int kFanRays = 73;    // ray i leaves at -5*i degrees
 inline constexpr int kWholeSteps = 51; // time steps 0 to 50
 
 // The smooth medium: speed 14.5 - k*y below the ground, source at (x0, y0).
@@ -115,9 +115,9 @@ enum class RayEnd {
 // tends to the take-off angle as the layers thin.
 struct Launch {
     double degrees = 0;
-    double p = 0;   // >= 0
-    int sx = 0;     // horizontal sense: +1 right, -1 left, 0 vertical
-    int sy = 0;     // vertical sense at the source: -1 up, +1 down, 0 level
+    double p = 0; // >= 0
+    int sx = 0;   // horizontal sense: +1 right, -1 left, 0 vertical
+    int sy = 0;   // vertical sense at the source: -1 up, +1 down, 0 level
     double cos_a = 1, sin_a = 0;
 };
 Launch make_launch(const Medium& medium, double degrees);
@@ -127,9 +127,9 @@ struct Arrival {
     double degrees = 0;
     double p = 0; // signed: positive for a ray travelling right
     RayEnd end = RayEnd::Travelling;
-    double x = 0, t = 0;    // the end point and its time
+    double x = 0, t = 0; // the end point and its time
     double y = 0;
-    double deepest_y = 0;   // the lowest point of the path
+    double deepest_y = 0; // the lowest point of the path
     bool reaches_ground() const { return end == RayEnd::Ground; }
 };
 
@@ -190,7 +190,7 @@ FrontPoint straight_ray_point(const Medium& medium, double thickness, int ray, d
 // rays that have stopped at the ground belong to no front.
 struct FrontError {
     double largest = 0;
-    int ray = -1;   // where it is largest
+    int ray = -1; // where it is largest
     int counted = 0;
 };
 FrontError front_error(const Medium& medium, double t, const std::vector<FrontPoint>& points);

@@ -29,10 +29,10 @@ struct GroundRange {
 
 // The ray from the source that reaches the ground at x.
 struct ExactArrival {
-    bool reached = false;  // false in a shadow zone
-    double t = 0;          // travel time
-    double p = 0;          // ray parameter, signed like x - x0
-    double elevation = 0;  // its launch angle above the horizontal, in degrees, towards x
+    bool reached = false; // false in a shadow zone
+    double t = 0;         // travel time
+    double p = 0;         // ray parameter, signed like x - x0
+    double elevation = 0; // its launch angle above the horizontal, in degrees, towards x
 };
 ExactArrival exact_arrival(const Medium& medium, double x);
 

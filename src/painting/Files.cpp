@@ -144,9 +144,9 @@ QString resolve(const std::string& native, Target& target)
         char* real = ::realpath(native.c_str(), nullptr);
         if (!real)
             //: Why a file was not written: the chosen name is a symbolic link whose target is missing.
-            return errno == ENOENT ? QCoreApplication::translate("surface::Files",
-                                                                 "it is a link to something that does not exist")
-                                   : cause(errno, folder_of(native));
+            return errno == ENOENT
+                       ? QCoreApplication::translate("surface::Files", "it is a link to something that does not exist")
+                       : cause(errno, folder_of(native));
         target.path = real;
         std::free(real);
         if (::stat(target.path.c_str(), &st) != 0)
@@ -229,8 +229,8 @@ bool encode_rows(const QImage& image, bool alpha, PngSink* sink)
     png_set_compression_level(png, 6);
     const int width = image.width(), height = image.height();
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+                 alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
+                 PNG_FILTER_TYPE_BASE);
     if (image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0)
         png_set_pHYs(png, info, static_cast<png_uint_32>(image.dotsPerMeterX()),
                      static_cast<png_uint_32>(image.dotsPerMeterY()), PNG_RESOLUTION_METER);

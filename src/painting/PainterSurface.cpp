@@ -142,8 +142,7 @@ bool PainterSurface::segment(float x1, float y1, float x2, float y2, Colour c)
         const double reach = std::max(1, draw_width_) / 2.0 + 2;
         marked(QRectF(QPointF(std::min(ax, bx) - reach, std::min(ay, by) - reach),
                       QPointF(std::max(ax, bx) + reach, std::max(ay, by) + reach)),
-               Digest(kLineMark).add(ax).add(ay).add(bx).add(by).add(c, draw_width_, draw_style_).add(ratio_),
-               nullptr);
+               Digest(kLineMark).add(ax).add(ay).add(bx).add(by).add(c, draw_width_, draw_style_).add(ratio_), nullptr);
     }
     settle_vector_state();
     return true;
@@ -233,8 +232,13 @@ void PainterSurface::Print(const std::string& text)
     pen_set_ = false;
     painter_->drawText(baseline, shown);
     if (tracking_)
-        marked(ink, Digest(kTextMark).add(std::uint64_t(std::hash<std::string>{}(text))).add(std::uint64_t(pixels))
-                        .add(p.x()).add(p.y()).add(ratio_),
+        marked(ink,
+               Digest(kTextMark)
+                   .add(std::uint64_t(std::hash<std::string>{}(text)))
+                   .add(std::uint64_t(pixels))
+                   .add(p.x())
+                   .add(p.y())
+                   .add(ratio_),
                nullptr);
     settle_vector_state();
 }

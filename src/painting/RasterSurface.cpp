@@ -30,8 +30,9 @@ QImage blank_image(int width, int height)
 #if TELLURA_HAVE_MADV_HUGEPAGE
     madvise(memory, rounded, MADV_HUGEPAGE); // a hint: without it, small pages
 #endif
-    return QImage(static_cast<uchar*>(memory), width, height, static_cast<qsizetype>(line), QImage::Format_RGB32,
-                  [](void* p) { std::free(p); }, memory);
+    return QImage(
+        static_cast<uchar*>(memory), width, height, static_cast<qsizetype>(line), QImage::Format_RGB32,
+        [](void* p) { std::free(p); }, memory);
 #else
     return QImage(width, height, QImage::Format_RGB32);
 #endif
@@ -120,10 +121,7 @@ std::uint64_t filled_with(Colour c)
 }
 } // namespace
 
-void RasterSurface::cover_all(Colour c)
-{
-    std::fill(tiles_.begin(), tiles_.end(), filled_with(c));
-}
+void RasterSurface::cover_all(Colour c) { std::fill(tiles_.begin(), tiles_.end(), filled_with(c)); }
 
 bool RasterSurface::tiles_reached(const QRectF& box, TileSpan& span) const
 {

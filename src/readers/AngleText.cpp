@@ -9,10 +9,7 @@ namespace readers {
 
 namespace {
 
-bool is_digit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
+bool is_digit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 qsizetype skip_digits(const QString& text, qsizetype i)
 {

@@ -40,8 +40,8 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::FocusIn: {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        const bool by_keyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                                 reason == Qt::ShortcutFocusReason;
+        const bool by_keyboard =
+            reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
         // Back in an activated window, the ring comes back where it was.
         const bool returning = reason == Qt::ActiveWindowFocusReason && target_ == control;
         if (by_keyboard || returning) {

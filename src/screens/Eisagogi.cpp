@@ -63,8 +63,8 @@ Eisagogi::Eisagogi(std::function<void()> start_simulation, QWidget* parent)
     place_twips(Shape1, 360, 3960, 375, 375);
 
     for (int i = 0; i < 26; ++i)
-        Line1[i] = i == 0 ? design_line(window_text, 1, 360, 5280, 5880, 5280)
-                          : design_line(window_text, 1, 0, 0, 5520, 0);
+        Line1[i] =
+            i == 0 ? design_line(window_text, 1, 360, 5280, 5880, 5280) : design_line(window_text, 1, 0, 0, 5520, 0);
 
     Label1 = make_label(this, QString(), QColor(192, 255, 192));
     Label1->setFont(design_font());
@@ -77,8 +77,8 @@ Eisagogi::Eisagogi(std::function<void()> start_simulation, QWidget* parent)
     stack_front_to_back({Command1, Label4, Label3, Line4, Line3, Line2, Label2, Shape1});
     Label1->lower();
     // The button is the only control that takes the focus.
-    for (QWidget* w : {static_cast<QWidget*>(Label4), static_cast<QWidget*>(Label3),
-                       static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label1)})
+    for (QWidget* w : {static_cast<QWidget*>(Label4), static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label2),
+                       static_cast<QWidget*>(Label1)})
         w->setFocusPolicy(Qt::NoFocus);
     Command1->setFocus();
     connect(Command1, &QPushButton::clicked, this, &Eisagogi::Command1_Click);

@@ -242,7 +242,8 @@ QString Program::open_lesson(const QString& path)
     if (!read.lesson)
         return read.error;
     if (!read.unknown.isEmpty())
-        qWarning("%s: unknown fields ignored: %s", qUtf8Printable(path), qUtf8Printable(read.unknown.join(QStringLiteral(", "))));
+        qWarning("%s: unknown fields ignored: %s", qUtf8Printable(path),
+                 qUtf8Printable(read.unknown.join(QStringLiteral(", "))));
     apply_lesson(*read.lesson);
     return {};
 }
@@ -363,7 +364,8 @@ void Program::open_lesson_dialog()
 {
     QWidget* parent = seismoi_ ? static_cast<QWidget*>(seismoi_) : eisagogi_.get();
     const GiveBackKeys give_back{parent};
-    const std::optional<QString> path = ask_lesson_path_ ? ask_lesson_path_(parent, false) : ask_lesson_file(parent, false);
+    const std::optional<QString> path =
+        ask_lesson_path_ ? ask_lesson_path_(parent, false) : ask_lesson_file(parent, false);
     if (!path)
         return;
     if (const QString problem = open_lesson(*path); !problem.isEmpty()) {
@@ -384,7 +386,8 @@ void Program::save_lesson_dialog()
 {
     QWidget* parent = seismoi_ ? static_cast<QWidget*>(seismoi_) : eisagogi_.get();
     const GiveBackKeys give_back{parent};
-    const std::optional<QString> path = ask_lesson_path_ ? ask_lesson_path_(parent, true) : ask_lesson_file(parent, true);
+    const std::optional<QString> path =
+        ask_lesson_path_ ? ask_lesson_path_(parent, true) : ask_lesson_file(parent, true);
     if (!path)
         return;
     QString problem;

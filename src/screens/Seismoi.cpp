@@ -146,10 +146,10 @@ Seismoi::Seismoi(seism1::Simulation& simulation, SeismoiActions actions)
     // The scroll bars and the picture show no focus of their own, the
     // buttons a faint one.
     focus_ring_ = new FocusRing(this);
-    for (QWidget* control : {static_cast<QWidget*>(pictura), static_cast<QWidget*>(xana),
-                             static_cast<QWidget*>(apomakrinsi), static_cast<QWidget*>(Command1),
-                             static_cast<QWidget*>(kymatosyn), static_cast<QWidget*>(exact_fronts),
-                             static_cast<QWidget*>(explore_button)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(pictura), static_cast<QWidget*>(xana), static_cast<QWidget*>(apomakrinsi),
+          static_cast<QWidget*>(Command1), static_cast<QWidget*>(kymatosyn), static_cast<QWidget*>(exact_fronts),
+          static_cast<QWidget*>(explore_button)})
         focus_ring_->watch(control);
 
     connect(kymatosyn, &QScrollBar::valueChanged, this, &Seismoi::kymatosyn_Change);
@@ -248,8 +248,7 @@ QString Seismoi::picture_description() const
     //: What a screen reader says the picture shows, first sentence. %1 is the speed coefficient with two
     //: decimals, %2 the scale (the scroll bar's position divided by 20) with two decimals.
     QString text = tr("Wave fronts from a source under the ground, speed coefficient %1, scale %2.")
-                       .arg(i18n::localized(seism1::format_two_decimals(sim_.speed_coef)),
-                            i18n::decimal(s / 20.0, 2));
+                       .arg(i18n::localized(seism1::format_two_decimals(sim_.speed_coef)), i18n::decimal(s / 20.0, 2));
     const double degrees = sim_.pi != 0 ? sim_.launch_angle[0] * 180 / sim_.pi : 0.0;
     const seism1::ExactRay r = seism1::exact_ray(degrees, sim_.speed_coef, sim_.x0, sim_.y0);
     text += QLatin1Char(' ');
@@ -263,8 +262,8 @@ QString Seismoi::picture_description() const
     else
         //: What a screen reader says about the last ray when it never reaches the ground. %1 is its launch angle
         //: in degrees.
-        text += tr("The last ray leaves the source at %1° and does not reach the ground.")
-                    .arg(i18n::decimal(degrees, 2));
+        text +=
+            tr("The last ray leaves the source at %1° and does not reach the ground.").arg(i18n::decimal(degrees, 2));
     return text;
 }
 
@@ -402,8 +401,8 @@ QString Seismoi::exact_readout_text(const seism1::ExactRay& r)
     else
         //: The circle that the exact ray follows: %1 and %2 are the x and y of its centre, %3 its radius (two
         //: lines). Where the decimal separator is a comma, keep the two coordinates clearly apart.
-        text += tr("circle: centre (%1, %2)\nradius %3").arg(num(r.circle.cx, 2), num(r.circle.cy, 2),
-                                                             num(r.circle.radius, 2)) +
+        text += tr("circle: centre (%1, %2)\nradius %3")
+                    .arg(num(r.circle.cx, 2), num(r.circle.cy, 2), num(r.circle.radius, 2)) +
                 QLatin1Char('\n');
     if (r.reaches_ground)
         //: Where the exact ray meets the ground (x), at what angle to it and after what travel time t (two lines).

@@ -112,8 +112,8 @@ void draw_exact_fronts(Simulation& sim, surface::Surface& pictura)
                     by = 0;
                 }
             }
-            pictura.Line(static_cast<float>(ax), static_cast<float>(ay), static_cast<float>(bx),
-                         static_cast<float>(by), kExactColour);
+            pictura.Line(static_cast<float>(ax), static_cast<float>(ay), static_cast<float>(bx), static_cast<float>(by),
+                         kExactColour);
             px = qx;
             py = qy;
         }

@@ -21,10 +21,10 @@ struct Circle {
 Circle exact_front(double t, double k, double x0, double y0);
 
 struct ExactRay {
-    double degrees;    // launch angle as given
-    double p;          // ray parameter cos(a) / c0
-    bool straight;     // k = 0: a straight line, no circle
-    Circle circle;     // meaningful unless straight
+    double degrees; // launch angle as given
+    double p;       // ray parameter cos(a) / c0
+    bool straight;  // k = 0: a straight line, no circle
+    Circle circle;  // meaningful unless straight
     bool reaches_ground;
     double ground_x;       // where it meets the ground
     double ground_degrees; // angle to the horizontal there

@@ -19,10 +19,7 @@ void extend(Box& b, double x, double y)
     b.top = std::max(b.top, y);
 }
 
-bool inside(const Box& b, double x, double y)
-{
-    return x >= b.left && x <= b.right && y >= b.bottom && y <= b.top;
-}
+bool inside(const Box& b, double x, double y) { return x >= b.left && x <= b.right && y >= b.bottom && y <= b.top; }
 
 // Each arc of the circle inside the box as a chain of chords a few pixels
 // long. Dashed by arc length, so that the pattern runs on across chords.
@@ -85,7 +82,7 @@ void draw_dashed_path(surface::Surface& s, const std::vector<RayPoint>& path, su
                       double pixels_per_unit, const Box& box, double kDash = 6, double kPeriod = 10)
 {
     // kDash pixels drawn in every kPeriod.
-    double along = 0;                         // pixels from the start of the path
+    double along = 0; // pixels from the start of the path
     for (std::size_t j = 1; j < path.size(); ++j) {
         const double ax = path[j - 1].x, ay = path[j - 1].y, bx = path[j].x, by = path[j].y;
         const double length = std::hypot(bx - ax, by - ay) * pixels_per_unit;
@@ -233,13 +230,13 @@ ExploreView ExploreModel::fit(double t, const ExploreShown& shown, int width, in
     v.centre_x = (b.left + b.right) / 2;
     v.centre_y = (b.bottom + b.top) / 2;
     const double margin = 0.94;
-    v.pixels_per_unit = margin * std::min(std::max(1, width) / (b.right - b.left),
-                                          std::max(1, height) / (b.top - b.bottom));
+    v.pixels_per_unit =
+        margin * std::min(std::max(1, width) / (b.right - b.left), std::max(1, height) / (b.top - b.bottom));
     return v;
 }
 
-void ExploreModel::draw(surface::Surface& s, double t, const ExploreShown& shown, const ExploreView& view,
-                        int width, int height, const std::string& caption, const SceneExtras* extras) const
+void ExploreModel::draw(surface::Surface& s, double t, const ExploreShown& shown, const ExploreView& view, int width,
+                        int height, const std::string& caption, const SceneExtras* extras) const
 {
     t = std::clamp(t, 0.0, kEnd);
     const double unit = 1.0 / view.pixels_per_unit; // drawing units per pixel

@@ -19,10 +19,10 @@ namespace seism1 {
 
 // What the scene shows besides the ground, the sky and the source.
 struct ExploreShown {
-    bool layered = true; // the layered fronts of the run
-    bool exact = true;   // the exact front at t
-    bool fan = false;    // the 73 rays of the run and their exact counterparts
-    bool ray = true;     // the launched ray
+    bool layered = true;    // the layered fronts of the run
+    bool exact = true;      // the exact front at t
+    bool fan = false;       // the 73 rays of the run and their exact counterparts
+    bool ray = true;        // the launched ray
     bool refracted = false; // the refracted layers' front at t, when given (SceneExtras)
     friend bool operator==(const ExploreShown&, const ExploreShown&) = default;
 };

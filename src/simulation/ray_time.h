@@ -19,10 +19,10 @@ struct RayPoint {
 // Where a ray is at a given time.
 struct RayTip {
     double x = 0, y = 0;
-    double t = 0;          // the time asked for, or the emergence time once it has emerged
-    double speed = 0;      // 14.5 - k*y there
-    double theta = 0;      // angle of travel to the downward vertical, radians, 0 to pi
-    bool emerged = false;  // it has reached the ground and stays there
+    double t = 0;         // the time asked for, or the emergence time once it has emerged
+    double speed = 0;     // 14.5 - k*y there
+    double theta = 0;     // angle of travel to the downward vertical, radians, 0 to pi
+    bool emerged = false; // it has reached the ground and stays there
 };
 
 class TimedRay {

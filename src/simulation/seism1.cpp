@@ -191,7 +191,7 @@ void Simulation::fill_ground()
 {
     const int s = host_->scale_value();
     pictura_->LineFilledBox(static_cast<float>(-100 * s), 0.0f, static_cast<float>(100 * s),
-                           static_cast<float>(-150 * s), kGround);
+                            static_cast<float>(-150 * s), kGround);
 }
 
 void Simulation::mark_source()
@@ -210,10 +210,9 @@ void Simulation::outline_fronts(bool labelled)
         for (int i = 0; i <= 71; ++i) {
             if (labelled && front_y[i][t] < deepest)
                 deepest = front_y[i][t];
-            if (front_x[i][t] != 0 && front_x[i + 1][t] != 0 && front_y[i][t] != 0 &&
-                front_y[i + 1][t] != 0)
+            if (front_x[i][t] != 0 && front_x[i + 1][t] != 0 && front_y[i][t] != 0 && front_y[i + 1][t] != 0)
                 pictura_->Line(to_surface(front_x[i][t]), to_surface(front_y[i][t]), to_surface(front_x[i + 1][t]),
-                              to_surface(front_y[i + 1][t]));
+                               to_surface(front_y[i + 1][t]));
         }
         if (labelled) {
             pictura_->CurrentX(to_surface(front_x[0][t]));
@@ -245,7 +244,8 @@ void Simulation::draw_direction(double angle)
     pictura_->DrawWidth(1);
     set_draw_style(surface::kDotted);
     const double a = angle * pi / 180.0;
-    pictura_->Line(to_surface(x0), to_surface(y0), to_surface(x0 + 30.0 * std::cos(a)), to_surface(y0 + 30.0 * std::sin(a)));
+    pictura_->Line(to_surface(x0), to_surface(y0), to_surface(x0 + 30.0 * std::cos(a)),
+                   to_surface(y0 + 30.0 * std::sin(a)));
     set_draw_style(surface::kSolid);
     pictura_->DrawWidth(1);
 }
@@ -297,12 +297,12 @@ double Simulation::ray_y_up(double x, double takeoff_angle, double y_prev) const
     return ray_y(x, takeoff_angle, y_prev, -1.0);
 }
 
-void Simulation::emergence_tangent(double x, double y_e, const std::array<double, kTraceCells>& history,
-                                   int i)
+void Simulation::emergence_tangent(double x, double y_e, const std::array<double, kTraceCells>& history, int i)
 {
     const double D = y_e - history[i - 4];
     set_draw_style(surface::kDotted);
-    const float x1 = to_surface(x), y1 = to_surface(y_e), x2 = to_surface(x - 80.0), y2 = to_surface(y_e - (20.0 * D) / dy);
+    const float x1 = to_surface(x), y1 = to_surface(y_e), x2 = to_surface(x - 80.0),
+                y2 = to_surface(y_e - (20.0 * D) / dy);
     pictura_->Line(x1, y1, x2, y2);
     last_trace_.push_back({RayKind::Tangent, x1, y1, x2, y2});
     // Left dashed on purpose: whatever is outlined next without setting a
@@ -337,12 +337,14 @@ void Simulation::trace_ray(double source_x, double source_y, double angle)
         const double takeoff_angle = a > 0 ? pi / 2 - a : a - pi / 2;
         if (a == pi / 2) {
             pictura_->Line(to_surface(source_x), to_surface(y0), to_surface(source_x), to_surface(ground), kRayDown);
-            last_trace_.push_back({RayKind::Vertical, to_surface(source_x), to_surface(y0), to_surface(source_x), to_surface(ground)});
+            last_trace_.push_back(
+                {RayKind::Vertical, to_surface(source_x), to_surface(y0), to_surface(source_x), to_surface(ground)});
             return;
         }
         if (a == -pi / 2) {
             pictura_->Line(to_surface(source_x), to_surface(y0), to_surface(source_x), -200.0f, kRayDown);
-            last_trace_.push_back({RayKind::Vertical, to_surface(source_x), to_surface(y0), to_surface(source_x), -200.0f});
+            last_trace_.push_back(
+                {RayKind::Vertical, to_surface(source_x), to_surface(y0), to_surface(source_x), -200.0f});
             return;
         }
         const double y_prev = i > 1 ? ray_path_y[i - 1] : source_y;

@@ -115,7 +115,6 @@ public:
     // What the last trace drew, in drawing order.
     const std::vector<RayElement>& last_trace() const { return last_trace_; }
 
-
     // --- commands ------------------------------------------------------------
     // Asks the host for an angle; does nothing when it gives none. True when
     // a ray was drawn.

@@ -16,10 +16,7 @@ Call CallList::operator[](std::size_t i) const
     return c;
 }
 
-const std::string& CallList::text(const Stored& s) const
-{
-    return texts_[std::bit_cast<std::uint32_t>(s.x2)];
-}
+const std::string& CallList::text(const Stored& s) const { return texts_[std::bit_cast<std::uint32_t>(s.x2)]; }
 
 void CallList::push_back(const Call& c)
 {
@@ -125,8 +122,8 @@ void replay(const CallList& calls, Surface& target)
     float font = SurfaceBase::kInitialFontSize;
     bool known = false;
     for (const Call& c : calls) {
-        const bool draws = c.op == Op::Line || c.op == Op::LineColour || c.op == Op::FilledBox ||
-                           c.op == Op::PSet || c.op == Op::Print;
+        const bool draws = c.op == Op::Line || c.op == Op::LineColour || c.op == Op::FilledBox || c.op == Op::PSet ||
+                           c.op == Op::Print;
         if (draws) {
             if (!known || c.draw_width != width)
                 target.DrawWidth(width = c.draw_width);
@@ -181,10 +178,7 @@ void replay(const CallList& calls, Surface& target)
     }
 }
 
-void RecordingSurface::Line(float x1, float y1, float x2, float y2)
-{
-    add(Op::Line, x1, y1, x2, y2, kForeground);
-}
+void RecordingSurface::Line(float x1, float y1, float x2, float y2) { add(Op::Line, x1, y1, x2, y2, kForeground); }
 
 void RecordingSurface::Line(float x1, float y1, float x2, float y2, Colour c)
 {

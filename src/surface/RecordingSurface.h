@@ -17,7 +17,21 @@ namespace surface {
 
 // Break draws nothing: it stands where a call that broke a run of lines was
 // dropped, so that vector output keeps its layers.
-enum class Op : std::uint8_t { Scale, Cls, Line, LineColour, FilledBox, PSet, DrawWidth, DrawStyle, CurrentX, CurrentY, FontSize, Print, Break };
+enum class Op : std::uint8_t {
+    Scale,
+    Cls,
+    Line,
+    LineColour,
+    FilledBox,
+    PSet,
+    DrawWidth,
+    DrawStyle,
+    CurrentX,
+    CurrentY,
+    FontSize,
+    Print,
+    Break
+};
 
 struct Call {
     Op op;
@@ -94,8 +108,7 @@ public:
     // Drops the calls from index first on for which hidden(stored) is true,
     // keeping the others in order; the memory stays for the calls to come.
     // hidden may also rewrite a call it keeps (into a Break, say).
-    template <class Hidden>
-    void erase_hidden(std::size_t first, Hidden hidden);
+    template <class Hidden> void erase_hidden(std::size_t first, Hidden hidden);
     // Keeps a few chunks for the next run, frees the rest.
     void clear();
     // Bytes held, kept chunks and texts included.
@@ -110,8 +123,7 @@ private:
     std::size_t size_ = 0;
 };
 
-template <class Hidden>
-void CallList::erase_hidden(std::size_t first, Hidden hidden)
+template <class Hidden> void CallList::erase_hidden(std::size_t first, Hidden hidden)
 {
     std::size_t kept = first;
     bool dropped_text = false;
@@ -147,11 +159,7 @@ public:
     void restart();
     // Drops the kept calls from index first on that hidden(stored) picks
     // (see CallList::erase_hidden); they are not replayed.
-    template <class Hidden>
-    void erase_hidden(std::size_t first, Hidden hidden)
-    {
-        calls_.erase_hidden(first, hidden);
-    }
+    template <class Hidden> void erase_hidden(std::size_t first, Hidden hidden) { calls_.erase_hidden(first, hidden); }
 
     void Scale(float x1, float y1, float x2, float y2) override;
     void Cls() override;
@@ -172,8 +180,7 @@ public:
     void clear() { calls_.clear(); }
 
 private:
-    void add(Op op, float x1 = 0, float y1 = 0, float x2 = 0, float y2 = 0, Colour c = {},
-             std::string text = {});
+    void add(Op op, float x1 = 0, float y1 = 0, float x2 = 0, float y2 = 0, Colour c = {}, std::string text = {});
     void setting(Op op, float value);
     bool keep_;
     bool forget_on_cls_ = false;

@@ -15,8 +15,7 @@ struct Colour {
 
 constexpr Colour RGB(int r, int g, int b)
 {
-    return Colour{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
-                  static_cast<std::uint8_t>(b)};
+    return Colour{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)};
 }
 
 inline constexpr Colour kForeground = RGB(0, 0, 0);

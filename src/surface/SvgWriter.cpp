@@ -181,7 +181,8 @@ public:
                 out += "<path fill=\"none\" stroke=\"" + hex(p.colour) + "\" stroke-width=\"" +
                        std::to_string(p.width) + "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"";
                 if (p.style == kDashed)
-                    out += " stroke-dasharray=\"" + std::to_string(4 * p.width) + ',' + std::to_string(2 * p.width) + '"';
+                    out +=
+                        " stroke-dasharray=\"" + std::to_string(4 * p.width) + ',' + std::to_string(2 * p.width) + '"';
                 else if (p.style == kDotted)
                     out += " stroke-dasharray=\"" + std::to_string(p.width) + ',' + std::to_string(2 * p.width) + '"';
                 out += " d=\"";
@@ -269,7 +270,8 @@ std::string svg_document(const SvgPicture& picture, const AscentOf& ascent_of)
     std::string out;
     out.reserve(4096 + calls.size() * 10);
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n";
-    out += "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.1\" width=\"" +
+    out += "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.1\" "
+           "width=\"" +
            std::to_string(W) + "\" height=\"" + std::to_string(H) + "\" viewBox=\"0 0 " + std::to_string(W) + ' ' +
            std::to_string(H) + "\">\n<title>Tellura</title>\n";
     out += "<rect width=\"" + std::to_string(W) + "\" height=\"" + std::to_string(H) + "\" fill=\"" + hex(kBackground) +

@@ -44,7 +44,8 @@ TimeBar::TimeBar(double end, QWidget* parent) : QWidget(parent), end_(end)
     timeline->addWidget(slider, 1);
     timeline->addWidget(time_label);
     auto* transport = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{start_button, back_button, play_button, forward_button, end_button})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{start_button, back_button, play_button, forward_button, end_button})
         transport->addWidget(w);
     transport->addStretch(1);
     transport->addWidget(speed_label);
@@ -123,7 +124,8 @@ void TimeBar::retranslate()
     speed_box->setToolTip(tr("Time units per second"));
     for (int i = 0; i < speed_box->count(); ++i)
         //: A playback speed such as 0.25× or 2×; %1 is the factor.
-        speed_box->setItemText(i, tr("%1\u00D7").arg(i18n::localized(QLocale::c().toString(kSpeeds[i], 'g', 3).toStdString())));
+        speed_box->setItemText(
+            i, tr("%1\u00D7").arg(i18n::localized(QLocale::c().toString(kSpeeds[i], 'g', 3).toStdString())));
     play_button->setMinimumWidth(std::max(fontMetrics().horizontalAdvance(tr("\u2016 Pause")),
                                           fontMetrics().horizontalAdvance(tr("\u25B6 Play"))) +
                                  24);
