@@ -141,7 +141,7 @@ test("exact solution: same circles and ray readout over every coefficient and ei
   for (const c of COEFFICIENTS)
     for (const a of EXACT_ANGLES)
       jobs.push(tellura(["exact", "--coefficient", c, "--angle", a].map(String)).then((out) => ({ c, a, out })));
-  const num = (text) => (text === "inf" ? Infinity : Number(text));
+  const num = (text) => Number(text);
   for (const { c, a, out } of await Promise.all(jobs)) {
     const [circles, rayPart] = out.trim().split("\n\n");
     const where = `coefficient ${c} angle ${a}`;
@@ -156,7 +156,8 @@ test("exact solution: same circles and ray readout over every coefficient and ei
     const r = core.exactRay(a, c);
     tally.value(where + " angle", num(v[0]), r.degrees);
     tally.value(where + " p", num(v[1]), r.p);
-    tally.same(where + " straight", v[4] === "inf", r.straight);
+    // A straight ray has no circle: its fields are empty.
+    tally.same(where + " straight", v[4] === "", r.straight);
     if (!r.straight) {
       tally.value(where + " centre x", num(v[2]), r.circle.cx);
       tally.value(where + " centre y", num(v[3]), r.circle.cy);
