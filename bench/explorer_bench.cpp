@@ -1,7 +1,7 @@
 // The time explorer's costs at full HD: one animation frame (at most 4 ms,
 // so that playback holds 60 frames a second with room to spare) and a change
 // of coefficient or angle, recompute plus one frame (at most 10 ms).
-#include "models/ExploreModels.h"
+#include "models/TeachingModels.h"
 #include "models/Panels.h"
 #include "painting/Picture.h"
 #include "painting/RasterSurface.h"
@@ -70,7 +70,7 @@ void BM_ExploreThicknessAndFrame1920x1080(benchmark::State& state)
     surface::RasterSurface picture(kW, kH);
     seism1::ExploreModel model;
     model.set(25, -30);
-    models::ExploreModels extra(model);
+    models::TeachingModels extra(model);
     seism1::ExploreShown shown;
     shown.refracted = true;
     const seism1::ExploreView view = model.fit(9, shown, kW, kH);
@@ -99,7 +99,7 @@ void BM_ExploreRefractedFrame1920x1080(benchmark::State& state)
     surface::RasterSurface picture(kW, kH);
     seism1::ExploreModel model;
     model.set(25, -30);
-    const models::ExploreModels extra(model);
+    const models::TeachingModels extra(model);
     seism1::ExploreShown shown;
     shown.refracted = true;
     const seism1::ExploreView view = model.fit(0, shown, kW, kH);
@@ -123,7 +123,7 @@ void BM_PanelsDrawn(benchmark::State& state)
 {
     seism1::ExploreModel model;
     model.set(25, -30);
-    const models::ExploreModels extra(model);
+    const models::TeachingModels extra(model);
     surface::Picture times(1180, 300), depth(340, 420);
     models::TravelTimePanel panel;
     panel.medium = extra.medium();

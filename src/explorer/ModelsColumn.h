@@ -6,7 +6,7 @@
 
 #include "explorer/SpeedDepthPanel.h"
 #include "explorer/TravelTimePanel.h"
-#include "models/ExploreModels.h"
+#include "models/TeachingModels.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -33,7 +33,7 @@ public:
     void set_time(double t, bool described = true);
     void describe();
 
-    const models::ExploreModels& models() const { return models_; }
+    const models::TeachingModels& models() const { return models_; }
     double thickness() const { return models_.thickness(); }
     bool refracted_shown() const { return show_refracted->isChecked(); }
     // What the scene adds at time t.
@@ -89,7 +89,7 @@ private:
     void update_probe();
 
     const seism1::ExploreModel& run_;
-    models::ExploreModels models_;
+    models::TeachingModels models_;
     double t_ = 0;
     bool described_ = true;
     double probe_time_ = 3;

@@ -14,7 +14,7 @@ namespace {
 QString dec(double v, int decimals) { return shown_number(v, decimals); }
 } // namespace
 
-SpeedDepthPanel::SpeedDepthPanel(const models::ExploreModels& models, QWidget* parent)
+SpeedDepthPanel::SpeedDepthPanel(const models::TeachingModels& models, QWidget* parent)
     : QWidget(parent), models_(models)
 {
     graph = new PanelView(this, QStringLiteral("speed-depth"));

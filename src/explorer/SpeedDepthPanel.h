@@ -4,7 +4,7 @@
 #pragma once
 
 #include "explorer/PanelView.h"
-#include "models/ExploreModels.h"
+#include "models/TeachingModels.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -14,7 +14,7 @@ namespace explorer {
 class SpeedDepthPanel : public QWidget {
     Q_OBJECT
 public:
-    SpeedDepthPanel(const models::ExploreModels& models, QWidget* parent);
+    SpeedDepthPanel(const models::TeachingModels& models, QWidget* parent);
     void models_changed();
 
     PanelView* graph;
@@ -26,7 +26,7 @@ protected:
 private:
     void retranslate();
     void update_readout();
-    const models::ExploreModels& models_;
+    const models::TeachingModels& models_;
 };
 
 } // namespace explorer

@@ -37,7 +37,7 @@ QIcon line_sample(models::Model model)
 }
 } // namespace
 
-TravelTimePanel::TravelTimePanel(const models::ExploreModels& models, QWidget* parent)
+TravelTimePanel::TravelTimePanel(const models::TeachingModels& models, QWidget* parent)
     : QWidget(parent), models_(models)
 {
     show_exact = new QCheckBox(this);

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "explorer/PanelView.h"
-#include "models/ExploreModels.h"
+#include "models/TeachingModels.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -20,7 +20,7 @@ class AngleSpinBox;
 class TravelTimePanel : public QWidget {
     Q_OBJECT
 public:
-    TravelTimePanel(const models::ExploreModels& models, QWidget* parent);
+    TravelTimePanel(const models::TeachingModels& models, QWidget* parent);
 
     // After the models changed: redraws and reads the cursor anew.
     void models_changed();
@@ -60,7 +60,7 @@ private:
     void refuse_speed(const QString& typed);
     bool key(QKeyEvent* event);
 
-    const models::ExploreModels& models_;
+    const models::TeachingModels& models_;
     double cursor_x_ = 0;
     QLabel* speed_label_;
 };

@@ -18,10 +18,10 @@
 
 namespace models {
 
-class ExploreModels {
+class TeachingModels {
 public:
     // Starts from the run's coefficient and ray at the default thickness.
-    explicit ExploreModels(const seism1::ExploreModel& run, double thickness = kDefaultThickness);
+    explicit TeachingModels(const seism1::ExploreModel& run, double thickness = kDefaultThickness);
 
     // After the run's coefficient or launch angle changed.
     void set_run(const seism1::ExploreModel& run);

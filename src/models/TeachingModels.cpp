@@ -1,15 +1,15 @@
-#include "models/ExploreModels.h"
+#include "models/TeachingModels.h"
 
 #include <cmath>
 
 namespace models {
 
-ExploreModels::ExploreModels(const seism1::ExploreModel& run, double thickness) : thickness_(thickness)
+TeachingModels::TeachingModels(const seism1::ExploreModel& run, double thickness) : thickness_(thickness)
 {
     set_run(run);
 }
 
-void ExploreModels::set_run(const seism1::ExploreModel& run)
+void TeachingModels::set_run(const seism1::ExploreModel& run)
 {
     const bool new_medium = !refracted_ || run.coefficient_scroll() != scroll_;
     scroll_ = run.coefficient_scroll();
@@ -23,7 +23,7 @@ void ExploreModels::set_run(const seism1::ExploreModel& run)
     profile_ = speed_profile(medium_, thickness_, degrees_);
 }
 
-void ExploreModels::set_thickness(double thickness)
+void TeachingModels::set_thickness(double thickness)
 {
     if (!thickness_allowed(thickness) || thickness == thickness_)
         return;
@@ -33,16 +33,16 @@ void ExploreModels::set_thickness(double thickness)
     profile_ = speed_profile(medium_, thickness_, degrees_);
 }
 
-void ExploreModels::compute_refracted() { refracted_ = std::make_unique<RefractedModel>(medium_, thickness_); }
+void TeachingModels::compute_refracted() { refracted_ = std::make_unique<RefractedModel>(medium_, thickness_); }
 
-void ExploreModels::compute_curves(const seism1::ExploreModel& run)
+void TeachingModels::compute_curves(const seism1::ExploreModel& run)
 {
     curves_[static_cast<std::size_t>(Model::Exact)] = exact_curve(medium_);
     curves_[static_cast<std::size_t>(Model::Refracted)] = refracted_curve(refracted_->layers());
     curves_[static_cast<std::size_t>(Model::Straight)] = straight_curve(run.run());
 }
 
-std::optional<seism1::RayPoint> ExploreModels::turning_point() const
+std::optional<seism1::RayPoint> TeachingModels::turning_point() const
 {
     const ProfileRay& r = profile_.ray;
     if (!r.turns || !r.has_turning || !std::isfinite(r.turning_depth))
@@ -51,7 +51,7 @@ std::optional<seism1::RayPoint> ExploreModels::turning_point() const
     return seism1::RayPoint{ray_circle_.cx, -r.turning_depth};
 }
 
-std::vector<FrontPoint> ExploreModels::refracted_front(double t) const
+std::vector<FrontPoint> TeachingModels::refracted_front(double t) const
 {
     std::vector<FrontPoint> out(kFanRays);
     for (int i = 0; i < kFanRays; ++i)
@@ -59,7 +59,7 @@ std::vector<FrontPoint> ExploreModels::refracted_front(double t) const
     return out;
 }
 
-std::vector<FrontPoint> ExploreModels::straight_front(double t) const
+std::vector<FrontPoint> TeachingModels::straight_front(double t) const
 {
     std::vector<FrontPoint> out(kFanRays);
     for (int i = 0; i < kFanRays; ++i)
@@ -67,11 +67,11 @@ std::vector<FrontPoint> ExploreModels::straight_front(double t) const
     return out;
 }
 
-FrontError ExploreModels::refracted_error(double t) const { return front_error(medium_, t, refracted_front(t)); }
+FrontError TeachingModels::refracted_error(double t) const { return front_error(medium_, t, refracted_front(t)); }
 
-FrontError ExploreModels::straight_error(double t) const { return front_error(medium_, t, straight_front(t)); }
+FrontError TeachingModels::straight_error(double t) const { return front_error(medium_, t, straight_front(t)); }
 
-seism1::SceneExtras ExploreModels::extras(double t, const seism1::ExploreShown& shown, std::optional<double> probe_time,
+seism1::SceneExtras TeachingModels::extras(double t, const seism1::ExploreShown& shown, std::optional<double> probe_time,
                                           const std::string& shadow_label) const
 {
     seism1::SceneExtras e;
