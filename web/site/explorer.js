@@ -11,6 +11,8 @@
   const arg = Tellura.arg;
   const E = "explorer::ExplorerWindow";
   const T = (source) => tr(E, source);
+  // The time bar's own texts, as the desktop's shared time bar words them.
+  const TB = (source) => tr("views::TimeBar", source);
   // The ray's direction as the desktop says it: the acute angle to the
   // vertical and which way the ray goes (theta is 0 straight down, 180 up).
   function direction(theta) {
@@ -180,8 +182,8 @@
 
   function updatePlayButton() {
     const b = $("explore-play");
-    b.textContent = T(ex.playing ? "\u2016 Pause" : "\u25B6 Play");
-    b.setAttribute("aria-label", T(ex.playing ? "Pause" : "Play"));
+    b.textContent = TB(ex.playing ? "\u2016 Pause" : "\u25B6 Play");
+    b.setAttribute("aria-label", TB(ex.playing ? "Pause" : "Play"));
     b.setAttribute("aria-pressed", ex.playing ? "true" : "false");
   }
 
@@ -520,7 +522,7 @@
 
   function translate() {
     const speeds = $("explore-speed").options;
-    for (const o of speeds) o.textContent = arg(T("%1\u00D7"), o.value);
+    for (const o of speeds) o.textContent = arg(TB("%1\u00D7"), o.value);
     updatePlayButton();
   }
 

@@ -709,11 +709,14 @@ test("explorer: bad values in a link are ignored with a notice", async () => {
 
 test("explorer: Greek from the translation table, English where it has none", async () => {
   const E = "explorer::ExplorerWindow";
+  const TB = "views::TimeBar";
   const greek = {
     [E]: {
+      "Time t = %1": "\u03A7\u03C1\u03CC\u03BD\u03BF\u03C2 t = %1",
+    },
+    [TB]: {
       "\u25B6 Play": "\u25B6 \u0391\u03BD\u03B1\u03C0\u03B1\u03C1\u03B1\u03B3\u03C9\u03B3\u03AE",
       "Play": "\u0391\u03BD\u03B1\u03C0\u03B1\u03C1\u03B1\u03B3\u03C9\u03B3\u03AE",
-      "Time t = %1": "\u03A7\u03C1\u03CC\u03BD\u03BF\u03C2 t = %1",
       "&Speed": "&\u03A4\u03B1\u03C7\u03CD\u03C4\u03B7\u03C4\u03B1",
     },
     Frames: { "t = %1": "t = %1" },
@@ -728,8 +731,8 @@ test("explorer: Greek from the translation table, English where it has none", as
       body: `(window.Tellura = window.Tellura || {}).TRANSLATIONS = ${JSON.stringify(table)};`,
     })),
   });
-  assert.equal(await text(page, "#explore-play"), greek[E]["\u25B6 Play"]);
-  assert.equal(await page.getAttribute("#explore-play", "aria-label"), greek[E].Play);
+  assert.equal(await text(page, "#explore-play"), greek[TB]["\u25B6 Play"]);
+  assert.equal(await page.getAttribute("#explore-play", "aria-label"), greek[TB].Play);
   assert.match(await text(page, "#explore-readout"), /^\u03A7\u03C1\u03CC\u03BD\u03BF\u03C2 t = 5\.00\n/);
   // The mnemonic's letter is the access key; the text shows without the "&".
   assert.equal(await text(page, 'label[for="explore-speed"]'), "\u03A4\u03B1\u03C7\u03CD\u03C4\u03B7\u03C4\u03B1");
