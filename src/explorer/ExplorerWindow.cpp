@@ -366,7 +366,12 @@ void ExplorerWindow::connect_widgets()
     connect(close_key, &QShortcut::activated, this, &QWidget::close);
 }
 
-ExplorerWindow::~ExplorerWindow() = default;
+ExplorerWindow::~ExplorerWindow()
+{
+    // The widgets below give up the focus while they are destroyed, after
+    // this window has stopped being one: the application must not call back.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 seism1::ExploreShown ExplorerWindow::shown() const
 {

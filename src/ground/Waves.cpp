@@ -421,7 +421,10 @@ void Waves::fill_crossings(Arrival& a, const Span& s) const
         return c;
     };
     int deepest = 0; // the last interface crossed or met going down
-    if (!s.up) {
+    // A direct ray that turns nowhere runs level from a source at the
+    // surface: like an upgoing one, it crosses nothing.
+    const bool level = s.branch.kind == BranchKind::Direct && s.turn_layer < 0;
+    if (!s.up && !level) {
         int bottom_n = 0;
         double bottom = 0;
         if (s.branch.kind == BranchKind::Direct) {
