@@ -47,6 +47,30 @@ void BM_TravelTimesAndProfile(benchmark::State& state)
 }
 BENCHMARK(BM_TravelTimesAndProfile)->Arg(20)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+// What a move of the explorer's thickness slider recomputes: the refracted
+// rays to the horizon, their first arrivals along the ground and the
+// speed-depth profile. It has to fit in a frame (16 ms) down to 0.01.
+void BM_ThicknessChange(benchmark::State& state)
+{
+    const models::Medium m = models::medium_from_scroll(static_cast<int>(state.range(1)));
+    const double thickness = static_cast<double>(state.range(0)) / 100;
+    for (auto _ : state) {
+        const models::RefractedModel model(m, thickness);
+        const models::TravelTimeCurve refracted = models::refracted_curve(model.layers());
+        const models::SpeedProfile profile = models::speed_profile(m, thickness, -30);
+        benchmark::DoNotOptimize(refracted.points.data());
+        benchmark::DoNotOptimize(profile.steps.data());
+    }
+    state.SetLabel("thickness " + std::to_string(thickness) + ", coefficient " + std::to_string(state.range(1)));
+}
+BENCHMARK(BM_ThicknessChange)
+    ->Args({20, 25})
+    ->Args({1, 25})
+    ->Args({1, 30})
+    ->Args({1, -10})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
+
 } // namespace
 
 BENCHMARK_MAIN();

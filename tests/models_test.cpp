@@ -10,6 +10,7 @@
 #include "simulation/seism1.h"
 #include "surface/RecordingSurface.h"
 
+#include "models/Staircase.h"
 #include "snell_reference.h"
 
 #include <gtest/gtest.h>
@@ -344,6 +345,30 @@ INSTANTIATE_TEST_SUITE_P(ThicknessesAndCoefficients, RefractedFirstArrivals,
                                            LayeredCase{25, 1}, LayeredCase{25, 0.2}, LayeredCase{25, 0.01},
                                            LayeredCase{30, 10}, LayeredCase{30, 1}, LayeredCase{30, 0.2},
                                            LayeredCase{30, 0.01}));
+
+// Thin layers are summed in closed form, run by run: the sum must be the
+// layer-by-layer one, rays close to running level included, whichever end
+// of the run they level out near and whichever way the speed changes.
+TEST(RefractedFirstArrivals, RunsOfLayersSumAsLayerByLayer)
+{
+    struct Run {
+        double k, d, top;
+        std::int64_t count;
+    };
+    for (const Run r : {Run{0.25, 0.01, 0, 5010}, Run{0.25, 0.01, 50.1, 4000}, Run{0.3, 0.2, 50, 300},
+                        Run{-0.1, 0.01, 0, 5010}, Run{0.0025, 0.01, 50, 500}}) {
+        const double v_top = 14.5 + r.k * (r.top + 0.5 * r.d);
+        const double v_bottom = 14.5 + r.k * (r.top + (static_cast<double>(r.count) - 0.5) * r.d);
+        const double fastest = std::max(v_top, v_bottom);
+        for (const double f : {0.0, 0.3, 0.9, 0.999, 0.999999, 1 - 1e-10}) {
+            const double p = f / fastest;
+            const RaySum fast = run_sum(14.5, r.k, r.d, r.top, r.count, p);
+            const RaySum slow = run_sum_layer_by_layer(14.5, r.k, r.d, r.top, r.count, p);
+            EXPECT_NEAR(fast.x, slow.x, 1e-12 * std::max(1.0, slow.x)) << r.k << ' ' << r.top << ' ' << f;
+            EXPECT_NEAR(fast.t, slow.t, 1e-12 * std::max(1.0, slow.t)) << r.k << ' ' << r.top << ' ' << f;
+        }
+    }
+}
 
 // --- speed-depth profile and probe -------------------------------------------------
 

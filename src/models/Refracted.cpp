@@ -37,32 +37,30 @@ Layers::Layers(const Medium& medium, double thickness) : medium_(medium), d_(thi
         split_ = j + 1;
         source_ = j + 1;
     }
-    double spacing = d_;
+    spacing_ = d_;
     if (uniform()) {
         // One layer above the source and one below it down to the floor.
         split_ = 1;
         source_ = 1;
-        spacing = -kFloorY;
+        spacing_ = -kFloorY;
     }
-    auto height = [&](std::int64_t m) {
-        if (split_ < 0 || m < split_)
-            return -static_cast<double>(m) * spacing;
-        if (m == split_)
-            return medium_.y0;
-        return -static_cast<double>(m - 1) * spacing;
-    };
-    for (std::int64_t m = 0;; ++m) {
-        y_.push_back(height(m));
-        if (y_.back() <= kFloorY)
-            break;
-    }
-    floor_ = static_cast<std::int64_t>(y_.size()) - 1;
-    v_.resize(y_.size() - 1);
-    u_.resize(y_.size() - 1);
-    for (std::size_t m = 0; m + 1 < y_.size(); ++m) {
-        v_[m] = kSurfaceSpeed - medium_.k * ((y_[m] + y_[m + 1]) / 2);
-        u_[m] = 1 / v_[m];
-    }
+    // The first boundary at or below the floor.
+    floor_ = static_cast<std::int64_t>(std::ceil(-kFloorY / spacing_));
+    if (split_ >= 0 && floor_ >= split_)
+        ++floor_;
+    while (floor_ > 0 && boundary_y(floor_ - 1) <= kFloorY)
+        --floor_;
+    while (boundary_y(floor_) > kFloorY)
+        ++floor_;
+}
+
+double Layers::boundary_y(std::int64_t m) const
+{
+    if (split_ < 0 || m < split_)
+        return -static_cast<double>(m) * spacing_;
+    if (m == split_)
+        return medium_.y0;
+    return -static_cast<double>(m - 1) * spacing_;
 }
 
 std::vector<Layers::Step> Layers::staircase(double max_depth) const
@@ -157,7 +155,10 @@ struct Walker {
     double t, x, y;
     std::int64_t layer;
     int dir;
-    double v, u, q, c; // the layer's speed and slowness, p*v and the cosine of the angle to the vertical
+    // The layer's speed, p*v (the sine of the angle to the vertical), and
+    // per unit of depth crossed the time and the offset: one division and one
+    // root per layer, millions of times for the thinnest layers.
+    double v, q, dt_dy, dx_dy;
     RayEnd end = RayEnd::Travelling;
     double deepest;
 
@@ -165,9 +166,9 @@ struct Walker {
     {
         layer = m;
         v = speed;
-        u = layers->layer_slowness(m);
         q = p * v;
-        c = std::sqrt((1 - q) * (1 + q));
+        dt_dy = 1 / (std::sqrt((1 - q) * (1 + q)) * v);
+        dx_dy = q * v * dt_dy;
     }
 
     // Sets the first layer, reflecting at the source when the ray cannot go
@@ -201,8 +202,8 @@ struct Walker {
     {
         const std::int64_t exit = dir > 0 ? layer + 1 : layer;
         const double ny = layers->boundary_y(exit);
-        const double path = std::fabs(ny - y) / c;
-        const Crossing k{path * u, sx * (path * q), ny - y};
+        const double depth = std::fabs(ny - y);
+        const Crossing k{depth * dt_dy, sx * (depth * dx_dy), ny - y};
         t += k.dt;
         x += k.dx;
         y = ny;
@@ -239,9 +240,7 @@ Walker make_walker(const Layers& layers, const Launch& l)
         // Only a level ray in a uniform medium: straight on at the one speed.
         w.dir = 0;
         w.v = m.source_speed();
-        w.u = 1 / w.v;
         w.q = 1;
-        w.c = 0;
     }
     return w;
 }
@@ -284,7 +283,10 @@ Arrival trace_to_ground(const Layers& layers, double degrees)
 }
 
 namespace {
-constexpr int kCheckpointEvery = 64;
+// A ray's point at a time is walked from the checkpoint before it: a few
+// hundred crossings at most, against megabytes of checkpoints for the
+// thinnest layers if they were kept closer.
+constexpr int kCheckpointEvery = 256;
 }
 
 RefractedModel::RefractedModel(const Medium& medium, double thickness)

@@ -62,12 +62,17 @@ public:
 
     const Medium& medium() const { return medium_; }
     double thickness() const { return d_; }
-    double boundary_y(std::int64_t m) const { return y_[static_cast<std::size_t>(m)]; }
+    double boundary_y(std::int64_t m) const;
     // Defined for the layers above the floor, m < floor_boundary().
-    double layer_speed(std::int64_t m) const { return v_[static_cast<std::size_t>(m)]; }
-    double layer_slowness(std::int64_t m) const { return u_[static_cast<std::size_t>(m)]; }
+    double layer_speed(std::int64_t m) const
+    {
+        return kSurfaceSpeed - medium_.k * ((boundary_y(m) + boundary_y(m + 1)) / 2);
+    }
     // The boundary the source lies on.
     std::int64_t source_boundary() const { return source_; }
+    // The boundary that splits the source's layer, or -1 when the source
+    // lies on a boundary of the cut.
+    std::int64_t split_boundary() const { return split_; }
     // The first boundary at or below the floor of the model.
     std::int64_t floor_boundary() const { return floor_; }
     // A uniform medium (k = 0) has one speed everywhere: nothing refracts,
@@ -87,9 +92,7 @@ private:
     std::int64_t split_ = -1; // the source's boundary when it splits a layer
     std::int64_t source_ = 0;
     std::int64_t floor_ = 0;
-    // Every boundary's height and every layer's speed down to the floor,
-    // worked out once: a ray crossing a layer only looks them up.
-    std::vector<double> y_, v_, u_; // u_ = 1 / v_
+    double spacing_ = 0; // of the boundaries, apart from the source's
 };
 
 // The layers down to `depth` as a ground of layers, the layer that holds

@@ -1,6 +1,6 @@
 #include "models/TravelTimes.h"
 
-#include "ground/Waves.h"
+#include "models/Staircase.h"
 #include "models/Numbers.h"
 #include "simulation/seism1.h"
 #include "surface/RecordingSurface.h"
@@ -189,13 +189,13 @@ TravelTimeCurve refracted_curve(const Layers& layers, const GroundRange& range)
         const double turning = far.p != 0 ? (1 / std::fabs(far.p) - kSurfaceSpeed) / m.k : source_depth;
         depth = std::max(depth, 1.5 * turning + 3 * layers.thickness());
     }
-    const ground::Waves waves(layered_ground(layers, depth), layered_source(layers), false);
+    const Staircase staircase(layers, depth);
     const auto n = static_cast<long>(std::floor((range.x_hi - range.x_lo) / range.step + 1e-9));
     // The whole stretch, the smooth law's shadow included: rays that only
     // just enter the top layer run along it and really come up there.
     for (long i = 0; i <= n; ++i) {
         const double x = range.x_lo + static_cast<double>(i) * range.step;
-        if (const auto a = waves.first_arrival(x, false))
+        if (const auto a = staircase.first(std::fabs(x - x0)))
             c.points.push_back({x, a->t, x < x0 ? -a->p : a->p});
     }
     return c;
