@@ -89,64 +89,6 @@ double exact_slope(const Medium& m, double x)
     return 2 * A * dx / (std::fabs(m.k) * std::sqrt((u - 1) * (u + 1)));
 }
 
-std::vector<Arrival> refracted_fan(const Layers& layers, double max_distance, double spacing)
-{
-    const Medium& m = layers.medium();
-    std::vector<Arrival> out;
-    auto useful = [&](const Arrival& a) { return a.reaches_ground() && a.x - m.x0 <= max_distance; };
-    auto trace = [&](double degrees) { return trace_to_ground(layers, degrees); };
-    // Fills in rays between a and b (a already out) until neighbours arrive
-    // close enough, and finds where the rays stop being useful.
-    auto refine = [&](auto&& self, const Arrival& a, const Arrival& b, int depth) -> void {
-        const bool ua = useful(a), ub = useful(b);
-        const bool split = (ua && ub) ? (std::fabs(a.x - b.x) > spacing && depth < 8) : (ua != ub && depth < 20);
-        if (!split)
-            return;
-        const Arrival mid = trace((a.degrees + b.degrees) / 2);
-        self(self, a, mid, depth + 1);
-        out.push_back(mid);
-        self(self, mid, b, depth + 1);
-    };
-
-    // Rays sent upwards, and the level one: with a falling take-off angle
-    // they arrive farther out, one after the other.
-    Arrival prev = trace(90);
-    out.push_back(prev);
-    if (!useful(prev))
-        return out;
-    for (int step = 1; step <= 90; ++step) {
-        const Arrival next = trace(90.0 - step);
-        refine(refine, prev, next, 0);
-        out.push_back(next);
-        if (!useful(next))
-            return out;
-        prev = next;
-    }
-    if (!(m.k > 0))
-        return out; // rays sent downwards never come back up
-
-    // Rays sent downwards come back from the layer where they turn. The rays
-    // turning in one layer form a branch of their own: those that just
-    // manage to enter it run almost level for a long way and arrive late.
-    // One ray from the middle of each branch's range of p stands for it;
-    // thin layers are taken a few at a time, about every 0.2 of depth.
-    const std::int64_t s = layers.source_boundary();
-    const auto stride = static_cast<std::int64_t>(std::max(1.0, std::round(0.2 / layers.thickness())));
-    const double c0 = m.source_speed();
-    for (std::int64_t n = s; n + 1 < layers.floor_boundary(); n += stride) {
-        const double v_in = layers.layer_speed(n), v_below = layers.layer_speed(n + 1);
-        if (!(v_below > v_in))
-            continue;
-        const double p = (1 / v_in + 1 / v_below) / 2;
-        const double cos_a = std::min(1.0, p * c0);
-        const Arrival next = trace(-std::acos(cos_a) * 180 / std::numbers::pi);
-        out.push_back(next);
-        if (!useful(next))
-            break;
-    }
-    return out;
-}
-
 TravelTimeCurve exact_curve(const Medium& m, const GroundRange& range)
 {
     TravelTimeCurve c;

@@ -50,14 +50,6 @@ struct LitGround {
 };
 LitGround lit_ground(const Medium& medium);
 
-// --- the refracted layers -------------------------------------------------
-
-// Rays leaving to the right, by falling launch angle, sampled densely enough
-// that neighbours arrive at most `spacing` apart, until they arrive farther
-// than max_distance from the source or no longer reach the ground. The left
-// side is the mirror image.
-std::vector<Arrival> refracted_fan(const Layers& layers, double max_distance, double spacing = 1.0);
-
 // --- curves ---------------------------------------------------------------
 
 struct CurvePoint {
