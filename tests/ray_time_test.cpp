@@ -3,11 +3,15 @@
 #include "simulation/explore_scene.h"
 #include "simulation/exact.h"
 #include "simulation/ray_time.h"
+#include "surface/RecordingSurface.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <set>
+#include <tuple>
 
 using seism1::Circle;
 using seism1::TimedRay;
@@ -171,3 +175,64 @@ INSTANTIATE_TEST_SUITE_P(
                       ArcCase{"box_inside_circle", {0, 0, 10}, {-2, -2, 2, 2}, 0},
                       ArcCase{"huge_top", {0, -1e7, 1e7 + 1}, {-100, -1, 100, 2}, 2 * std::asin(100 / (1e7 + 1))}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --- the scene's legend --------------------------------------------------------
+
+// Every kind of line and dot the scene draws, told apart by colour and width,
+// has a sample in the legend drawn the same way; the legend stays inside the
+// picture; and a picture asked for without a legend is drawn without one.
+TEST(SceneLegend, HasASampleOfEveryLineAndDotDrawn)
+{
+    using surface::Op;
+    seism1::ExploreModel model;
+    model.set(25, -30);
+    const int width = 1024, height = 600;
+    for (const bool fan : {false, true}) {
+        const seism1::ExploreShown shown{true, true, fan, true, true};
+        seism1::SceneExtras extras;
+        for (int i = 0; i < 73; ++i)
+            extras.refracted.push_back({-50 + 40 * std::cos(i * 0.087), -50 + 40 * std::sin(i * 0.087), true});
+        extras.turning = seism1::RayPoint{0, -80};
+        extras.probe_time = 3;
+        const double t = 6.5;
+        const seism1::ExploreView view = model.fit(t, shown, width, height);
+
+        surface::RecordingSurface without(true);
+        model.draw(without, t, shown, view, width, height, {}, &extras);
+        extras.legend = seism1::SceneExtras::LegendNames{"source", "older fronts", "latest front",
+                                                         "exact front",  "refracted front", "run rays",
+                                                         "exact rays",  "ray", "whole path", "level depth", "probe"};
+        surface::RecordingSurface with(true);
+        model.draw(with, t, shown, view, width, height, {}, &extras);
+        const auto& calls = with.calls();
+        ASSERT_GT(calls.size(), without.calls().size());
+
+        // The legend begins with its white box, after everything else.
+        const auto box = std::find_if(calls.begin(), calls.end(), [](const surface::Call& c) {
+            return c.op == Op::FilledBox && c.colour == surface::RGB(255, 255, 255);
+        });
+        ASSERT_NE(box, calls.end());
+        auto styles = [](auto from, auto to) {
+            std::set<std::tuple<bool, int, int, int, int>> out;
+            for (auto c = from; c != to; ++c)
+                if (c->op == Op::LineColour || c->op == Op::PSet)
+                    out.insert({c->op == Op::PSet, c->colour.r, c->colour.g, c->colour.b, c->draw_width});
+            return out;
+        };
+        auto drawn = styles(calls.begin(), box);
+        const auto legend = styles(box, calls.end());
+        // The ground's line and the shadow's edge are the picture's frame, not lines to name.
+        for (const surface::Colour c : {seism1::kExploreGroundLine, seism1::kExploreShadowEdge})
+            drawn.erase({false, c.r, c.g, c.b, 1});
+        for (const auto& d : drawn)
+            EXPECT_TRUE(legend.count(d)) << (std::get<0>(d) ? "dot " : "line ") << std::get<1>(d) << ','
+                                         << std::get<2>(d) << ',' << std::get<3>(d) << " width " << std::get<4>(d)
+                                         << (fan ? " (fan)" : "");
+
+        const seism1::PixelBox b = seism1::scene_legend_box(width, height, 9, 15);
+        EXPECT_GT(b.left, 0);
+        EXPECT_GT(b.top, 0);
+        EXPECT_LT(b.right, width);
+        EXPECT_LT(b.bottom, height);
+    }
+}

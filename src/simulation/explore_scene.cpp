@@ -235,6 +235,115 @@ ExploreView ExploreModel::fit(double t, const ExploreShown& shown, int width, in
     return v;
 }
 
+namespace {
+
+// One row of the legend: a sample of a line, or a dot, and its name.
+struct LegendRow {
+    std::string name;
+    surface::Colour colour;
+    int width = 1;
+    enum Sample { Solid, Dashed, Dotted, Dot } sample = Solid;
+    int dot = 0; // pixels across a dot at the sample's end (0: none)
+    surface::Colour fill{};
+    int fill_dot = 0; // a dot over it, as the probe and the ray's tip have
+};
+
+std::vector<LegendRow> legend_rows(const SceneExtras& extras, const ExploreShown& shown, double t, int last)
+{
+    const SceneExtras::LegendNames& n = *extras.legend;
+    std::vector<LegendRow> rows;
+    rows.push_back({n.source, kExploreSource, 1, LegendRow::Dot, 6});
+    if (shown.layered && last >= 2)
+        rows.push_back({n.old_fronts, kExploreOldFront, 1});
+    if ((shown.layered || shown.fan) && last >= 1)
+        rows.push_back({n.latest_front, kExploreFront, 2, LegendRow::Solid, 0, kExploreFrontDot, shown.fan ? 5 : 4});
+    if (shown.fan && last >= 1) {
+        rows.push_back({n.run_rays, kExploreOldFront, 1});
+        rows.push_back({n.exact_rays, kExploreFanExact, 1, LegendRow::Dashed, 0, kExactColour, 5});
+    }
+    if (shown.exact && t > 0)
+        rows.push_back({n.exact_front, kExactColour, 2, LegendRow::Dashed});
+    if (shown.refracted && t > 0 && !extras.refracted.empty())
+        rows.push_back({n.refracted_front, kExploreRefracted, 2, LegendRow::Dotted, 4});
+    if (shown.ray) {
+        rows.push_back({n.ray, kExploreRay, 3, LegendRow::Solid, 11, kExploreTip, 7});
+        if (extras.probe_time)
+            rows.push_back({n.whole_path, kExploreProbePath, 2});
+        if (extras.turning)
+            rows.push_back({n.level_depth, kExploreTurning, 1, LegendRow::Dashed, 7});
+        if (extras.probe_time)
+            rows.push_back({n.probe, kExploreProbe, 2, LegendRow::Solid, 11, kExploreProbeFill, 7});
+    }
+    return rows;
+}
+
+std::size_t code_points(const std::string& text)
+{
+    std::size_t n = 0;
+    for (const unsigned char c : text)
+        n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+constexpr double kLegendRow = 20;    // pixels
+constexpr double kLegendSample = 34; // pixels
+constexpr double kLegendChar = 7.2;  // pixels per character at the legend's size, a little wide
+
+void draw_legend(surface::Surface& s, const std::vector<LegendRow>& rows, double left, double top, double unit,
+                 int width, int height)
+{
+    std::size_t longest = 0;
+    for (const LegendRow& r : rows)
+        longest = std::max(longest, code_points(r.name));
+    const PixelBox b = scene_legend_box(width, height, static_cast<int>(rows.size()), longest);
+    auto X = [&](double px) { return f(left + px * unit); };
+    auto Y = [&](double py) { return f(top - py * unit); };
+    // A white box edged in grey: every sample keeps its contrast on it.
+    s.DrawStyle(surface::kSolid);
+    s.DrawWidth(1);
+    s.LineFilledBox(X(b.left), Y(b.top), X(b.right), Y(b.bottom), surface::RGB(255, 255, 255));
+    s.Line(X(b.left), Y(b.top), X(b.right), Y(b.top), kExploreShadowEdge);
+    s.Line(X(b.left), Y(b.bottom), X(b.right), Y(b.bottom), kExploreShadowEdge);
+    s.Line(X(b.left), Y(b.top), X(b.left), Y(b.bottom), kExploreShadowEdge);
+    s.Line(X(b.right), Y(b.top), X(b.right), Y(b.bottom), kExploreShadowEdge);
+    s.FontSize(10);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const LegendRow& r = rows[i];
+        const double y = b.top + kLegendRow * (static_cast<double>(i) + 0.5) + 4;
+        const double x1 = b.left + 8, x2 = x1 + kLegendSample;
+        if (r.sample != LegendRow::Dot) {
+            s.DrawWidth(r.width);
+            const double dash = r.sample == LegendRow::Dashed ? 10 : (r.sample == LegendRow::Dotted ? 3 : kLegendSample);
+            const double gap = r.sample == LegendRow::Dashed ? 6 : (r.sample == LegendRow::Dotted ? 4 : 0);
+            for (double a = x1; a < x2; a += dash + gap)
+                s.Line(X(a), Y(y), X(std::min(a + dash, x2)), Y(y), r.colour);
+        }
+        const double at = r.sample == LegendRow::Dot ? 0.5 * (x1 + x2) : x2;
+        if (r.dot > 0) {
+            s.DrawWidth(r.dot);
+            s.PSet(X(at), Y(y), r.colour);
+        }
+        if (r.fill_dot > 0) {
+            s.DrawWidth(r.fill_dot);
+            s.PSet(X(at), Y(y), r.fill);
+        }
+        s.DrawWidth(1);
+        s.CurrentX(X(x2 + 10));
+        s.CurrentY(Y(y - 8));
+        s.Print(r.name);
+    }
+}
+
+} // namespace
+
+PixelBox scene_legend_box(int width, int height, int rows, std::size_t longest)
+{
+    const double w = 8 + kLegendSample + 10 + kLegendChar * static_cast<double>(longest) + 10;
+    const double h = kLegendRow * rows + 8;
+    const double right = width - 10.0, bottom = height - 10.0;
+    return {right - w, bottom - h, right, bottom};
+}
+
 void ExploreModel::draw(surface::Surface& s, double t, const ExploreShown& shown, const ExploreView& view, int width,
                         int height, const std::string& caption, const SceneExtras* extras) const
 {
@@ -382,6 +491,8 @@ void ExploreModel::draw(surface::Surface& s, double t, const ExploreShown& shown
         s.PSet(f(q.x), f(q.y), kExploreProbeFill);
     }
     s.DrawWidth(1);
+    if (extras && extras->legend)
+        draw_legend(s, legend_rows(*extras, shown, t, last), left, top, unit, width, height);
     if (!caption.empty()) {
         s.FontSize(12);
         s.CurrentX(f(left + 8 * unit));

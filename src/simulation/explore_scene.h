@@ -55,7 +55,23 @@ struct SceneExtras {
     // The probe: a time along the launched ray. Its point is marked with
     // the exact front through it, and the ray's whole path is drawn faintly.
     std::optional<double> probe_time;
+    // The legend's names in the reader's language: for each kind of line or
+    // mark on show, a sample as it is drawn beside its name. No legend
+    // when absent.
+    struct LegendNames {
+        std::string source, old_fronts, latest_front, exact_front, refracted_front, run_rays, exact_rays, ray,
+            whole_path, level_depth, probe;
+    };
+    std::optional<LegendNames> legend;
 };
+
+// The legend's box in pixels from the picture's top-left corner, for a
+// legend whose longest name has `longest` characters and `rows` rows: in
+// the bottom-right corner, clear of the edges.
+struct PixelBox {
+    double left, top, right, bottom;
+};
+PixelBox scene_legend_box(int width, int height, int rows, std::size_t longest);
 
 class ExploreModel {
 public:
