@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include "run_tellura.h"
+
 namespace {
 
 using lessons::Answer;
@@ -268,24 +270,7 @@ TEST(Grading, RefusesAStudentKeyAndAnotherLessonsAnswers)
 
 // ---- the command line ---------------------------------------------------------
 
-struct Ran {
-    int status;
-    QByteArray out, err;
-};
 
-Ran tellura(const QStringList& arguments)
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(TELLURA_BINARY), arguments);
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
-}
 
 QByteArray contents(const QString& path)
 {
@@ -308,18 +293,18 @@ protected:
 
 TEST_F(LessonCommands, CheckSaysOkOrTheOneLineProblem)
 {
-    const Ran good = tellura({"lesson", "--check", save("good.tellura", lessons::write(full_lesson()))});
+    const Ran good = run_tellura({"lesson", "--check", save("good.tellura", lessons::write(full_lesson()))});
     EXPECT_EQ(good.status, 0) << good.err.toStdString();
     EXPECT_EQ(good.out, "OK\n");
     const Ran bad =
-        tellura({"lesson", "--check", save("bad.tellura", R"({"format": 1, "simulation": {"scale": 101}})")});
+        run_tellura({"lesson", "--check", save("bad.tellura", R"({"format": 1, "simulation": {"scale": 101}})")});
     EXPECT_EQ(bad.status, 2);
     EXPECT_TRUE(bad.out.isEmpty());
     EXPECT_TRUE(bad.err.startsWith("tellura: ")) << bad.err.toStdString();
     EXPECT_TRUE(bad.err.contains("simulation.scale: 101 is out of range")) << bad.err.toStdString();
     EXPECT_EQ(bad.err.count('\n'), 1);
     const Ran unknown =
-        tellura({"lesson", "--check", save("unknown.tellura", R"({"format": 1, "colour": 1, "size": 2})")});
+        run_tellura({"lesson", "--check", save("unknown.tellura", R"({"format": 1, "colour": 1, "size": 2})")});
     EXPECT_EQ(unknown.status, 0);
     EXPECT_EQ(unknown.err.count("unknown fields ignored: colour, size"), 1) << unknown.err.toStdString();
 }
@@ -328,15 +313,15 @@ TEST_F(LessonCommands, RenderOfALessonIsRenderOfTheSameOptions)
 {
     const QString lesson = save("l.tellura", R"({"format": 1, "simulation": {"coefficient": -7, "scale": 35,
         "angles": [-30, 12.5, -89.999], "exact": true}})");
-    const Ran from_lesson = tellura({"render", "--lesson", lesson, "--size", "400x300", "--output", path("l.png")});
+    const Ran from_lesson = run_tellura({"render", "--lesson", lesson, "--size", "400x300", "--output", path("l.png")});
     ASSERT_EQ(from_lesson.status, 0) << from_lesson.err.toStdString();
-    const Ran direct = tellura({"render", "--coefficient", "-7", "--scale", "35", "--angle", "-30", "--angle", "12.5",
+    const Ran direct = run_tellura({"render", "--coefficient", "-7", "--scale", "35", "--angle", "-30", "--angle", "12.5",
                                 "--angle", "-89.999", "--exact", "--size", "400x300", "--output", path("d.png")});
     ASSERT_EQ(direct.status, 0) << direct.err.toStdString();
     EXPECT_FALSE(contents(path("l.png")).isEmpty());
     EXPECT_EQ(contents(path("l.png")), contents(path("d.png")));
     // A lesson and the options it stands for do not mix.
-    const Ran both = tellura({"render", "--lesson", lesson, "--coefficient", "3", "--output", path("b.png")});
+    const Ran both = run_tellura({"render", "--lesson", lesson, "--coefficient", "3", "--output", path("b.png")});
     EXPECT_EQ(both.status, 2);
     EXPECT_FALSE(QFile::exists(path("b.png")));
 }
@@ -346,15 +331,15 @@ TEST_F(LessonCommands, StudentCopyAndGrading)
     Lesson teacher = full_lesson();
     teacher.questions[0].response.reset();
     const QString key = save("teacher.tellura", lessons::write(teacher));
-    const Ran copy = tellura({"lesson", "--student", key, "--output", path("student.tellura")});
+    const Ran copy = run_tellura({"lesson", "--student", key, "--output", path("student.tellura")});
     ASSERT_EQ(copy.status, 0) << copy.err.toStdString();
     const QByteArray student = contents(path("student.tellura"));
     for (const char* secret : {"-12.345678901234567", "7.25", "1e-300", "29.999999999999996", "5:30/8"})
         EXPECT_FALSE(student.contains(secret)) << secret;
-    const Ran graded = tellura({"grade", "--key", key, "--answers", path("student.tellura")});
+    const Ran graded = run_tellura({"grade", "--key", key, "--answers", path("student.tellura")});
     EXPECT_EQ(graded.status, 0) << graded.err.toStdString();
     EXPECT_EQ(graded.out, "question,kind,distance\n1,point,\n2,curve,\n3,number,1.0000000000000036\n");
-    const Ran reversed = tellura({"grade", "--key", path("student.tellura"), "--answers", key});
+    const Ran reversed = run_tellura({"grade", "--key", path("student.tellura"), "--answers", key});
     EXPECT_EQ(reversed.status, 2);
     EXPECT_TRUE(reversed.err.contains("student's copy"));
 }
@@ -367,7 +352,7 @@ TEST_F(LessonCommands, WorksheetAndAnswerKeyReadAsText)
     l.language = QStringLiteral("en");
     l.title = QStringLiteral("Rays and times");
     const QString file = save("w.tellura", lessons::write(l));
-    const Ran run = tellura({"lesson", "--worksheet", file, "--output", path("w.pdf"), "--key", path("k.pdf")});
+    const Ran run = run_tellura({"lesson", "--worksheet", file, "--output", path("w.pdf"), "--key", path("k.pdf")});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     auto text = [](const QString& pdf) {
         QProcess p;
@@ -395,7 +380,7 @@ TEST_F(LessonCommands, WorksheetAndAnswerKeyReadAsText)
 
 TEST_F(LessonCommands, ABadLessonForTheWindowsIsRefusedWithoutADisplay)
 {
-    const Ran r = tellura({save("bad.tellura", R"({"format": 7})")});
+    const Ran r = run_tellura({save("bad.tellura", R"({"format": 7})")});
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.err.contains("format 7, newer than this program reads")) << r.err.toStdString();
     EXPECT_EQ(r.err.count('\n'), 1);

@@ -3,34 +3,19 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+#include "run_tellura.h"
+
 #include <cmath>
 
 namespace {
 
-struct Result {
-    int status;
-    QByteArray out, err;
-};
 
-Result run(const QStringList& arguments)
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(TELLURA_BINARY), arguments);
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
-}
 
 } // namespace
 
 TEST(ModelCommands, TravelTimesPrintsTheExactCurve)
 {
-    const Result r = run({"traveltimes", "--coefficient", "0"});
+    const Ran r = run_tellura({"traveltimes", "--coefficient", "0"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QList<QByteArray> lines = r.out.trimmed().split('\n');
     ASSERT_EQ(lines.size(), 1 + 401);
@@ -44,20 +29,20 @@ TEST(ModelCommands, TravelTimesPrintsTheExactCurve)
 TEST(ModelCommands, TravelTimesOfEachModel)
 {
     for (const char* model : {"exact", "refracted", "straight"}) {
-        const Result r = run({"traveltimes", "--model", model});
+        const Ran r = run_tellura({"traveltimes", "--model", model});
         ASSERT_EQ(r.status, 0) << model << r.err.toStdString();
         const QList<QByteArray> lines = r.out.trimmed().split('\n');
         EXPECT_EQ(lines[0], "x,t") << model;
         EXPECT_GT(lines.size(), 3) << model;
     }
-    const Result thin = run({"traveltimes", "--model", "refracted", "--layer", "0.05"});
+    const Ran thin = run_tellura({"traveltimes", "--model", "refracted", "--layer", "0.05"});
     ASSERT_EQ(thin.status, 0) << thin.err.toStdString();
-    EXPECT_NE(thin.out, run({"traveltimes", "--model", "refracted"}).out);
+    EXPECT_NE(thin.out, run_tellura({"traveltimes", "--model", "refracted"}).out);
 }
 
 TEST(ModelCommands, ShadowEndsTheCurve)
 {
-    const Result r = run({"traveltimes", "--coefficient", "-10"});
+    const Ran r = run_tellura({"traveltimes", "--coefficient", "-10"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QList<QByteArray> lines = r.out.trimmed().split('\n');
     EXPECT_TRUE(lines.back().startsWith("59.63")) << lines.back().toStdString();
@@ -65,7 +50,7 @@ TEST(ModelCommands, ShadowEndsTheCurve)
 
 TEST(ModelCommands, ProfilePrintsLayersAndTheTurningDepth)
 {
-    const Result r = run({"profile", "--angle", "-30", "--layer", "1"});
+    const Ran r = run_tellura({"profile", "--angle", "-30", "--layer", "1"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QList<QByteArray> lines = r.out.trimmed().split('\n');
     EXPECT_EQ(lines[0], "coefficient");
@@ -86,7 +71,7 @@ TEST(ModelCommands, ProfileGivesACutLayerTheSpeedOfThePartShown)
 {
     // Layers 7 thick: the view ends at 150, inside the layer from 147 to
     // 154; the part shown has the speed at its own middle, 148.5.
-    const Result r = run({"profile", "--layer", "7"});
+    const Ran r = run_tellura({"profile", "--layer", "7"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QList<QByteArray> lines = r.out.split('\n');
     const qsizetype ray = lines.indexOf("angle,p,turning_speed,turning_depth,turns,deepest_depth,reaches_ground");
@@ -96,7 +81,7 @@ TEST(ModelCommands, ProfileGivesACutLayerTheSpeedOfThePartShown)
 
 TEST(ModelCommands, ProfileHeadsItsNumbersWithTheCoefficientAsUsed)
 {
-    const Result r = run({"profile", "--coefficient", "-10"});
+    const Ran r = run_tellura({"profile", "--coefficient", "-10"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.startsWith("coefficient\n-0.10000000149011612\n\n")) << r.out.left(60).toStdString();
 }
@@ -106,7 +91,7 @@ TEST(ModelCommands, ProfileHeadsItsNumbersWithTheCoefficientAsUsed)
 TEST(GroundCommands, ALayerOverAHalfSpace)
 {
     const QStringList shot{"traveltimes", "--ground", "5:30/8", "--source-depth", "0", "--source-x", "0"};
-    const Result first = run(shot + QStringList{"--receivers", "0:200:1"});
+    const Ran first = run_tellura(shot + QStringList{"--receivers", "0:200:1"});
     ASSERT_EQ(first.status, 0) << first.err.toStdString();
     const QList<QByteArray> lines = first.out.trimmed().split('\n');
     ASSERT_EQ(lines.size(), 202);
@@ -119,7 +104,7 @@ TEST(GroundCommands, ALayerOverAHalfSpace)
         EXPECT_NEAR(f[1].toDouble(), std::min(x / 5.0, x < 48.04 ? 1e9 : x / 8.0 + intercept), 1e-9) << x;
     }
 
-    const Result branches = run(shot + QStringList{"--receivers", "100:100:1", "--branches"});
+    const Ran branches = run_tellura(shot + QStringList{"--receivers", "100:100:1", "--branches"});
     ASSERT_EQ(branches.status, 0) << branches.err.toStdString();
     const QList<QByteArray> b = branches.out.trimmed().split('\n');
     ASSERT_EQ(b.size(), 4);
@@ -130,7 +115,7 @@ TEST(GroundCommands, ALayerOverAHalfSpace)
     EXPECT_TRUE(b[3].startsWith("head-1,100,"));
     EXPECT_NEAR(b[3].split(',')[2].toDouble(), 12.5 + intercept, 1e-9);
 
-    const Result summary = run(shot + QStringList{"--summary"});
+    const Ran summary = run_tellura(shot + QStringList{"--summary"});
     ASSERT_EQ(summary.status, 0) << summary.err.toStdString();
     const QList<QByteArray> s = summary.out.trimmed().split('\n');
     ASSERT_EQ(s.size(), 2);
@@ -147,8 +132,8 @@ TEST(GroundCommands, ALayerOverAHalfSpace)
 // same receivers.
 TEST(GroundCommands, TheLessonsGradientIsTheExactCurve)
 {
-    const Result ground = run({"traveltimes", "--ground", "14.5,0.25"});
-    const Result exact = run({"traveltimes", "--coefficient", "25"});
+    const Ran ground = run_tellura({"traveltimes", "--ground", "14.5,0.25"});
+    const Ran exact = run_tellura({"traveltimes", "--coefficient", "25"});
     ASSERT_EQ(ground.status, 0) << ground.err.toStdString();
     ASSERT_EQ(exact.status, 0) << exact.err.toStdString();
     QMap<QByteArray, double> times;
@@ -165,7 +150,7 @@ TEST(GroundCommands, TheLessonsGradientIsTheExactCurve)
 
 TEST(GroundCommands, ProfileListsTheLayers)
 {
-    const Result r = run({"profile", "--ground", "4:10/6,0.02:20/8"});
+    const Ran r = run_tellura({"profile", "--ground", "4:10/6,0.02:20/8"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, "top,bottom,speed_top,speed_bottom,gradient\n0,10,4,4,0\n10,30,6,6.4,0.02\n30,,8,,0\n");
 }
@@ -180,7 +165,7 @@ class ModelCommandRefuses : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(ModelCommandRefuses, WithOneLineAndStatusTwo)
 {
-    const Result r = run(GetParam().arguments);
+    const Ran r = run_tellura(GetParam().arguments);
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.out.isEmpty());
     EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();

@@ -7,29 +7,14 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "run_tellura.h"
+
 #include <map>
 #include <string>
 
 namespace {
 
-struct Result {
-    int status;
-    QByteArray out, err;
-};
 
-Result run(const QStringList& arguments)
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(TELLURA_BINARY), arguments);
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
-}
 
 QString write(const QTemporaryDir& dir, const char* name, const QByteArray& text)
 {
@@ -61,9 +46,9 @@ const QStringList kShot{"--ground", "5:30/8", "--source-depth", "0", "--source-x
 TEST(RecordCommands, PicksOfALayerFitBackToIt)
 {
     QTemporaryDir dir;
-    const Result picks = run(QStringList{"traveltimes"} + kShot);
+    const Ran picks = run_tellura(QStringList{"traveltimes"} + kShot);
     ASSERT_EQ(picks.status, 0) << picks.err.toStdString();
-    const Result fit = run({"fit", "--picks", write(dir, "picks.csv", picks.out), "--model", "lines"});
+    const Ran fit = run_tellura({"fit", "--picks", write(dir, "picks.csv", picks.out), "--model", "lines"});
     ASSERT_EQ(fit.status, 0) << fit.err.toStdString();
     const auto t = table_of(fit.out);
     EXPECT_NEAR(t.at("speed_1").first, 5, 5e-3);
@@ -75,27 +60,27 @@ TEST(RecordCommands, PicksOfALayerFitBackToIt)
 TEST(RecordCommands, NoisyPicksAreRepeatable)
 {
     const QStringList noisy = QStringList{"traveltimes"} + kShot + QStringList{"--noise", "0.05", "--seed", "3"};
-    const Result a = run(noisy), b = run(noisy);
+    const Ran a = run_tellura(noisy), b = run_tellura(noisy);
     ASSERT_EQ(a.status, 0) << a.err.toStdString();
     EXPECT_EQ(a.out, b.out);
-    EXPECT_NE(a.out, run(QStringList{"traveltimes"} + kShot).out);
+    EXPECT_NE(a.out, run_tellura(QStringList{"traveltimes"} + kShot).out);
     EXPECT_EQ(a.out.count('\n'), 1 + 41);
 }
 
 TEST(RecordCommands, GradientAndInversion)
 {
     QTemporaryDir dir;
-    const Result lesson = run({"traveltimes", "--ground", "14.5,0.25"});
+    const Ran lesson = run_tellura({"traveltimes", "--ground", "14.5,0.25"});
     ASSERT_EQ(lesson.status, 0);
-    const Result fit = run({"fit", "--picks", write(dir, "lesson.csv", lesson.out), "--model", "gradient"});
+    const Ran fit = run_tellura({"fit", "--picks", write(dir, "lesson.csv", lesson.out), "--model", "gradient"});
     ASSERT_EQ(fit.status, 0) << fit.err.toStdString();
     const auto t = table_of(fit.out);
     EXPECT_NEAR(t.at("speed_at_surface").first, 14.5, 1e-6);
     EXPECT_NEAR(t.at("gradient").first, 0.25, 1e-7);
 
-    const Result shot = run(
+    const Ran shot = run_tellura(
         {"traveltimes", "--ground", "14.5,0.25", "--source-depth", "0", "--source-x", "0", "--receivers", "1:200:1"});
-    const Result inv = run({"invert", "--picks", write(dir, "shot.csv", shot.out)});
+    const Ran inv = run_tellura({"invert", "--picks", write(dir, "shot.csv", shot.out)});
     ASSERT_EQ(inv.status, 0) << inv.err.toStdString();
     const QList<QByteArray> lines = inv.out.trimmed().split('\n');
     EXPECT_EQ(lines[0], "depth,speed");
@@ -112,7 +97,7 @@ TEST(RecordCommands, SeismogramsInEveryFormat)
     const QStringList base = QStringList{"seismograms"} + kShot + QStringList{"--interval", "0.01"};
     for (const char* name : {"r.csv", "r.sgy", "r.png", "r.svg"}) {
         const QString path = dir.filePath(QLatin1String(name));
-        const Result r = run(base + QStringList{"--output", path});
+        const Ran r = run_tellura(base + QStringList{"--output", path});
         ASSERT_EQ(r.status, 0) << name << r.err.toStdString();
         EXPECT_GT(QFileInfo(path).size(), 1000) << name;
     }
@@ -134,7 +119,7 @@ class RecordRefusals : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(RecordRefusals, OneLineAndStatus2)
 {
-    const Result r = run(GetParam().arguments);
+    const Ran r = run_tellura(GetParam().arguments);
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.out.isEmpty());
     EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
@@ -183,7 +168,7 @@ TEST(RecordCommands, BadPicksNameTheLine)
 {
     QTemporaryDir dir;
     const QString path = write(dir, "bad.csv", "x,t\n0,0\n5,1\n10,two\n");
-    const Result r = run({"invert", "--picks", path});
+    const Ran r = run_tellura({"invert", "--picks", path});
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.err.contains("line 4: '10,two' is not a pick")) << r.err.toStdString();
 }
