@@ -101,13 +101,19 @@ TEST(CommandLine, ExactPrintsFrontCirclesAndTheRay)
     const Result r = run({"exact", "--angle", "-30"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QList<QByteArray> lines = r.out.trimmed().split('\n');
-    ASSERT_EQ(lines.size(), 1 + 50 + 1 + 2);
-    EXPECT_EQ(lines[0], "t,cx,cy,radius");
-    EXPECT_TRUE(lines[1].startsWith("1,-50,-53.4957")) << lines[1].toStdString();
-    EXPECT_TRUE(lines[52].startsWith("angle,p,centre_x"));
-    EXPECT_TRUE(lines[53].startsWith("-30,")) << lines[53].toStdString();
-    EXPECT_TRUE(lines[53].contains(",yes,122.")) << lines[53].toStdString();
+    ASSERT_EQ(lines.size(), 3 + 1 + 50 + 1 + 2);
+    // The coefficient as the closed forms use it: 0.25 in single precision.
+    EXPECT_EQ(lines[0], "coefficient");
+    EXPECT_EQ(lines[1], "0.25");
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(lines[3], "t,cx,cy,radius");
+    EXPECT_TRUE(lines[4].startsWith("1,-50,-53.4957")) << lines[4].toStdString();
+    EXPECT_TRUE(lines[55].startsWith("angle,p,centre_x"));
+    EXPECT_TRUE(lines[56].startsWith("-30,")) << lines[56].toStdString();
+    EXPECT_TRUE(lines[56].contains(",yes,122.")) << lines[56].toStdString();
     const Result never = run({"exact", "--coefficient", "-10"});
+    EXPECT_TRUE(never.out.startsWith("coefficient\n-0.10000000149011612\n\nt,cx,cy,radius\n"))
+        << never.out.left(80).toStdString();
     EXPECT_TRUE(never.out.trimmed().endsWith(",no,,,")) << never.out.toStdString();
 }
 

@@ -599,7 +599,7 @@ private slots:
         auto errors = [&] { return accessible_text(column->errors, QAccessible::Description); };
         QVERIFY2(!travel().contains(QStringLiteral("reduced time")), qPrintable(travel()));
         column->travel_times->reduced->setChecked(true);
-        QVERIFY2(travel().contains(QStringLiteral("reduced time with v = 14.50")), qPrintable(travel()));
+        QVERIFY2(travel().contains(QStringLiteral("with v = 14.50, the speed at the ground")), qPrintable(travel()));
         column->travel_times->show_straight->setChecked(false);
         QVERIFY2(travel().contains(QStringLiteral("curves: Exact, Refracted layers;")), qPrintable(travel()));
         QVERIFY2(profile().contains(QStringLiteral("layers of thickness 0.2;")), qPrintable(profile()));

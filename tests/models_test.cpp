@@ -597,8 +597,8 @@ TEST(Panels, CursorReadsTimeAndSlope)
     EXPECT_EQ(lines[0], expected);
     // Reduced time subtracts the distance over the chosen speed.
     panel.reduce_speed = 25.0;
-    std::snprintf(expected, sizeof expected, "Exact: x = 20.00, T = %.3f, dT/dx = %.4f", a.t - 70 / 25.0,
-                  a.p - 1 / 25.0);
+    std::snprintf(expected, sizeof expected, "Exact: x = 20.00, T \u2212 |x \u2212 x0|/v = %.3f, dT/dx = %.4f",
+                  a.t - 70 / 25.0, a.p - 1 / 25.0);
     EXPECT_EQ(cursor_readout(panel, 20)[0], expected);
 }
 

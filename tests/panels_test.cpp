@@ -3,6 +3,7 @@
 #include "explorer/ExplorerWindow.h"
 #include "explorer/ModelsColumn.h"
 #include "i18n/Language.h"
+#include "models/Profile.h"
 #include "models/Refracted.h"
 #include "surface/RecordingSurface.h"
 
@@ -306,6 +307,81 @@ private slots:
                 marked = call.y1 == float(-profile.ray.turning_depth);
         QVERIFY(marked);
         QVERIFY(w->models_column->speed_depth->readout->text().contains(i18n::decimal(profile.ray.turning_depth, 2)));
+    }
+
+    // What the depth where the speed is 1/p is to the launched ray, over the
+    // signs of the coefficient and of the launch direction: decided by the
+    // profile, borne out by the exact ray followed in time, and said so in
+    // the speed-depth readout.
+    void levelDepthIsNamedForWhatItIsToTheRay_data()
+    {
+        using models::LevelPoint;
+        QTest::addColumn<int>("coefficient");
+        QTest::addColumn<double>("degrees");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("words");
+        const QString deepest = "at its deepest point", highest = "at its highest point";
+        const QString away = "heads away from there", above = "only above the ground";
+        QTest::newRow("speed grows, down") << 25 << -30.0 << int(LevelPoint::Deepest) << deepest;
+        QTest::newRow("speed grows, level") << 25 << 0.0 << int(LevelPoint::Deepest) << deepest;
+        QTest::newRow("speed grows, down to the left") << 25 << -150.0 << int(LevelPoint::Deepest) << deepest;
+        QTest::newRow("speed grows, up") << 25 << 30.0 << int(LevelPoint::NotOnPath) << away;
+        QTest::newRow("speed grows, up to the left") << 10 << 150.0 << int(LevelPoint::NotOnPath) << away;
+        QTest::newRow("speed falls, up") << -10 << 30.0 << int(LevelPoint::Highest) << highest;
+        QTest::newRow("speed falls, level") << -10 << 0.0 << int(LevelPoint::Highest) << highest;
+        QTest::newRow("speed falls, down") << -10 << -30.0 << int(LevelPoint::NotOnPath) << away;
+        QTest::newRow("speed falls, steeply up") << -10 << 60.0 << int(LevelPoint::AboveGround) << above;
+        QTest::newRow("speed falls, steeply down") << -10 << -60.0 << int(LevelPoint::AboveGround) << above;
+        QTest::newRow("same speed") << 0 << -30.0 << int(LevelPoint::None) << "same at every depth";
+        QTest::newRow("straight down") << 25 << -90.0 << int(LevelPoint::None) << "never runs level";
+    }
+    void levelDepthIsNamedForWhatItIsToTheRay()
+    {
+        QFETCH(int, coefficient);
+        QFETCH(double, degrees);
+        QFETCH(int, level);
+        QFETCH(QString, words);
+        const models::Medium m = models::medium_from_scroll(coefficient);
+        const models::ProfileRay r = models::profile_ray(m, degrees);
+        QCOMPARE(int(r.level), level);
+
+        // Followed in time: where the ray runs level, and how deep and how
+        // high it goes.
+        const models::ExactRayPath path(m, degrees);
+        double lowest = -m.y0, highest = -m.y0, previous_dy = path.at(0).dy;
+        bool runs_level = std::fabs(previous_dy) < 1e-9; // sent level
+        for (int i = 1; i <= 20000; ++i) {
+            const models::ExactRayPath::State q = path.at(path.end_time() * i / 20000);
+            lowest = std::max(lowest, -q.y);
+            highest = std::min(highest, -q.y);
+            runs_level = runs_level || (q.dy > 0) != (previous_dy > 0);
+            previous_dy = q.dy;
+        }
+        switch (models::LevelPoint(level)) {
+        case models::LevelPoint::Deepest:
+            QVERIFY(runs_level);
+            QVERIFY2(std::fabs(lowest - r.turning_depth) < 1e-3, qPrintable(QString::number(lowest)));
+            break;
+        case models::LevelPoint::Highest:
+            QVERIFY(runs_level);
+            QVERIFY2(std::fabs(highest - r.turning_depth) < 1e-3, qPrintable(QString::number(highest)));
+            break;
+        case models::LevelPoint::NotOnPath:
+            QVERIFY(!runs_level);
+            QVERIFY(r.turning_depth > 0);
+            QVERIFY2(r.turning_depth > lowest + 1 || r.turning_depth < highest - 1,
+                     qPrintable(QStringLiteral("%1 in %2 to %3").arg(r.turning_depth).arg(highest).arg(lowest)));
+            break;
+        case models::LevelPoint::AboveGround:
+        case models::LevelPoint::None:
+            QVERIFY(!runs_level);
+            break;
+        }
+
+        auto w = open(coefficient, degrees);
+        QCOMPARE(int(w->models_column->models().profile().ray.level), level);
+        const QString readout = w->models_column->speed_depth->readout->text();
+        QVERIFY2(readout.contains(words), qPrintable(readout));
     }
 
     void shadowZoneIsShaded_data()

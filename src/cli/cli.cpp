@@ -480,8 +480,9 @@ const std::vector<CommandSpec>& commands()
          check_render_lesson},
         {Command::Exact,
          "exact",
-         "the exact solution: front circles t,cx,cy,radius for t = 1-50,\n"
-         "then the ray at --angle (default 0): where and when it meets the ground",
+         "the exact solution: the coefficient as used (single precision), the\n"
+         "front circles t,cx,cy,radius for t = 1-50, then the ray at --angle\n"
+         "(default 0): where and when it meets the ground",
          Runtime::Console,
          {{&kCoefficient}, {&kAngle}},
          {},
@@ -949,7 +950,9 @@ int run_exact(const Options& o)
 {
     const double k = seism1::Simulation::coefficient_from_scroll(o.coefficient);
     const double x0 = seism1::kSourceX, y0 = seism1::kSourceY;
-    std::string out = "t,cx,cy,radius\n";
+    // The coefficient as the closed forms use it, in single precision, as
+    // `profile` prints it: every number below is that law's.
+    std::string out = "coefficient\n" + shortest(k) + "\n\nt,cx,cy,radius\n";
     for (int t = 1; t <= 50; ++t) {
         const seism1::Circle c = seism1::exact_front(t, k, x0, y0);
         out += std::to_string(t) + ',' + shortest(c.cx) + ',' + shortest(c.cy) + ',' + shortest(c.radius) + '\n';

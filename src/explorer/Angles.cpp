@@ -27,4 +27,13 @@ QString Angles::to_vertical(double acute, bool going_up, int decimals)
     return tr("%1\u00B0 from the vertical, going up").arg(shown);
 }
 
+QString Angles::time_formula()
+{
+    //: Tooltip of the readouts that give a time along the launched ray. Keep the formula as it is; θ is theta.
+    return tr("Time along the ray: t = (1/|k|)·|ln(tan(θ/2) / tan(θ0/2))|, with k the coefficient and θ0, θ the "
+              "ray's direction at the source and at the point. Here θ is measured from straight down, 0° to 180°: "
+              "0° down, 90° level, 180° up, so “30° from the vertical, going up” is θ = 150°. With k = 0 the ray is "
+              "straight and t = distance / 14.5.");
+}
+
 } // namespace explorer

@@ -27,6 +27,10 @@ public:
     static QString to_vertical(double theta_radians, int decimals);
     // The same from the acute angle in degrees and whether the ray goes up.
     static QString to_vertical(double acute_degrees, bool going_up, int decimals);
+    // How the time along the exact ray is worked out. Its angle runs from
+    // straight down, 0 to 180 degrees, unlike the readouts' acute angle, so
+    // the text says how one becomes the other.
+    static QString time_formula();
 };
 
 } // namespace explorer

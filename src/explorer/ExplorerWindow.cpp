@@ -464,6 +464,7 @@ void ExplorerWindow::retranslate()
     //: Screen reader name of the drawing of the fronts and the ray.
     scene->setAccessibleName(tr("Scene of the wave fronts and the ray"));
     readout->setAccessibleName(tr("Readout"));
+    readout->setToolTip(Angles::time_formula());
     message->setAccessibleName(tr("Message"));
     update_readout();
     scene->refresh();

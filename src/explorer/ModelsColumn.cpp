@@ -363,6 +363,7 @@ void ModelsColumn::retranslate()
     show_probe->setAccessibleDescription(tr("Drag it in the scene, or press [ and ] to move it along the ray"));
     //: Spoken name of the probe's readings.
     probe_readout->setAccessibleName(tr("Probe readout"));
+    probe_readout->setToolTip(Angles::time_formula());
     //: Spoken name of the line that says why a typed thickness was refused.
     message->setAccessibleName(tr("Message"));
     update_errors();

@@ -41,12 +41,22 @@ models::PanelLabels PanelWords::labels()
     l.layers = tr("Layers, d = ").toStdString();
     //: The speed where the launched ray turns; a number follows.
     l.turning_speed = tr("1/p = ").toStdString();
-    //: A number follows.
-    l.turning_depth = tr("Turning depth = ").toStdString();
-    //: After the turning depth when the ray's path does not pass it.
-    l.not_on_path = tr(" (off the ray's path)").toStdString();
+    //: In the speed-depth graph where the speed is 1/p and the ray runs level at its lowest; a depth follows.
+    l.deepest_point = tr("Deepest point, depth = ").toStdString();
+    //: In the speed-depth graph where the speed is 1/p and the ray runs level at its highest; a depth follows.
+    l.highest_point = tr("Highest point, depth = ").toStdString();
+    //: In the speed-depth graph: the depth where the speed is 1/p, which this ray never reaches; a depth follows.
+    l.level_depth = tr("Depth where v = 1/p: ").toStdString();
+    //: Under that depth, on a line of its own: the ray heads away from it.
+    l.not_on_path = tr("(not on this ray's path)").toStdString();
     //: Printed in the speed-depth graph when the launched ray has no depth where it runs level.
-    l.no_turning = tr("The launched ray does not turn").toStdString();
+    l.no_turning = tr("The launched ray never runs level").toStdString();
+    //: Cursor readout in the graph when the reduced time is chosen; a number follows.
+    l.cursor_reduced = tr("T \u2212 |x \u2212 x0|/v = ").toStdString();
+    //: After the reduced time's v on the graph's axis when v is the wave speed at the ground (14.5).
+    l.reduce_ground_speed = tr(" (the speed at the ground)").toStdString();
+    //: After the reduced time's v on the graph's axis when v is another speed, typed by the user in the box v.
+    l.reduce_chosen_speed = tr(" (a chosen speed)").toStdString();
     return l;
 }
 

@@ -50,16 +50,31 @@ void SpeedDepthPanel::update_readout()
     else
         //: Speed-depth readout for a vertical ray: p = 0, so 1/p is infinite.
         lines << tr("Launched ray: p = 0 (vertical), it never runs level");
-    if (r.has_turning && r.turns)
-        //: %1 is a depth. The ray runs level there: its deepest point (or its highest where speed falls with depth).
-        lines << tr("It runs level at depth %1, where the speed is 1/p (marked in the scene)")
-                     .arg(dec(r.turning_depth, 2));
-    else if (r.has_turning)
-        //: %1 is a depth that the launched ray's path does not pass.
-        lines << tr("The speed is 1/p at depth %1, which this ray does not pass").arg(dec(r.turning_depth, 2));
-    else
-        //: Speed-depth readout when no depth has the speed 1/p.
-        lines << tr("The launched ray does not turn");
+    const QString depth = dec(r.turning_depth, 2);
+    switch (r.level) {
+    case models::LevelPoint::Deepest:
+        //: %1 is a depth. Speed grows with depth, so the ray going down bends back up: it runs level there.
+        lines << tr("At depth %1 the speed is 1/p: the ray runs level there, at its deepest point").arg(depth);
+        break;
+    case models::LevelPoint::Highest:
+        //: %1 is a depth. Speed falls with depth, so the ray going up bends back down: it runs level there.
+        lines << tr("At depth %1 the speed is 1/p: the ray runs level there, at its highest point").arg(depth);
+        break;
+    case models::LevelPoint::NotOnPath:
+        //: %1 is a depth where the speed is 1/p; the launched ray goes the other way and never gets there.
+        lines << tr("The speed is 1/p at depth %1, but this ray heads away from there and never runs level")
+                     .arg(depth);
+        break;
+    case models::LevelPoint::AboveGround:
+        //: The speed 1/p would only be reached above the ground, so the ray never runs level.
+        lines << tr("The speed would be 1/p only above the ground: this ray never runs level");
+        break;
+    case models::LevelPoint::None:
+        if (std::isfinite(r.turning_speed))
+            //: Speed-depth readout when the speed is the same at every depth.
+            lines << tr("The speed is the same at every depth: the ray goes straight and never runs level");
+        break;
+    }
     readout->setText(lines.join(QLatin1Char('\n')));
     set_description(readout, lines.join(QStringLiteral("; ")));
     const models::Medium& m = models_.medium();

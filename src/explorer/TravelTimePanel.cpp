@@ -207,7 +207,12 @@ void TravelTimePanel::update_readout()
         if (!panel().shown[static_cast<std::size_t>(m)])
             continue;
         const Reading r = reading(static_cast<models::Model>(m));
-        if (r.valid)
+        if (r.valid && reduced->isChecked())
+            //: One curve's reading at the cursor with the reduced time: %1 the curve's name, %2 the reduced time,
+            //: %3 its slope.
+            lines << tr("%1: T \u2212 |x \u2212 x0|/v = %2, slope %3")
+                         .arg(names[static_cast<std::size_t>(m)], dec(r.t, 3), dec(r.slope, 5));
+        else if (r.valid)
             //: One curve's reading at the cursor: %1 the curve's name, %2 the time, %3 the slope.
             lines << tr("%1: T = %2, dT/dx = %3").arg(names[static_cast<std::size_t>(m)], dec(r.t, 3), dec(r.slope, 5));
         else
@@ -229,9 +234,17 @@ void TravelTimePanel::update_readout()
     //: Spoken summary of the travel-time graph; %1 lists the curves shown.
     summary << tr("Arrival time against distance along the ground from x = -100 to 100; curves: %1")
                    .arg(curves.isEmpty() ? none : curves.join(QStringLiteral(", ")));
-    if (p.reduce_speed)
-        //: Part of the travel-time graph's summary; %1 is the speed v of the reduced time.
-        summary << tr("reduced time with v = %1").arg(dec(*p.reduce_speed, 2));
+    if (p.reduce_speed) {
+        if (*p.reduce_speed == models_.medium().speed(0))
+            //: Part of the travel-time graph's summary; %1 is the speed v of the reduced time, the speed at the ground.
+            summary << tr("reduced time T \u2212 |x \u2212 x0|/v with v = %1, the speed at the ground, and x0 the "
+                          "source's x")
+                           .arg(dec(*p.reduce_speed, 2));
+        else
+            //: Part of the travel-time graph's summary; %1 is the speed v of the reduced time, typed by the user.
+            summary << tr("reduced time T \u2212 |x \u2212 x0|/v with v = %1, the speed chosen, and x0 the source's x")
+                           .arg(dec(*p.reduce_speed, 2));
+    }
     const models::LitGround lit = models_.lit();
     if (lit.shadow)
         //: %1 and %2 are the ends of the stretch of ground that rays reach.
@@ -284,7 +297,9 @@ void TravelTimePanel::retranslate()
     //: Spoken name of the reduced-time check box.
     reduced->setAccessibleName(tr("Show the reduced time T minus distance over v"));
     //: Tooltip and spoken description of the reduced-time check box; x0 is the source's position along the ground.
-    reduced->setToolTip(tr("Plots T − |x − x0| / v instead of T: a curve of apparent speed v becomes level"));
+    reduced->setToolTip(tr("Plots T − |x − x0| / v instead of T, with v the speed in the box beside (at first 14.5, "
+                           "the speed at the ground) and x0 the source's x: a curve of apparent speed v becomes "
+                           "level"));
     //: Label of the speed used for the reduced time.
     speed_label_->setText(tr("v ="));
     //: Spoken name of the number box of the reduced time's speed.

@@ -234,7 +234,8 @@ std::vector<std::string> cursor_readout(const TravelTimePanel& panel, double x, 
             t = shown_time(panel, x, t);
             slope -= (x < panel.medium.x0 ? -1 : 1) / *panel.reduce_speed;
         }
-        out.push_back(line + labels.cursor_x + fixed(x, 2) + ", " + labels.cursor_t + fixed(t, 3) + ", " +
+        out.push_back(line + labels.cursor_x + fixed(x, 2) + ", " +
+                      (panel.reduce_speed ? labels.cursor_reduced : labels.cursor_t) + fixed(t, 3) + ", " +
                       labels.cursor_slope + fixed(slope, 4));
     }
     return out;
@@ -306,8 +307,14 @@ void draw_travel_time_panel(Surface& s, const TravelTimePanel& p, const PanelLab
         shade(lit.hi, f.x_hi);
     }
 
-    axes(s, f, x_step, y_step, labels.distance,
-         p.reduce_speed ? labels.reduced_time + fixed(*p.reduce_speed, 2) : labels.time, as_is);
+    // Which v: the speed chosen for the reduction, named as the ground's own
+    // when it is that.
+    const std::string time_label =
+        p.reduce_speed ? labels.reduced_time + fixed(*p.reduce_speed, 2) +
+                             (*p.reduce_speed == p.medium.speed(0) ? labels.reduce_ground_speed
+                                                                   : labels.reduce_chosen_speed)
+                       : labels.time;
+    axes(s, f, x_step, y_step, labels.distance, time_label, as_is);
 
     int row = 0;
     for (int m = 0; m < kModels; ++m) {
@@ -403,15 +410,32 @@ void draw_speed_depth_panel(Surface& s, const Medium& m, const SpeedProfile& pro
         text(s, ray.turning_speed + 0.01 * f.width, f.y_lo + 0.06 * f.height,
              labels.turning_speed + fixed(ray.turning_speed, 2));
     }
-    if (ray.has_turning && -ray.turning_depth >= f.y_lo) {
+    const bool level_shown = ray.level == LevelPoint::Deepest || ray.level == LevelPoint::Highest ||
+                             ray.level == LevelPoint::NotOnPath;
+    if (level_shown) {
+        const std::string depth = fixed(ray.turning_depth, 2);
+        const std::string label = ray.level == LevelPoint::Deepest   ? labels.deepest_point + depth
+                                  : ray.level == LevelPoint::Highest ? labels.highest_point + depth
+                                                                     : labels.level_depth + depth;
+        // On a line of its own: the graph is narrow.
+        const std::string note = ray.level == LevelPoint::NotOnPath ? labels.not_on_path : std::string();
         const double y = -ray.turning_depth;
-        s.DrawStyle(surface::kDashed);
-        line(s, {f.x_lo, y}, {f.x_hi, y}, kLaunchedRay);
-        s.DrawStyle(surface::kSolid);
-        const double bx = 0.006 * f.width, by = 0.01 * f.height;
-        s.LineFilledBox(fl(ray.turning_speed - bx), fl(y + by), fl(ray.turning_speed + bx), fl(y - by), kLaunchedRay);
-        text(s, f.x_lo + 0.01 * f.width, y - 0.015 * f.height,
-             labels.turning_depth + fixed(ray.turning_depth, 2) + (ray.turns ? "" : labels.not_on_path));
+        if (y >= f.y_lo) {
+            s.DrawStyle(surface::kDashed);
+            line(s, {f.x_lo, y}, {f.x_hi, y}, kLaunchedRay);
+            s.DrawStyle(surface::kSolid);
+            const double bx = 0.006 * f.width, by = 0.01 * f.height;
+            s.LineFilledBox(fl(ray.turning_speed - bx), fl(y + by), fl(ray.turning_speed + bx), fl(y - by),
+                            kLaunchedRay);
+            text(s, f.x_lo + 0.01 * f.width, y - 0.015 * f.height, label);
+            if (!note.empty())
+                text(s, f.x_lo + 0.01 * f.width, y - 0.075 * f.height, note);
+        } else {
+            // Deeper than the graph goes: named at its foot.
+            text(s, f.x_lo + 0.01 * f.width, f.y_lo + 0.17 * f.height, label);
+            if (!note.empty())
+                text(s, f.x_lo + 0.01 * f.width, f.y_lo + 0.11 * f.height, note);
+        }
     } else {
         text(s, f.x_lo + 0.01 * f.width, f.y_lo + 0.06 * f.height, labels.no_turning);
     }

@@ -72,9 +72,17 @@ struct PanelLabels {
     std::string smooth_law = "Smooth law";
     std::string layers = "Layers, thickness ";
     std::string turning_speed = "1/p = ";
-    std::string turning_depth = "Turning depth = ";
-    std::string not_on_path = " (not on this ray's path)";
-    std::string no_turning = "The launched ray does not turn";
+    // Where the speed is 1/p, by what that depth is to the launched ray.
+    std::string deepest_point = "Deepest point, depth = ";
+    std::string highest_point = "Highest point, depth = ";
+    std::string level_depth = "Depth where v = 1/p: ";
+    std::string not_on_path = "(not on this ray's path)";
+    std::string no_turning = "The launched ray never runs level";
+    // The cursor's reduced time, in place of cursor_t.
+    std::string cursor_reduced = "T \xe2\x88\x92 |x \xe2\x88\x92 x0|/v = ";
+    // After the reduced time's v on the graph's axis: which speed it is.
+    std::string reduce_ground_speed = " (the speed at the ground)";
+    std::string reduce_chosen_speed = " (a chosen speed)";
 };
 
 // --- travel-time panel -------------------------------------------------------

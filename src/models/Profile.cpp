@@ -52,6 +52,12 @@ ProfileRay profile_ray(const Medium& m, double degrees)
     } else if (m.k == 0 && l.sy > 0) {
         r.deepest_depth = kInf;
     }
+    if (r.turns)
+        r.level = m.k > 0 ? LevelPoint::Deepest : LevelPoint::Highest;
+    else if (r.has_turning)
+        r.level = LevelPoint::NotOnPath;
+    else if (m.k != 0 && l.p > 0)
+        r.level = LevelPoint::AboveGround;
     return r;
 }
 

@@ -11,6 +11,20 @@
 
 namespace models {
 
+// What the depth where the speed is 1/p is to the launched ray: the ray runs
+// level there if it gets there at all. Speed growing with depth bends a ray
+// back up, so a ray sent down (or level) runs level at its deepest point;
+// speed falling with depth bends it back down, so a ray sent up (or level)
+// runs level at its highest point, unless the ground comes first. A ray
+// sent the other way heads away from that depth and never sees it.
+enum class LevelPoint {
+    None,        // no such depth: a vertical ray, or the same speed everywhere
+    Deepest,     // on the ray, its deepest point
+    Highest,     // on the ray, its highest point
+    NotOnPath,   // in the ground, but the ray heads away from it
+    AboveGround, // the speed 1/p is only reached above the ground
+};
+
 // The launched ray's place in the profile.
 struct ProfileRay {
     double degrees = 0;
@@ -24,6 +38,7 @@ struct ProfileRay {
     bool turns = false;
     double deepest_depth = 0; // the deepest point of the exact ray's path
     bool reaches_ground = false;
+    LevelPoint level = LevelPoint::None;
 };
 ProfileRay profile_ray(const Medium& medium, double degrees);
 
