@@ -170,6 +170,48 @@ TEST(Waves, ASlowLayerUnderAFastOneSendsNoHeadWave)
     EXPECT_TRUE(summary[1].head);
 }
 
+// Each crossover distance is where that interface's head wave takes over
+// the first arrivals, also in grounds of many gradient layers and from a
+// buried source.
+TEST(Waves, CrossoverIsWhereTheHeadWaveTakesOverTheFirstArrivals)
+{
+    std::vector<Layer> graded;
+    for (int i = 0; i < 30; ++i)
+        graded.push_back({i + 1 < 30 ? 2.0 : 0.0, 3 + 0.2 * i, i % 2 ? 0.05 : 0.0});
+    Ground many;
+    ASSERT_FALSE(many.set(graded));
+    struct Case {
+        Ground ground;
+        Source source;
+    };
+    const Case cases[] = {
+        {parsed("5:30/8"), {0, 0}},
+        {parsed("4:10/6,0.02:20/8"), {-20, 0}},
+        {many, {0, 0}},
+        {many, {10, 7}},
+    };
+    for (const Case& c : cases) {
+        const Waves w(c.ground, c.source);
+        int checked = 0;
+        for (const InterfaceSummary& s : w.summary()) {
+            if (!std::isfinite(s.crossover_distance))
+                continue;
+            const Branch head{BranchKind::Head, s.interface};
+            const double before = s.crossover_distance * (1 - 1e-6), after = s.crossover_distance * (1 + 1e-6);
+            const auto a = w.first_arrival(c.source.x + after, false);
+            ASSERT_TRUE(a.has_value());
+            EXPECT_EQ(a->branch, head) << c.ground.spec() << " at " << after;
+            if (before > s.critical_distance) {
+                const auto b = w.first_arrival(c.source.x + before, false);
+                ASSERT_TRUE(b.has_value());
+                EXPECT_NE(b->branch, head) << c.ground.spec() << " at " << before;
+            }
+            ++checked;
+        }
+        EXPECT_GT(checked, 0) << c.ground.spec();
+    }
+}
+
 // The lesson's medium through the layered ground: its first arrivals are
 // the exact curve's, in the lit ground and nowhere else.
 TEST(Waves, TheLessonsMediumGivesTheExactCurve)

@@ -8,6 +8,7 @@
 namespace ground {
 
 using detail::Piece;
+using detail::Solved;
 
 namespace {
 
@@ -31,14 +32,17 @@ double eta(double p, double v)
 
 // One pass of a ray through a layer between two depths, the speed v1 at the
 // upper and v2 at the lower (v2 = 1/p where it turns), h apart, gradient g.
-// X and T are the same whichever way the ray goes; dX/dp keeps the depths.
-Piece pass_piece(double v1, double v2, double h, double g, double p, bool turns)
+// X and T are the same whichever way the ray goes; dX/dp keeps the depths,
+// and is left 0 without `slopes` (its divisions cost as much as X and T).
+// `straight` is the time straight down, log_over(g, h / v1), the same for
+// every p: a whole layer's is worked out once.
+Piece pass_piece(double v1, double v2, double h, double g, double straight, double p, bool turns, bool slopes = true)
 {
     Piece r;
     if (h == 0)
         return r;
     const double e1 = eta(p, v1);
-    const double e2 = turns ? 0.0 : eta(p, v2);
+    const double e2 = turns ? 0.0 : v2 == v1 ? e1 : eta(p, v2);
     const double e = e1 + e2;
     if (turns && e1 == 0)
         return {0, 0, -kInf}; // it turns where it starts
@@ -49,7 +53,9 @@ Piece pass_piece(double v1, double v2, double h, double g, double p, bool turns)
     const double s = v1 + v2;
     r.x = p * h * s / e;
     const double b = -p * p * s * h / (e * (1 + e1));
-    r.t = log_over(g, h / v1) - log_over(g, b);
+    r.t = straight - log_over(g, b);
+    if (!slopes)
+        return r;
     if (turns)
         r.dxdp = e1 == 0 ? -kInf : -v1 * v1 / (g * e1) - e1 / (g * p * p);
     else if (e1 == 0 || e2 == 0)
@@ -109,11 +115,11 @@ double Waves::turning_depth(int L, double p) const
 // multiplicity 1) and from the source down to `bottom` and back (multiplicity
 // 2), turning at the bottom when `turns`. Fails (x infinite) where the ray
 // would have to run level or turn before.
-Piece Waves::evaluate(double p, bool up_only, double bottom, bool turns) const
+Piece Waves::evaluate(double p, bool up_only, double bottom, bool turns, bool slopes) const
 {
     Piece sum;
     for (const UpPass& u : up_passes_)
-        add(sum, pass_piece(u.v1, u.v2, u.h, u.g, p, false), 1);
+        add(sum, pass_piece(u.v1, u.v2, u.h, u.g, u.straight, p, false, slopes), 1);
     if (up_only)
         return sum;
     for (std::size_t k = 0; k < down_passes_.size() && down_passes_[k].top < bottom; ++k) {
@@ -122,17 +128,19 @@ Piece Waves::evaluate(double p, bool up_only, double bottom, bool turns) const
         const bool last = to == bottom;
         const int i = down_first_ + static_cast<int>(k);
         const double v2 = last && turns ? 1 / p : (to == l.base ? l.v_base : ground_.speed_in(i, to));
-        add(sum, pass_piece(l.v_from, v2, to - l.from, l.g, p, last && turns), 2);
+        const double h = to - l.from;
+        const double straight = to == l.base ? l.straight : log_over(l.g, h / l.v_from);
+        add(sum, pass_piece(l.v_from, v2, h, l.g, straight, p, last && turns, slopes), 2);
     }
     return sum;
 }
 
-Piece Waves::evaluate(const Span& s, double p) const
+Piece Waves::evaluate(const Span& s, double p, bool slopes) const
 {
     switch (s.branch.kind) {
     case BranchKind::Direct:
         if (s.up)
-            return evaluate(p, true, 0, false);
+            return evaluate(p, true, 0, false, slopes);
         else {
             if (p == 0) {
                 Piece none;
@@ -140,11 +148,11 @@ Piece Waves::evaluate(const Span& s, double p) const
                 none.dxdp = -kInf;
                 return none;
             }
-            return evaluate(p, false, turning_depth(s.turn_layer, p), true);
+            return evaluate(p, false, turning_depth(s.turn_layer, p), true, slopes);
         }
     case BranchKind::Reflected:
     case BranchKind::Head:
-        return evaluate(p, false, ground_.interface_depth(s.branch.interface), false);
+        return evaluate(p, false, ground_.interface_depth(s.branch.interface), false, slopes);
     }
     return {};
 }
@@ -158,8 +166,9 @@ Waves::Waves(const Ground& ground, const Source& source, bool reflections) : gro
         for (int i = up_layer(); i >= 0; --i) {
             const double from = std::min(zs, ground_.base(i));
             const double to = ground_.top(i);
-            up_passes_.push_back(
-                {ground_.speed_in(i, to), ground_.speed_in(i, from), from - to, ground_.layer(i).gradient});
+            UpPass u{ground_.speed_in(i, to), ground_.speed_in(i, from), from - to, ground_.layer(i).gradient};
+            u.straight = log_over(u.g, u.h / u.v1);
+            up_passes_.push_back(u);
         }
     }
     down_first_ = ground_.layer_at(zs);
@@ -171,6 +180,7 @@ Waves::Waves(const Ground& ground, const Source& source, bool reflections) : gro
         l.v_from = ground_.speed_in(i, l.from);
         l.v_base = ground_.speed_in(i, l.base);
         l.g = ground_.layer(i).gradient;
+        l.straight = log_over(l.g, (l.base - l.from) / l.v_from);
         down_passes_.push_back(l);
     }
     branches_.push_back({BranchKind::Direct, 0});
@@ -244,8 +254,8 @@ Waves::Waves(const Ground& ground, const Source& source, bool reflections) : gro
 
 void Waves::push_span(Span s)
 {
-    s.x_at_lo = evaluate(s, s.p_lo).x;
-    s.x_at_hi = evaluate(s, s.p_hi).x;
+    s.x_at_lo = evaluate(s, s.p_lo, false).x;
+    s.x_at_hi = evaluate(s, s.p_hi, false).x;
     if (std::isnan(s.x_at_lo) || std::isnan(s.x_at_hi))
         return;
     // Denser towards p_hi, where rays graze and X grows fastest.
@@ -256,7 +266,7 @@ void Waves::push_span(Span s)
     for (int k = 1; k < kSamples; ++k) {
         const double u = 1 - static_cast<double>(k) / kSamples;
         const double p = s.p_lo + (s.p_hi - s.p_lo) * (1 - u * u * u);
-        const double x = evaluate(s, p).x;
+        const double x = evaluate(s, p, false).x;
         if (std::isnan(x)) {
             samples.clear();
             break;
@@ -313,17 +323,20 @@ void Waves::split_turning(const Span& whole)
 namespace {
 
 // The p in [lo, hi] where x(p) = target, x steady between; Newton's step
-// where it stays inside the bracket, halving otherwise.
+// where it stays inside the bracket, halving otherwise. The ray at the p
+// found comes back with it where it was traced there, so that the caller
+// need not trace it again.
 template <typename F>
-double solve_p(const F& eval, double lo, double hi, double x_lo, double target, double start = kNaN)
+Solved solve_p(const F& eval, double lo, double hi, double x_lo, double target, double start = kNaN)
 {
     const bool rising = x_lo < target;
     double p = start > lo && start < hi ? start : 0.5 * (lo + hi);
     for (int it = 0; it < 200; ++it) {
         const Piece e = eval(p);
+        const auto found = [&] { return Solved{p, e}; };
         const double f = e.x - target;
         if (std::fabs(f) <= 1e-13)
-            return p;
+            return found();
         if ((f < 0) == rising)
             lo = p;
         else
@@ -334,38 +347,42 @@ double solve_p(const F& eval, double lo, double hi, double x_lo, double target, 
         // of p, p is as close as a double gets (the time is carried to the
         // receiver along dT/dX = p).
         if (next > lo && next < hi && std::fabs(next - p) <= 4 * std::numeric_limits<double>::epsilon() * p)
-            return next;
+            return {next, std::nullopt};
+        // Newton's step below p's last place: p is as close as it gets, and
+        // halving would only creep up on it over dozens of traces.
+        if (next == p && std::isfinite(e.dxdp))
+            return found();
         if (!(next > lo && next < hi) || !std::isfinite(next))
             next = 0.5 * (lo + hi);
         if (next <= lo || next >= hi || next == p) {
             if (hi - lo <= 4 * std::numeric_limits<double>::epsilon() * std::max(hi, 1e-300))
-                return p;
+                return found();
             next = 0.5 * (lo + hi);
             if (next == lo || next == hi)
-                return p;
+                return found();
         }
         p = next;
     }
-    return p;
+    return {p, std::nullopt};
 }
 
 } // namespace
 
 // The p of the span's ray that reaches offset d, which lies between the
 // span's ends.
-double Waves::solve_span(const Span& s, double d) const
+Solved Waves::solve_span(const Span& s, double d) const
 {
     if (d == s.x_at_lo)
-        return s.p_lo;
+        return {s.p_lo, std::nullopt};
     if (d == s.x_at_hi)
-        return s.p_hi;
+        return {s.p_hi, std::nullopt};
     const auto eval = [&](double p) { return evaluate(s, p); };
     const auto& samples = samples_[static_cast<std::size_t>(&s - spans_.data())];
     const bool rising = s.x_at_lo < s.x_at_hi;
     for (std::size_t k = 0; k + 1 < samples.size(); ++k) {
         const double xa = samples[k].second, xb = samples[k + 1].second;
         if (d == xa)
-            return samples[k].first;
+            return {samples[k].first, std::nullopt};
         if (rising ? (d > xa && d < xb) : (d < xa && d > xb)) {
             // Started where the chord between the samples meets d.
             const double pa = samples[k].first, pb = samples[k + 1].first;
@@ -378,9 +395,10 @@ double Waves::solve_span(const Span& s, double d) const
 // The ray of parameter p on a span, its time carried to offset d exactly:
 // where X changes fast with p the nearest double p lands a little off the
 // receiver, and along a branch dT/dX = p.
-Piece Waves::at_offset(const Span& s, double p, double d) const
+Piece Waves::at_offset(const Span& s, const Solved& solved, double d) const
 {
-    Piece e = evaluate(s, p);
+    const double p = solved.p;
+    Piece e = solved.ray ? *solved.ray : evaluate(s, p);
     if (std::isfinite(e.t) && std::isfinite(e.x)) {
         e.t += p * (d - e.x);
         e.x = d;
@@ -410,6 +428,7 @@ Arrival Waves::make_arrival(const Span& s, double x, double p, const Piece& e, b
 void Waves::fill_crossings(Arrival& a, const Span& s) const
 {
     const double zs = source_.depth;
+    a.crossings.reserve(2 * static_cast<std::size_t>(ground_.interface_count()) + 2);
     auto crossing = [&](int n, Event ev) {
         Crossing c;
         c.interface = n;
@@ -433,11 +452,16 @@ void Waves::fill_crossings(Arrival& a, const Span& s) const
             bottom_n = s.branch.interface;
             bottom = ground_.interface_depth(bottom_n);
         }
+        // The way down crosses a run of interfaces, first_down on.
+        int first_down = 0;
         for (int n = 1; n <= ground_.interface_count(); ++n) {
             const double z = ground_.interface_depth(n);
-            if (z > zs && z < bottom)
+            if (z > zs && z < bottom) {
+                first_down = first_down ? first_down : n;
                 a.crossings.push_back(crossing(n, Event::TransmittedDown));
+            }
         }
+        const int downs = static_cast<int>(a.crossings.size());
         if (s.branch.kind == BranchKind::Reflected) {
             a.crossings.push_back(crossing(bottom_n, Event::Reflected));
             a.reflector = bottom_n;
@@ -448,8 +472,16 @@ void Waves::fill_crossings(Arrival& a, const Span& s) const
         deepest = bottom_n != 0 ? bottom_n : ground_.interface_count() + 1;
         for (int n = ground_.interface_count(); n >= 1; --n) {
             const double z = ground_.interface_depth(n);
-            if (z < bottom && n < deepest && z > 0)
+            if (!(z < bottom && n < deepest && z > 0))
+                continue;
+            if (first_down && n >= first_down && n < first_down + downs) {
+                // Crossed on the way down at the same angles.
+                Crossing c = a.crossings[static_cast<std::size_t>(n - first_down)];
+                c.event = Event::TransmittedUp;
+                a.crossings.push_back(c);
+            } else {
                 a.crossings.push_back(crossing(n, Event::TransmittedUp));
+            }
         }
     } else {
         for (int n = ground_.interface_count(); n >= 1; --n) {
@@ -460,7 +492,9 @@ void Waves::fill_crossings(Arrival& a, const Span& s) const
     }
 }
 
-std::vector<Arrival> Waves::arrivals(double x, const Branch& branch) const
+std::vector<Arrival> Waves::arrivals(double x, const Branch& branch) const { return arrivals(x, branch, true); }
+
+std::vector<Arrival> Waves::arrivals(double x, const Branch& branch, bool crossings) const
 {
     std::vector<Arrival> out;
     const double d = std::fabs(x - source_.x);
@@ -478,7 +512,7 @@ std::vector<Arrival> Waves::arrivals(double x, const Branch& branch) const
             e.t = h.t_c + (d - h.x_c) * h.p;
             e.x = d;
             e.dxdp = kInf;
-            out.push_back(make_arrival(s, x, h.p, e));
+            out.push_back(make_arrival(s, x, h.p, e, crossings));
         }
         return out;
     }
@@ -489,7 +523,7 @@ std::vector<Arrival> Waves::arrivals(double x, const Branch& branch) const
         e.x = d;
         e.t = d * surface_p_;
         e.dxdp = kInf;
-        out.push_back(make_arrival(s, x, surface_p_, e));
+        out.push_back(make_arrival(s, x, surface_p_, e, crossings));
     }
     for (const Span& s : spans_) {
         if (!(s.branch == branch))
@@ -504,11 +538,12 @@ std::vector<Arrival> Waves::arrivals(double x, const Branch& branch) const
             if (before.branch == s.branch && before.p_hi == s.p_lo && d == s.x_at_lo)
                 continue;
         }
-        const double p = solve_span(s, d);
-        const Piece e = at_offset(s, p, d);
+        const Solved solved = solve_span(s, d);
+        const double p = solved.p;
+        const Piece e = at_offset(s, solved, d);
         if (!std::isfinite(e.t))
             continue;
-        out.push_back(make_arrival(s, x, p, e));
+        out.push_back(make_arrival(s, x, p, e, crossings));
     }
     return out;
 }
@@ -558,8 +593,9 @@ std::optional<Arrival> Waves::first_arrival(double x, bool crossings) const
         const double slowest_p = s.up ? s.p_hi : s.p_lo;
         if (std::hypot(d, source_.depth) * slowest_p > head_best)
             continue;
-        const double p = solve_span(s, d);
-        const Piece e = at_offset(s, p, d);
+        const Solved solved = solve_span(s, d);
+        const double p = solved.p;
+        const Piece e = at_offset(s, solved, d);
         if (std::isfinite(e.t) && e.t < best) {
             best = e.t;
             span_winner = &s;
@@ -593,22 +629,26 @@ std::optional<Arrival> Waves::first_arrival(double x, bool crossings) const
     return out;
 }
 
-// The direct wave's earliest time at offset d, by time alone.
-double Waves::direct_time(double d) const
+// Whether the direct wave reaches offset d by time t. Only the spans whose
+// rays could be that quick are solved (the bound of first_arrival): in a
+// ground of many gradient layers the direct wave has dozens of spans.
+bool Waves::direct_by(double d, double t) const
 {
-    double best = surface_p_ > 0 ? d * surface_p_ : kInf;
+    if (surface_p_ > 0 && d * surface_p_ <= t)
+        return true;
     for (const Span& s : spans_) {
         if (s.branch.kind != BranchKind::Direct)
             continue;
         const double lo = std::min(s.x_at_lo, s.x_at_hi), hi = std::max(s.x_at_lo, s.x_at_hi);
         if (!(d >= lo && d <= hi))
             continue;
-        const double p = solve_span(s, d);
-        const Piece e = at_offset(s, p, d);
-        if (std::isfinite(e.t))
-            best = std::min(best, e.t);
+        if (std::hypot(d, source_.depth) * (s.up ? s.p_hi : s.p_lo) > t)
+            continue;
+        const Piece e = at_offset(s, solve_span(s, d), d);
+        if (std::isfinite(e.t) && e.t <= t)
+            return true;
     }
-    return best;
+    return false;
 }
 
 // --- summary -----------------------------------------------------------------
@@ -631,32 +671,33 @@ std::vector<InterfaceSummary> Waves::summary() const
             // other head wave. Reflections are left out: each stays behind
             // the head waves of its own and the shallower interfaces, so it
             // is never the one to overtake.
-            const auto ahead = [&](double d) {
+            const auto first = [&](double d) {
                 const double mine = h.t_c + (d - h.x_c) * h.p;
-                double others = kInf;
-                others = std::min(others, direct_time(d));
+                if (std::isnan(mine))
+                    return false;
+                // The other head waves first: they are straight lines.
                 for (const Head& o : heads_)
-                    if (o.interface != n && d >= o.x_c)
-                        others = std::min(others, o.t_c + (d - o.x_c) * o.p);
-                return others - mine; // > 0 where the head wave is first
+                    if (o.interface != n && d >= o.x_c && o.t_c + (d - o.x_c) * o.p <= mine)
+                        return false;
+                return !direct_by(d, mine);
             };
             // Out from the critical distance in steps that grow by 15 %
             // each, as far as a million times the depth, then halved.
             constexpr int kSteps = 100;
             const double unit = 0.02 * (h.x_c + s.depth);
             double prev_d = h.x_c;
-            if (ahead(prev_d) > 0) {
+            if (first(prev_d)) {
                 s.crossover_distance = h.x_c;
             } else {
                 for (int k = 1; k <= kSteps; ++k) {
                     const double d = h.x_c + unit * (std::pow(1.15, k) - 1) / 0.15;
-                    if (ahead(d) > 0) {
+                    if (first(d)) {
                         double lo = prev_d, hi = d;
                         for (int it = 0; it < 64; ++it) {
                             const double mid = 0.5 * (lo + hi);
                             if (mid <= lo || mid >= hi)
                                 break;
-                            (ahead(mid) > 0 ? hi : lo) = mid;
+                            (first(mid) ? hi : lo) = mid;
                         }
                         s.crossover_distance = hi;
                         break;
@@ -675,6 +716,7 @@ std::vector<InterfaceSummary> Waves::summary() const
 std::vector<Waves::Pass> Waves::passes(const Span& s, double p, double run) const
 {
     std::vector<Pass> out;
+    out.reserve(2 * static_cast<std::size_t>(ground_.layer_count()) + 1);
     const double zs = source_.depth;
     auto up_to_surface = [&](int from_layer, double from) {
         for (int i = from_layer; i >= 0; --i) {
@@ -752,7 +794,8 @@ Piece Waves::pass_piece_of(const Pass& ps, double p) const
     double v1 = ground_.speed_in(ps.layer, top), v2 = ground_.speed_in(ps.layer, bot);
     if (ps.turns)
         (down ? v2 : v1) = 1 / p;
-    return pass_piece(v1, v2, bot - top, ground_.layer(ps.layer).gradient, p, false);
+    const double g = ground_.layer(ps.layer).gradient;
+    return pass_piece(v1, v2, bot - top, g, log_over(g, (bot - top) / v1), p, false, false);
 }
 
 double Waves::pass_time(const Pass& ps, double p) const { return pass_piece_of(ps, p).t; }
@@ -829,7 +872,7 @@ std::vector<Point> Waves::ray_path(const Arrival& arrival, double step) const
         for (const Span& s : spans_)
             if (s.branch == arrival.branch && arrival.p >= s.p_lo && arrival.p <= s.p_hi) {
                 // Of the spans holding p, the one that reaches this receiver.
-                const double x = source_.x + side * evaluate(s, arrival.p).x;
+                const double x = source_.x + side * evaluate(s, arrival.p, false).x;
                 if (std::fabs(x - arrival.x) <= 1e-6 * std::max(1.0, std::fabs(arrival.x))) {
                     span = &s;
                     break;
@@ -863,12 +906,14 @@ std::vector<Point> Waves::ray_path(const Arrival& arrival, double step) const
     return out;
 }
 
-Point Waves::point_at(const std::vector<Pass>& ps, double p, double t, bool& arrived) const
+Point Waves::point_at(const std::vector<Pass>& ps, double p, double t, bool& arrived, std::size_t first,
+                      double time, double x) const
 {
-    double x = 0, time = 0;
     arrived = false;
-    for (const Pass& pass : ps) {
-        const double dt = pass_time(pass, p);
+    for (std::size_t k = first; k < ps.size(); ++k) {
+        const Pass& pass = ps[k];
+        const Piece piece = pass_piece_of(pass, p);
+        const double dt = piece.t;
         if (time + dt >= t) {
             const double tau = t - time;
             if (pass.layer < 0)
@@ -878,7 +923,7 @@ Point Waves::point_at(const std::vector<Pass>& ps, double p, double t, bool& arr
             return {x + q.x, q.depth};
         }
         time += dt;
-        x += pass_x(pass, p);
+        x += piece.x;
     }
     arrived = true;
     return {x, 0};
@@ -989,12 +1034,24 @@ std::vector<Front> Waves::fronts(double t) const
                     const auto ps = passes(s, p, 0);
                     if (b.kind == BranchKind::Reflected) {
                         // Only the part after the reflection is this family's.
-                        double t_down = 0;
+                        double t_down = 0, x_down = 0;
                         std::size_t i = 0;
-                        for (; i < ps.size() && ps[i].to > ps[i].from; ++i)
-                            t_down += pass_time(ps[i], p);
+                        for (; i < ps.size() && ps[i].to > ps[i].from; ++i) {
+                            const Piece down = pass_piece_of(ps[i], p);
+                            t_down += down.t;
+                            x_down += down.x;
+                        }
                         if (t < t_down) {
                             flush();
+                            continue;
+                        }
+                        if (t > t_down) { // on its way up: the way down is not traced again
+                            bool arrived = false;
+                            const Point q = point_at(ps, p, t, arrived, i, t_down, x_down);
+                            if (arrived)
+                                flush();
+                            else
+                                right.push_back({source_.x + q.x, q.depth});
                             continue;
                         }
                     }
@@ -1047,13 +1104,13 @@ std::vector<BranchCurve> Waves::curves(double x_lo, double x_hi) const
                 for (int k = 0; k <= kSamples; ++k) {
                     const double u = static_cast<double>(k) / kSamples;
                     const double w = 1 - (1 - u) * (1 - u);
-                    const Piece e = evaluate(s, s.p_lo + (s.p_hi - s.p_lo) * w);
+                    const Piece e = evaluate(s, s.p_lo + (s.p_hi - s.p_lo) * w, false);
                     if (!std::isfinite(e.x) || e.x > reach) {
                         if (std::isfinite(e.x) || k > 0) {
                             // Close the piece at the edge of the graph.
                             if (!right.empty()) {
                                 const double d = reach;
-                                for (const Arrival& a : arrivals(source_.x + d, b))
+                                for (const Arrival& a : arrivals(source_.x + d, b, false))
                                     if (a.p >= s.p_lo && a.p <= s.p_hi) {
                                         right.push_back({source_.x + d, a.t});
                                         break;

@@ -4,10 +4,17 @@
 // Snell's law, p = sin(angle to the vertical) / speed staying fixed: arcs of
 // circles in closed form in a layer whose speed changes with depth, straight
 // segments in a layer of one speed.
+//
+// An interface above a buried source sends nothing more to the surface: it
+// turns up-going rays back down, which come up again only after a second
+// bounce (a multiple, left out); and a head wave along it, where a ray going
+// up meets a faster layer, sheds into the slower layer below, away from the
+// surface.
 #pragma once
 
 #include "ground/Ground.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +25,11 @@ namespace detail {
 // offset changes with the ray parameter.
 struct Piece {
     double x = 0, t = 0, dxdp = 0;
+};
+// A ray parameter solved for, with the ray traced at it where it was.
+struct Solved {
+    double p = 0;
+    std::optional<Piece> ray;
 };
 } // namespace detail
 
@@ -111,8 +123,10 @@ public:
     // Every arrival at a surface point x, by rising time (a branch may
     // arrive more than once where its X(p) folds back). x solved to 1e-12.
     std::vector<Arrival> arrivals(double x) const;
-    // Only one branch's arrivals at x.
+    // Only one branch's arrivals at x; without `crossings` their crossings
+    // are left empty, which is much quicker in a ground of many layers.
     std::vector<Arrival> arrivals(double x, const Branch& branch) const;
+    std::vector<Arrival> arrivals(double x, const Branch& branch, bool crossings) const;
     // The earliest, if any wave reaches x. Without `crossings` the
     // arrival's crossings are left empty: in a ground of thousands of
     // layers listing them costs more than finding the arrival.
@@ -144,6 +158,7 @@ public:
 
 private:
     using Piece = detail::Piece;
+    using Solved = detail::Solved;
     // One stretch of a ray's way: through layer `layer` from depth `from` to
     // `to` (turning at `to` when `turns`), or, with layer -1, a run of
     // length `run` along an interface.
@@ -161,12 +176,13 @@ private:
 
     int up_layer() const;
     double turning_depth(int layer, double p) const;
-    Piece evaluate(double p, bool up_only, double bottom, bool turns) const;
-    Piece evaluate(const Span& span, double p) const;
-    Piece at_offset(const Span& span, double p, double d) const;
-    double direct_time(double d) const;
+    // Without `slopes` dX/dp is left 0: enough where only X and T are used.
+    Piece evaluate(double p, bool up_only, double bottom, bool turns, bool slopes = true) const;
+    Piece evaluate(const Span& span, double p, bool slopes = true) const;
+    Piece at_offset(const Span& span, const Solved& solved, double d) const;
+    bool direct_by(double d, double t) const;
     void push_span(Span span);
-    double solve_span(const Span& span, double d) const;
+    Solved solve_span(const Span& span, double d) const;
     void split_turning(const Span& whole);
     Arrival make_arrival(const Span& span, double x, double p, const Piece& e, bool crossings = true) const;
     void fill_crossings(Arrival& arrival, const Span& span) const;
@@ -175,15 +191,20 @@ private:
     std::vector<Pass> direct_passes(double p, bool up, bool& surfaced) const;
     double pass_time(const Pass& pass, double p) const;
     double pass_x(const Pass& pass, double p) const;
-    Point point_at(const std::vector<Pass>& passes, double p, double t, bool& arrived) const;
+    // From pass `first` on, reached at `time` and offset `x`.
+    Point point_at(const std::vector<Pass>& passes, double p, double t, bool& arrived, std::size_t first = 0,
+                   double time = 0, double x = 0) const;
 
     // The layers' part in every ray, worked out once: evaluate() runs over
     // them for each p, thousands of times in a ground of thin layers.
+    // `straight`: the time straight through, the same for every ray.
     struct UpPass {
         double v1 = 0, v2 = 0, h = 0, g = 0; // the top's speed, the lower end's
+        double straight = 0;
     };
     struct DownPass {
         double top = 0, from = 0, base = 0, v_from = 0, v_base = 0, g = 0;
+        double straight = 0; // from `from` to the base
     };
 
     Ground ground_;

@@ -451,7 +451,7 @@ std::vector<ground::InterfaceSummary> interface_marks(const ground::Waves& waves
     std::vector<ground::InterfaceSummary> out;
     auto earliest = [&](double x, const ground::Branch& b) {
         double t = kInf;
-        for (const ground::Arrival& a : waves.arrivals(x, b))
+        for (const ground::Arrival& a : waves.arrivals(x, b, false))
             t = std::min(t, a.t);
         return t;
     };
