@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace record {
 
@@ -70,6 +72,10 @@ void draw_section(surface::Surface& s, const Record& r, const SectionView& v)
     // Each pixel row of each trace: the samples it covers, drawn as the span
     // from their smallest to their largest value, the positive part filled.
     const int rows = static_cast<int>(bottom - top);
+    // The samples of each row, worked out again only when the delay
+    // changes: once for an unreduced record. -1: none.
+    std::vector<int> firsts(static_cast<std::size_t>(std::max(0, rows))), lasts(firsts.size());
+    double rows_delay = std::numeric_limits<double>::quiet_NaN();
     for (int i = 0; i < r.traces(); ++i) {
         const float* trace = r.trace(i);
         const float base = px(r.receivers[static_cast<std::size_t>(i)]);
@@ -77,17 +83,43 @@ void draw_section(surface::Surface& s, const Record& r, const SectionView& v)
         const double delay = shift(r.receivers[static_cast<std::size_t>(i)]);
         float prev_x = base, prev_y = 0;
         bool has_prev = false;
+        // Where the trace's line has run straight down its pixel column
+        // since: drawn as one line when it leaves the column or ends, since
+        // most of a trace is quiet. Lines are drawn whole pixels wide, without
+        // smoothing: what stays within a column adds nothing to that line.
+        float run_top = 0;
+        const auto flush = [&] {
+            if (has_prev && run_top != prev_y)
+                s.Line(prev_x, run_top, prev_x, prev_y, ink);
+        };
+        // The pixel column of x: rounded, by truncation of a positive number
+        // (a call to the library's rounding would cost more than the rest).
+        const auto column = [](float x) { return static_cast<int>(static_cast<double>(x) + 65536.5) - 65536; };
+        if (!(delay == rows_delay)) {
+            rows_delay = delay;
+            for (int row = 0; row < rows; ++row) {
+                const double f0 = static_cast<double>(row) / rows, f1 = static_cast<double>(row + 1) / rows;
+                const double ta = t_lo + (v.time_down ? f0 : 1 - f1) * (t_hi - t_lo) + delay;
+                const double tb = t_lo + (v.time_down ? f1 : 1 - f0) * (t_hi - t_lo) + delay;
+                const double sa = (ta - r.start) / r.interval, sb = (tb - r.start) / r.interval;
+                const auto k = static_cast<std::size_t>(row);
+                if (sb < 0 || sa > r.samples - 1) {
+                    firsts[k] = lasts[k] = -1;
+                    continue;
+                }
+                // Truncation is the floor here: below 0 both give sample 0.
+                firsts[k] = std::max(0, static_cast<int>(sa));
+                const int whole = static_cast<int>(sb); // sb >= 0
+                lasts[k] = std::min(r.samples - 1, std::max(firsts[k], whole + (whole < sb ? 1 : 0)));
+            }
+        }
         for (int row = 0; row < rows; ++row) {
-            const double f0 = static_cast<double>(row) / rows, f1 = static_cast<double>(row + 1) / rows;
-            const double ta = t_lo + (v.time_down ? f0 : 1 - f1) * (t_hi - t_lo) + delay;
-            const double tb = t_lo + (v.time_down ? f1 : 1 - f0) * (t_hi - t_lo) + delay;
-            const double sa = (ta - r.start) / r.interval, sb = (tb - r.start) / r.interval;
-            if (sb < 0 || sa > r.samples - 1) {
+            const int first = firsts[static_cast<std::size_t>(row)], last = lasts[static_cast<std::size_t>(row)];
+            if (first < 0) {
+                flush();
                 has_prev = false;
                 continue;
             }
-            const int first = std::max(0, static_cast<int>(std::floor(sa)));
-            const int last = std::min(r.samples - 1, std::max(first, static_cast<int>(std::ceil(sb))));
             float mn = trace[first], mx = trace[first];
             for (int k = first + 1; k <= last; ++k) {
                 mn = std::min(mn, trace[k]);
@@ -96,17 +128,26 @@ void draw_section(surface::Surface& s, const Record& r, const SectionView& v)
             const float y = top + static_cast<float>(row) + 0.5f;
             const float a = base + static_cast<float>(std::clamp(mn * gain, -clip, clip));
             const float b = base + static_cast<float>(std::clamp(mx * gain, -clip, clip));
-            if (b > base)
-                s.Line(std::max(a, base), y, b, y, ink);
-            if (a != b)
-                s.Line(a, y, b, y, ink);
+            // The span of the row's samples, and the positive part filled
+            // from the trace's base: one line, both ending at b.
+            const float lo = b > base ? std::min(a, base) : a;
             const float mid = 0.5f * (a + b);
-            if (has_prev)
+            if (has_prev && column(lo) == column(prev_x) && column(b) == column(prev_x)) {
+                prev_y = y; // the run goes on down its column
+                continue;
+            }
+            flush();
+            if (lo != b)
+                s.Line(lo, y, b, y, ink);
+            // From the row above, unless the two touch already.
+            if (has_prev && std::abs(column(mid) - column(prev_x)) > 1)
                 s.Line(prev_x, prev_y, mid, y, ink);
+            run_top = y;
             prev_x = mid;
             prev_y = y;
             has_prev = true;
         }
+        flush();
     }
 
     for (const Pick& p : v.picks) {
