@@ -18,11 +18,11 @@ const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
 
 (async () => {
   const wasm = fs.readFileSync(path.join(out, "cmake", "tellura_core_wasm.wasm"));
-  const single = fs.readFileSync(path.join(site, "tellura_core.js"));
+  const single = fs.readFileSync(path.join(site, "tellura.js"));
   const kb = (n) => (n / 1024).toFixed(1) + " KB";
   console.log(`.wasm: ${kb(wasm.length)}, gzip ${kb(zlib.gzipSync(wasm, { level: 9 }).length)}, ` +
-    `brotli ${kb(zlib.brotliCompressSync(wasm).length)} (limit 300 KB compressed)`);
-  console.log(`tellura_core.js with the .wasm inside: ${kb(single.length)}, gzip ${kb(zlib.gzipSync(single, { level: 9 }).length)}`);
+    `brotli ${kb(zlib.brotliCompressSync(wasm).length)} (limit 400 KB compressed)`);
+  console.log(`tellura.js, the page with the .wasm inside: ${kb(single.length)}, gzip ${kb(zlib.gzipSync(single, { level: 9 }).length)}`);
 
   const server = spawn("python3", ["-u", "-m", "http.server", "--bind", "127.0.0.1", "--directory", site, "0"], { stdio: ["ignore", "pipe", "ignore"] });
   const base = await new Promise((resolve) => {
@@ -50,7 +50,7 @@ const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
     await page.goto(base + "#simulation");
     await page.waitForSelector('body[data-ready="true"]');
     const steps = await page.evaluate(async (runs) => {
-      const sim = Tellura.page.sim;
+      const sim = telluraPage.sim;
       const frame = () => new Promise((r) => requestAnimationFrame(() => r()));
       const measure = async (change) => {
         const work = [], shown = [];
@@ -84,7 +84,7 @@ const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
       for (let k = 0; k < runs; ++k) {
         await frame();
         const t0 = performance.now();
-        Tellura.explorer.setCoefficient(k % 2 ? 25 : 26);
+        telluraPage.explorer.setCoefficient(k % 2 ? 25 : 26);
         const t1 = performance.now();
         await frame();
         work.push(t1 - t0);

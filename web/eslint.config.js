@@ -1,4 +1,4 @@
-// The checks of the page's own scripts, the tests and the tools: the
+// The checks of the page's own modules, the tests and the tools: the
 // recommended rules, with the globals each kind of file has.
 "use strict";
 const js = require("@eslint/js");
@@ -9,29 +9,24 @@ module.exports = [
   js.configs.recommended,
   {
     files: ["site/**/*.js"],
-    languageOptions: {
-      sourceType: "script",
-      ecmaVersion: 2022,
-      globals: { ...globals.browser, Tellura: "writable", TelluraCore: "readonly" },
-    },
-  },
-  {
-    // Loaded by the page, and required by the tests under Node.
-    files: ["site/core.js"],
-    languageOptions: { globals: { module: "readonly" } },
+    languageOptions: { sourceType: "module", ecmaVersion: 2022, globals: { ...globals.browser } },
   },
   {
     files: ["site/service-worker.js"],
-    languageOptions: { globals: { ...globals.serviceworker } },
+    languageOptions: { sourceType: "script", globals: { ...globals.serviceworker } },
   },
   {
     files: ["test/**/*.js", "bench.js", "eslint.config.js"],
     languageOptions: { sourceType: "commonjs", ecmaVersion: 2022, globals: { ...globals.node } },
   },
   {
+    files: ["test/**/*.mjs"],
+    languageOptions: { sourceType: "module", ecmaVersion: 2022, globals: { ...globals.node } },
+  },
+  {
     // Functions these hand to the browser run in the page.
     files: ["test/page.test.js", "bench.js"],
-    languageOptions: { globals: { ...globals.browser, Tellura: "readonly" } },
+    languageOptions: { globals: { ...globals.browser, telluraPage: "readonly" } },
   },
   {
     rules: {

@@ -17,6 +17,8 @@ done
 export SITE="$PWD/build-web/site"
 cd web
 npx --no-install eslint .
+# The page's own code on its own: the replayer, the links, the texts.
+node --test test/unit/*.test.mjs
 node --test --test-concurrency=1 test/core.test.js test/translations.test.js
 # The page tests run twice in a row and must pass both times: a test that
 # passes only now and then is a fault of its own.

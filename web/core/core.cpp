@@ -3,6 +3,8 @@
 // each drawing into a recorder whose calls are handed to JavaScript as a flat
 // array of single-precision numbers. Nothing here computes anything of its
 // own; it only calls the simulation and the models and packs what they drew.
+#include "ground/Ground.h"
+#include "models/Commands.h"
 #include "models/Numbers.h"
 #include "models/Panels.h"
 #include "models/TravelTimes.h"
@@ -10,7 +12,10 @@
 #include "simulation/explore_scene.h"
 #include "simulation/seism1.h"
 #include "surface/RecordingSurface.h"
+#include "surface/SvgWriter.h"
+#include "surface/TeeSurface.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -41,15 +46,30 @@ public:
 constexpr int kStride = 9;
 enum Field { kOp, kX1, kY1, kX2, kY2, kColour, kWidth, kStyle, kFont };
 
+// The simulation's drawing area: what the page takes away in pieces to
+// paint, and, drawn at the same time, what the picture still shows (since
+// its last clearing), for the SVG the page saves.
+struct Area {
+    Area()
+    {
+        kept.set_forget_on_cls(true);
+        kept.set_drawing_only(true);
+    }
+    surface::RecordingSurface shown;
+    surface::RecordingSurface kept;
+    surface::TeeSurface both{shown, kept};
+};
+
 struct Session {
     PageHost host;
-    std::unique_ptr<surface::RecordingSurface> pictura = std::make_unique<surface::RecordingSurface>();
-    seism1::Simulation sim{*pictura, host};
+    std::unique_ptr<Area> area = std::make_unique<Area>();
+    seism1::Simulation sim{area->both, host};
     std::vector<float> packed;
     std::string texts; // the texts of the packed Print calls, each ended by '\0'
     std::vector<float> ray;
     double numbers[16] = {};
     std::string formatted;
+    std::string refusal; // why the last ground was refused, in words
 };
 
 Session& session()
@@ -77,7 +97,7 @@ TELLURA_EXPORT void tc_redraw_scaled() { session().sim.redraw_scaled(); }
 TELLURA_EXPORT void tc_draw_exact_fronts()
 {
     Session& s = session();
-    seism1::draw_exact_fronts(s.sim, *s.pictura);
+    seism1::draw_exact_fronts(s.sim, s.area->both);
 }
 
 // A fresh drawing area, as when the simulation window is loaded anew: the
@@ -87,9 +107,9 @@ TELLURA_EXPORT void tc_new_area()
     Session& s = session();
     // The new area is made before the old one goes, so that the simulation
     // sees another area and starts its line style over.
-    auto fresh = std::make_unique<surface::RecordingSurface>();
-    s.sim.attach(*fresh);
-    s.pictura = std::move(fresh);
+    auto fresh = std::make_unique<Area>();
+    s.sim.attach(fresh->both);
+    s.area = std::move(fresh);
 }
 
 namespace {
@@ -124,7 +144,40 @@ int take_calls(surface::RecordingSurface& from)
 
 // Packs the calls recorded since the last take and forgets them; returns how
 // many there were. The numbers are at tc_packed(), the texts at tc_texts().
-TELLURA_EXPORT int tc_take_calls() { return take_calls(*session().pictura); }
+TELLURA_EXPORT int tc_take_calls() { return take_calls(session().area->shown); }
+
+// The words the simulation writes before the launch angle on the picture, in
+// the page's language, as the desktop's windows set them.
+TELLURA_EXPORT void tc_set_angle_label(const char* text) { session().sim.angle_label = text; }
+
+// --- the picture as SVG ---------------------------------------------------------
+
+namespace {
+// The labels' font is DejaVu Sans (ascender 1901 of 2048 units); its ascent
+// at a pixel size as FreeType scales it, in 26.6 fixed point, which is what
+// the desktop's windows measure. The page's own fonts play no part, so that
+// the file is the same whichever browser saves it.
+double label_ascent(int pixels)
+{
+    return std::round(1901.0 * pixels / 32.0) / 64.0;
+}
+} // namespace
+
+// The picture the simulation's area shows, at width x height logical pixels,
+// written by the same SVG writer as the desktop's; its length is
+// tc_svg_size().
+TELLURA_EXPORT const char* tc_svg(int width, int height)
+{
+    Session& s = session();
+    surface::SvgPicture picture;
+    picture.width = std::max(1, width);
+    picture.height = std::max(1, height);
+    picture.calls = &s.area->kept.calls();
+    picture.areas = {surface::KeptArea{0, picture.width, picture.height, picture.width, picture.height}};
+    s.formatted = surface::svg_document(picture, label_ascent);
+    return s.formatted.c_str();
+}
+TELLURA_EXPORT int tc_svg_size() { return static_cast<int>(session().formatted.size()); }
 
 TELLURA_EXPORT const float* tc_packed() { return session().packed.data(); }
 TELLURA_EXPORT const char* tc_texts() { return session().texts.data(); }
@@ -404,3 +457,29 @@ TELLURA_EXPORT const char* tc_format_fixed(double value, int decimals)
     session().formatted = models::fixed(value, decimals);
     return session().formatted.c_str();
 }
+
+// --- the ground lab -------------------------------------------------------------
+
+// What `tellura traveltimes --ground SPEC --source-x X --source-depth D
+// --receivers FIRST:LAST:STEP` prints: table 0 the first arrivals, 1 every
+// branch (--branches), 2 each interface (--summary). A ground that is refused
+// gives an empty text, and the reason in words at tc_ground_refusal().
+TELLURA_EXPORT const char* tc_ground_table(const char* spec, double source_x, double source_depth, int table,
+                                           double first, double last, double step)
+{
+    Session& s = session();
+    const ground::Parsed parsed = ground::parse_ground(spec);
+    s.refusal.clear();
+    s.formatted.clear();
+    if (!parsed.ground) {
+        s.refusal = ground::describe(parsed.refusal);
+        return s.formatted.c_str();
+    }
+    const models::GroundTable kind = table == 1   ? models::GroundTable::Branches
+                                     : table == 2 ? models::GroundTable::Summary
+                                                  : models::GroundTable::FirstArrivals;
+    s.formatted = models::ground_travel_times_text(*parsed.ground, ground::Source{source_x, source_depth},
+                                                   models::Receivers{first, last, step}, kind);
+    return s.formatted.c_str();
+}
+TELLURA_EXPORT const char* tc_ground_refusal() { return session().refusal.c_str(); }

@@ -1,10 +1,6 @@
 // The simulation core in WebAssembly, wrapped for the page and for Node: the
 // same functions the desktop runs, and what they drew as packed calls.
-"use strict";
-(function (root, factory) {
-  if (typeof module === "object" && module.exports) module.exports = factory;
-  else (root.Tellura = root.Tellura || {}).wrapCore = factory;
-})(typeof window !== "undefined" ? window : globalThis, function wrapCore(m) {
+export default function wrapCore(m) {
   const STRIDE = 9;
   const RAYS = 73, STEPS = 51;
   const KINDS = ["down", "up", "dot", "vertical", "tangent"];
@@ -23,6 +19,14 @@
     // The calls drawn since the last take: {calls: Float32Array of
     // STRIDE numbers each, texts: the Print texts in order}.
     takeCalls() { return unpackCalls(m._tc_take_calls()); },
+    // The words before the launch angle on the picture.
+    setAngleLabel(text) { withText(text, (ptr) => m._tc_set_angle_label(ptr)); },
+    // The picture as an SVG document, by the desktop's own SVG writer, at
+    // width x height logical pixels.
+    svg(width, height) {
+      const ptr = m._tc_svg(width, height);
+      return new TextDecoder().decode(m.HEAPU8.subarray(ptr, ptr + m._tc_svg_size()));
+    },
 
     // --- the time explorer ---
     // shown: {layered, exact, fan, ray}, as the explorer's check boxes.
@@ -65,6 +69,16 @@
       return { xLo: v[0], xHi: v[1], step: v[2] };
     },
     formatFixed: (value, decimals) => utf8(m._tc_format_fixed(value, decimals)),
+
+    // --- the ground lab ---
+    // The command line's table of a ground's travel times (table: "first",
+    // "branches" or "summary"), as CSV text; {text: "", refusal} for a
+    // ground that is refused.
+    groundTable(spec, { sourceX = 0, sourceDepth = 0, table = "first", first = -100, last = 100, step = 1 } = {}) {
+      const kind = { first: 0, branches: 1, summary: 2 }[table];
+      const text = withText(spec, (ptr) => utf8(m._tc_ground_table(ptr, sourceX, sourceDepth, kind, first, last, step)));
+      return { text, refusal: utf8(m._tc_ground_refusal()) };
+    },
 
 
     // front_x and front_y as [ray][step] doubles.
@@ -155,4 +169,4 @@
       reachesGround: v[6] !== 0, groundX: v[7], groundDegrees: v[8], travelTime: v[9],
     };
   }
-});
+}

@@ -5,7 +5,7 @@
 const CACHE = "tellura-site";
 const SITE = [
   "./", "index.html", "style.css", "manifest.webmanifest", "icon.svg",
-  "translations.js", "texts.js", "replay.js", "core.js", "tellura_core.js", "app.js", "explorer.js",
+  "tellura.js",
 ];
 
 self.addEventListener("install", (event) => {

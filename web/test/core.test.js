@@ -13,6 +13,7 @@
 const test = require("node:test");
 const assert = require("node:assert/strict");
 const path = require("node:path");
+const { pathToFileURL } = require("node:url");
 const { execFile } = require("node:child_process");
 const { promisify } = require("node:util");
 const run = promisify(execFile);
@@ -36,8 +37,10 @@ const TOLERANCE = 1e-9;
 
 let core;
 test.before(async () => {
-  const factory = require(path.resolve(SITE, "tellura_core.js"));
-  core = require(path.resolve(SITE, "core.js"))(await factory());
+  // The core's loader as the build made it, wrapped by the page's own module.
+  const factory = require(path.resolve(SITE, "..", "cmake", "tellura_core.js"));
+  const { default: wrapCore } = await import(pathToFileURL(path.join(__dirname, "..", "site", "core.js")));
+  core = wrapCore(await factory());
 });
 
 // Runs the desktop's command line, at most two at a time (two cores).
@@ -143,7 +146,8 @@ test("exact solution: same circles and ray readout over every coefficient and ei
       jobs.push(tellura(["exact", "--coefficient", c, "--angle", a].map(String)).then((out) => ({ c, a, out })));
   const num = (text) => Number(text);
   for (const { c, a, out } of await Promise.all(jobs)) {
-    const [circles, rayPart] = out.trim().split("\n\n");
+    // First the coefficient as used, then the circles, then the ray.
+    const [, circles, rayPart] = out.trim().split("\n\n");
     const where = `coefficient ${c} angle ${a}`;
     for (const row of lines(circles).slice(1)) {
       const [t, cx, cy, r] = row.split(",").map(num);
@@ -340,4 +344,87 @@ test("labels: the page's numbers come out as the desktop formats them", () => {
   // The models' numbers: a fixed count of decimals, never "-0.00".
   const fixed = [[12.5, 2, "12.50"], [-0.001, 2, "0.00"], [0.125, 2, "0.12"], [2.675, 2, "2.67"], [-3.14159, 4, "-3.1416"], [1e21, 0, "1000000000000000000000"]];
   for (const [v, d, shown] of fixed) assert.equal(core.formatFixed(v, d), shown);
+});
+
+// The SVG the page saves is written by the desktop's own writer from the
+// calls the core kept. The desktop's picture also leaves out calls that a
+// later box or text covers entirely; everything else must be the same line
+// for line, in the same order: the desktop's document is the page's with
+// only such covered calls taken out.
+const SVG_CASES = [
+  { coefficient: 25, scale: 20, angles: [-30] },
+  { coefficient: 0, scale: 20, angles: [30, -60] },
+  { coefficient: -10, scale: 100, angles: [60] },
+  { coefficient: 12, scale: 20, angles: [-45], rescale: 35 },
+  { coefficient: 30, scale: 7, angles: [] },
+];
+test("SVG: the core writes the desktop's document, less only what the desktop finds covered", async () => {
+  const fs = require("node:fs");
+  const os = require("node:os");
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "tellura-svg-"));
+  try {
+    for (const s of SVG_CASES) {
+      const file = path.join(folder, "picture.svg");
+      const args = ["render", "--output", file, "--size", "700x500", "--coefficient", s.coefficient, "--scale", s.scale];
+      for (const a of s.angles) args.push("--angle", a);
+      if (s.rescale) args.push("--rescale", s.rescale);
+      await tellura(args.map(String));
+      const desktop = fs.readFileSync(file, "utf8").split("\n");
+
+      core.newArea();
+      core.setCoefficient(s.coefficient);
+      core.setScale(s.scale);
+      core.run();
+      for (const a of s.angles) core.launch(a);
+      if (s.rescale) {
+        core.setScale(s.rescale);
+        core.redrawScaled();
+      }
+      core.takeCalls();
+      const page = core.svg(700, 500).split("\n");
+
+      const where = JSON.stringify(s);
+      assert.deepEqual(page.slice(0, 5), desktop.slice(0, 5), where);
+      let k = 0;
+      const extra = [];
+      for (const line of page) {
+        if (k < desktop.length && line === desktop[k]) ++k;
+        else extra.push(line);
+      }
+      assert.equal(k, desktop.length, `${where}: the desktop's line ${k} is not in the page's: ${desktop[k]}`);
+      // What only the page keeps lies under something drawn later: a box, a
+      // text, a run of the same lines.
+      assert.ok(extra.length <= desktop.length / 4, `${where}: ${extra.length} lines more than the desktop's`);
+    }
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+});
+
+// The ground lab's numbers: the core gives the command line's own tables,
+// character for character, for grounds of one to three layers, gradients,
+// buried and shifted sources, every branch and each interface's summary.
+const GROUND_CASES = [
+  { ground: "5:30/8", depth: 0, x: 0 },
+  { ground: "4:10/6,0.02:20/8", depth: 0, x: -20 },
+  { ground: "14.5,0.25", depth: 50.1, x: -50 },
+  { ground: "3:5/5:10/9", depth: 2, x: 10 },
+];
+test("ground lab: the core's travel-time tables are the command line's", async () => {
+  const jobs = [];
+  for (const g of GROUND_CASES)
+    for (const table of ["first", "branches", "summary"]) {
+      const args = ["traveltimes", "--ground", g.ground, "--source-depth", String(g.depth), "--source-x", String(g.x),
+        "--receivers", "-60:60:2.5"];
+      if (table !== "first") args.push("--" + table);
+      jobs.push(tellura(args).then((out) => ({ g, table, out })));
+    }
+  for (const { g, table, out } of await Promise.all(jobs)) {
+    const got = core.groundTable(g.ground, { sourceX: g.x, sourceDepth: g.depth, table, first: -60, last: 60, step: 2.5 });
+    assert.equal(got.refusal, "");
+    assert.equal(got.text, out, `${g.ground} ${table}`);
+  }
+  const refused = core.groundTable("5:30/abc");
+  assert.equal(refused.text, "");
+  assert.notEqual(refused.refusal, "");
 });

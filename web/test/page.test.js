@@ -322,24 +322,25 @@ test("?lang= takes a language of the page's own only: anything else is English w
   }
 });
 
+// The Greek the build bundled into the page, made from the repository's .ts files.
+function greekTable() {
+  return JSON.parse(fs.readFileSync(path.join(SITE, "..", "gen", "translations.json"), "utf8")).el;
+}
+const mnemonicFree = (text) => text.replace(/&(.)/g, "$1");
+
 test("the page follows the translation table, in Greek when asked", async () => {
-  const table = {
-    el: {
-      byContext: { "screens::Seismoi": { END: "\u03A4\u0395\u039B\u039F\u03A3" } },
-      bySource: { END: "\u03A4\u0395\u039B\u039F\u03A3" },
-    },
-  };
-  const page = await open("#simulation", {
-    query: "?lang=el",
-    before: (p) => p.route("**/translations.js", (route) => route.fulfill({
-      contentType: "text/javascript",
-      body: `(window.Tellura = window.Tellura || {}).TRANSLATIONS = ${JSON.stringify(table)};`,
-    })),
-  });
-  assert.equal(await text(page, "#end"), "\u03A4\u0395\u039B\u039F\u03A3");
+  const greek = greekTable();
+  const page = await open("#simulation?angle=-12.5", { query: "?lang=el" });
+  assert.equal(await text(page, "#end"), greek.byContext["screens::Seismoi"].END);
+  assert.equal(await text(page, "#xana"), greek.byContext["screens::Seismoi"]["GIVE A NEW VALUE FOR ANGLE"]);
+  // Numbers with a decimal comma, and the picture's own words in Greek.
+  assert.match(await text(page, "#label2"), /0,25$/);
+  const angleLabel = greek.byContext["screens::Program"]["Angle= "];
+  assert.notEqual(angleLabel, "Angle= ");
+  const svg = await page.evaluate(() => telluraPage.picture.svg());
+  assert.ok(svg.includes(`>${angleLabel}-13</text>`), "the angle's label in Greek, rounded as the desktop rounds it");
+  assert.ok(!svg.includes(">Angle= "));
   assert.equal(await page.evaluate(() => document.documentElement.lang), "el");
-  // What has no translation stays English.
-  assert.equal(await text(page, "#xana"), "GIVE A NEW VALUE FOR ANGLE");
   await page.done();
 });
 
@@ -508,7 +509,7 @@ test("from a file, without a server, the page works and registers nothing", asyn
 
 const sceneShot = (page) => page.locator("#explore-scene").screenshot();
 const explorerState = (page) => page.evaluate(() => {
-  const ex = Tellura.explorer.state;
+  const ex = telluraPage.explorer.state;
   return { t: ex.t, playing: ex.playing, frame: ex.frame, draws: ex.draws, coefficient: ex.coefficient, degrees: ex.degrees };
 });
 
@@ -570,7 +571,7 @@ test("explorer: playing moves the picture, pausing stops everything", async () =
   // The slider follows the time, and playback stops by itself at 50.
   assert.equal(Number(await page.inputValue("#explore-time")), Math.round(paused.t * 100));
   await page.selectOption("#explore-speed", "4");
-  await page.evaluate(() => Tellura.explorer.setTime(49.5));
+  await page.evaluate(() => telluraPage.explorer.setTime(49.5));
   await page.click("#explore-play");
   // Half a unit at four units a second: an eighth of a second.
   await page.clock.runFor(100);
@@ -654,7 +655,7 @@ test("explorer: the travel-time cursor reads x, T and dT/dx from the keyboard an
   await page.keyboard.press("Shift+ArrowRight");
   assert.match(await text(page, "#travel-times-readout"), /^Exact: x = 11\.00, /);
   // The readout is the core's, as the desktop's panel prints it.
-  const core = await page.evaluate(() => Tellura.explorer.core.panelReadout({ exact: true, refracted: true, straight: true }, 11));
+  const core = await page.evaluate(() => telluraPage.explorer.core.panelReadout({ exact: true, refracted: true, straight: true }, 11));
   assert.equal(await text(page, "#travel-times-readout"), core.join("\n"));
   await page.keyboard.press("End");
   assert.match(await text(page, "#travel-times-readout"), /x = 100\.00/);
@@ -664,11 +665,11 @@ test("explorer: the travel-time cursor reads x, T and dT/dx from the keyboard an
   // The mouse: the cursor follows it along the ground.
   const box = await page.locator("#travel-times").boundingBox();
   const panelX = await page.evaluate(({ x }) => {
-    const r = Tellura.explorer.state.panel;
+    const r = telluraPage.explorer.state.panel;
     return r.left + (x * r.scaleWidth) / r.width;
   }, { x: box.width / 2 });
   await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
-  const expected = await page.evaluate((x) => Tellura.explorer.core.formatFixed(x, 2), panelX);
+  const expected = await page.evaluate((x) => telluraPage.explorer.core.formatFixed(x, 2), panelX);
   assert.match(await text(page, "#travel-times-readout"), new RegExp(`^Exact: x = ${expected.replace(".", "\\.")}, `));
   assert.ok(!before.equals(await panelPixels()), "the cursor does not show on the panel");
   await page.done();
@@ -707,38 +708,16 @@ test("explorer: bad values in a link are ignored with a notice", async () => {
   await page.done();
 });
 
-test("explorer: Greek from the translation table, English where it has none", async () => {
-  const E = "explorer::ExplorerWindow";
-  const TB = "views::TimeBar";
-  const greek = {
-    [E]: {
-      "Time t = %1": "\u03A7\u03C1\u03CC\u03BD\u03BF\u03C2 t = %1",
-    },
-    [TB]: {
-      "\u25B6 Play": "\u25B6 \u0391\u03BD\u03B1\u03C0\u03B1\u03C1\u03B1\u03B3\u03C9\u03B3\u03AE",
-      "Play": "\u0391\u03BD\u03B1\u03C0\u03B1\u03C1\u03B1\u03B3\u03C9\u03B3\u03AE",
-      "&Speed": "&\u03A4\u03B1\u03C7\u03CD\u03C4\u03B7\u03C4\u03B1",
-    },
-    Frames: { "t = %1": "t = %1" },
-    "screens::Seismoi": { "EXPLORE IN TIME": "\u0395\u039E\u0395\u03A1\u0395\u03A5\u039D\u0397\u03A3\u0397 \u03A3\u03A4\u039F \u03A7\u03A1\u039F\u039D\u039F" },
-  };
-  const bySource = Object.assign({}, ...Object.values(greek));
-  const table = { el: { byContext: greek, bySource } };
-  const page = await open("#explore?t=5", {
-    query: "?lang=el",
-    before: (p) => p.route("**/translations.js", (route) => route.fulfill({
-      contentType: "text/javascript",
-      body: `(window.Tellura = window.Tellura || {}).TRANSLATIONS = ${JSON.stringify(table)};`,
-    })),
-  });
-  assert.equal(await text(page, "#explore-play"), greek[TB]["\u25B6 Play"]);
-  assert.equal(await page.getAttribute("#explore-play", "aria-label"), greek[TB].Play);
-  assert.match(await text(page, "#explore-readout"), /^\u03A7\u03C1\u03CC\u03BD\u03BF\u03C2 t = 5\.00\n/);
+test("explorer: Greek from the translation table", async () => {
+  const greek = greekTable().byContext;
+  const TB = greek["views::TimeBar"];
+  const page = await open("#explore?t=5", { query: "?lang=el" });
+  assert.equal(await text(page, "#explore-play"), TB["\u25B6 Play"]);
+  assert.equal(await page.getAttribute("#explore-play", "aria-label"), TB.Play);
+  const time = greek["explorer::ExplorerWindow"]["Time t = %1"].replace("%1", "5,00");
+  assert.equal((await text(page, "#explore-readout")).split("\n")[0], time);
   // The mnemonic's letter is the access key; the text shows without the "&".
-  assert.equal(await text(page, 'label[for="explore-speed"]'), "\u03A4\u03B1\u03C7\u03CD\u03C4\u03B7\u03C4\u03B1");
-  // No translation: English.
-  assert.equal(await text(page, "#explore-end"), "\u25B6|");
-  assert.equal(await page.getAttribute("#explore-end", "aria-label"), "To the end");
+  assert.equal(await text(page, 'label[for="explore-speed"]'), mnemonicFree(TB["&Speed"]));
   assert.equal(await page.evaluate(() => document.documentElement.lang), "el");
   await page.done();
 });

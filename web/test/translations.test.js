@@ -7,10 +7,11 @@ const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const os = require("node:os");
 const path = require("node:path");
-const vm = require("node:vm");
+const { pathToFileURL } = require("node:url");
 const { execFileSync } = require("node:child_process");
 
 const GENERATOR = path.join(__dirname, "..", "tools", "translations.py");
+const pageTexts = () => import(pathToFileURL(path.join(__dirname, "..", "site", "texts.js")));
 
 function generate(files) {
   const root = fs.mkdtempSync(path.join(os.tmpdir(), "tellura-ts-"));
@@ -19,11 +20,9 @@ function generate(files) {
       fs.mkdirSync(path.dirname(path.join(root, name)), { recursive: true });
       fs.writeFileSync(path.join(root, name), text);
     }
-    const out = path.join(root, "out.js");
+    const out = path.join(root, "out.json");
     execFileSync("python3", [GENERATOR, root, out]);
-    const sandbox = { window: {} };
-    vm.runInNewContext(fs.readFileSync(out, "utf8"), sandbox);
-    return sandbox.window.Tellura.TRANSLATIONS;
+    return JSON.parse(fs.readFileSync(out, "utf8"));
   } finally {
     fs.rmSync(root, { recursive: true, force: true });
   }
@@ -86,11 +85,9 @@ for (const c of cases) {
 // The page's texts of the desktop's windows are keyed as the desktop's tr()
 // calls are, so that the generator finds their translations: each must be a
 // source text of the desktop's own code.
-test("translations: the page's explorer and scene texts are the desktop's source texts", () => {
+test("translations: the page's explorer and scene texts are the desktop's source texts", async () => {
   const repo = path.join(__dirname, "..", "..");
-  const sandbox = { window: {}, location: { search: "" }, navigator: { languages: ["en"] }, URLSearchParams };
-  vm.runInNewContext(fs.readFileSync(path.join(repo, "web", "site", "texts.js"), "utf8"), sandbox);
-  const TEXTS = sandbox.window.Tellura.TEXTS;
+  const { TEXTS } = await pageTexts();
   const sources = {
     "explorer::ExplorerWindow": "src/explorer/ExplorerWindow.cpp",
     "views::TimeBar": "src/views/TimeBar.cpp",
@@ -112,17 +109,13 @@ test("translations: the page's explorer and scene texts are the desktop's source
 // Every text the page shows has Greek from the repository's catalogues, under
 // its own context: the desktop's catalogue for the texts the desktop shows
 // too, translations/tellura_web_el.ts for the page's own.
-test("translations: every page text has Greek in its own context", () => {
+test("translations: every page text has Greek in its own context", async () => {
   const repo = path.join(__dirname, "..", "..");
-  const sandbox = { window: {}, location: { search: "" }, navigator: { languages: ["en"] }, URLSearchParams };
-  vm.runInNewContext(fs.readFileSync(path.join(repo, "web", "site", "texts.js"), "utf8"), sandbox);
-  const TEXTS = sandbox.window.Tellura.TEXTS;
-  const out = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "tellura-ts-")), "translations.js");
+  const { TEXTS } = await pageTexts();
+  const out = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "tellura-ts-")), "translations.json");
   execFileSync("python3", [GENERATOR, repo, out]);
-  const generated = { window: {} };
-  vm.runInNewContext(fs.readFileSync(out, "utf8"), generated);
+  const greek = JSON.parse(fs.readFileSync(out, "utf8")).el;
   fs.rmSync(path.dirname(out), { recursive: true, force: true });
-  const greek = generated.window.Tellura.TRANSLATIONS.el;
   const untranslated = [];
   for (const [context, sources] of Object.entries(TEXTS))
     for (const source of sources)

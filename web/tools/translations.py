@@ -2,7 +2,10 @@
 """Turns the repository's Qt translation files (.ts) into the page's table of
 translations, so that the page and the desktop share one source of texts.
 
-    translations.py REPOSITORY OUTPUT.js
+    translations.py REPOSITORY OUTPUT.json
+
+The output is JSON: {language: {"byContext": {context: {source: text}},
+"bySource": {source: text}}}, which the page's bundle takes in at build time.
 
 Every .ts file under REPOSITORY (build folders and node_modules left out)
 adds the language named by its TS element (language="el_GR" -> "el") or, when
@@ -87,9 +90,7 @@ def main(argv):
     table = build_table(argv[1])
     body = json.dumps(table, ensure_ascii=False, indent=1, sort_keys=True)
     with open(argv[2], "w", encoding="utf-8") as out:
-        out.write("// Made by web/tools/translations.py from the repository's .ts files; do not edit.\n")
-        out.write('"use strict";\n')
-        out.write("(window.Tellura = window.Tellura || {}).TRANSLATIONS = " + body + ";\n")
+        out.write(body + "\n")
     languages = ", ".join(sorted(table)) or "none"
     print(f"translations: {languages}")
     return 0
