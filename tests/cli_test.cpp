@@ -11,40 +11,15 @@
 
 #include <gtest/gtest.h>
 
+#include "run_tellura.h"
+
 namespace {
 
-struct Result {
-    int status;
-    QByteArray out, err;
-};
 
-Result run_program(const QString& program, const QStringList& arguments, const QString& workdir,
-                   const QMap<QString, QString>& environment)
-{
-    QProcess p;
-    if (!workdir.isEmpty())
-        p.setWorkingDirectory(workdir);
-    // A user without a display must get the same results.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    for (auto it = environment.begin(); it != environment.end(); ++it)
-        env.insert(it.key(), it.value());
-    p.setProcessEnvironment(env);
-    p.start(program, arguments);
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
-}
 
-Result run(const QStringList& arguments, const QString& workdir = {}, const QMap<QString, QString>& environment = {})
-{
-    return run_program(QStringLiteral(TELLURA_BINARY), arguments, workdir, environment);
-}
 
 // For arguments that are not text: a shell line that runs the program as "$0".
-Result run_shell(const QString& line, const QString& workdir, const QMap<QString, QString>& environment = {})
+Ran run_shell(const QString& line, const QString& workdir, const QMap<QString, QString>& environment = {})
 {
     return run_program(QStringLiteral("/bin/sh"), {"-c", line, QStringLiteral(TELLURA_BINARY)}, workdir, environment);
 }
@@ -53,7 +28,7 @@ Result run_shell(const QString& line, const QString& workdir, const QMap<QString
 
 TEST(CommandLine, FrontsPrintsEveryCell)
 {
-    const Result r = run({"fronts", "--coefficient", "25", "--scale", "20"});
+    const Ran r = run_tellura({"fronts", "--coefficient", "25", "--scale", "20"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QList<QByteArray> lines = r.out.trimmed().split('\n');
     ASSERT_EQ(lines.size(), 1 + 73 * 51);
@@ -66,7 +41,7 @@ TEST(CommandLine, FrontsPrintsEveryCell)
 
 TEST(CommandLine, RayPrintsWhatTheLastTraceDrew)
 {
-    const Result r = run({"ray", "--angle", "30"});
+    const Ran r = run_tellura({"ray", "--angle", "30"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QList<QByteArray> lines = r.out.trimmed().split('\n');
     EXPECT_EQ(lines.front(), "kind,x1,y1,x2,y2");
@@ -78,7 +53,7 @@ TEST(CommandLine, RenderWritesAPng)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("out.png");
-    const Result r = run({"render", "--output", path, "--angle", "-30", "--rescale", "30", "--size", "320x240"});
+    const Ran r = run_tellura({"render", "--output", path, "--angle", "-30", "--rescale", "30", "--size", "320x240"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
     const QImage image(path);
@@ -90,15 +65,15 @@ TEST(CommandLine, ExactOverlayOnlyWhenAskedFor)
 {
     QTemporaryDir dir;
     auto overlay_pixels = [](const QImage& image) { return count_colour(image, QColor(150, 0, 150)); };
-    ASSERT_EQ(run({"render", "--output", dir.filePath("plain.png")}).status, 0);
-    ASSERT_EQ(run({"render", "--exact", "--output", dir.filePath("exact.png")}).status, 0);
+    ASSERT_EQ(run_tellura({"render", "--output", dir.filePath("plain.png")}).status, 0);
+    ASSERT_EQ(run_tellura({"render", "--exact", "--output", dir.filePath("exact.png")}).status, 0);
     EXPECT_EQ(overlay_pixels(QImage(dir.filePath("plain.png"))), 0);
     EXPECT_GT(overlay_pixels(QImage(dir.filePath("exact.png"))), 500);
 }
 
 TEST(CommandLine, ExactPrintsFrontCirclesAndTheRay)
 {
-    const Result r = run({"exact", "--angle", "-30"});
+    const Ran r = run_tellura({"exact", "--angle", "-30"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QList<QByteArray> lines = r.out.trimmed().split('\n');
     ASSERT_EQ(lines.size(), 3 + 1 + 50 + 1 + 2);
@@ -111,7 +86,7 @@ TEST(CommandLine, ExactPrintsFrontCirclesAndTheRay)
     EXPECT_TRUE(lines[55].startsWith("angle,p,centre_x"));
     EXPECT_TRUE(lines[56].startsWith("-30,")) << lines[56].toStdString();
     EXPECT_TRUE(lines[56].contains(",yes,122.")) << lines[56].toStdString();
-    const Result never = run({"exact", "--coefficient", "-10"});
+    const Ran never = run_tellura({"exact", "--coefficient", "-10"});
     EXPECT_TRUE(never.out.startsWith("coefficient\n-0.10000000149011612\n\nt,cx,cy,radius\n"))
         << never.out.left(80).toStdString();
     EXPECT_TRUE(never.out.trimmed().endsWith(",no,,,")) << never.out.toStdString();
@@ -119,10 +94,10 @@ TEST(CommandLine, ExactPrintsFrontCirclesAndTheRay)
 
 TEST(CommandLine, HelpAndVersion)
 {
-    const Result help = run({"--help"});
+    const Ran help = run_tellura({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.contains("tellura render --output FILE.png"));
-    const Result version = run({"--version"});
+    const Ran version = run_tellura({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(version.out.startsWith("tellura "));
 }
@@ -142,7 +117,7 @@ TEST_P(BadInput, IsRefusedWithOneLineAndNothingWritten)
     QStringList arguments;
     for (const char* a : GetParam().arguments)
         arguments << QString::fromUtf8(a).replace("@DIR", dir.path());
-    const Result r = run(arguments, dir.path());
+    const Ran r = run_tellura(arguments, dir.path());
     EXPECT_EQ(r.status, 2) << arguments.join(' ').toStdString();
     EXPECT_TRUE(r.out.isEmpty());
     EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
@@ -205,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BadInput, ::testing::ValuesIn(kBadCases),
 // synopsis shows is accepted by that command, and every other one is refused.
 TEST(CommandLine, HelpShowsExactlyTheOptionsEachCommandTakes)
 {
-    const QString help = QString::fromUtf8(run({"--help"}).out);
+    const QString help = QString::fromUtf8(run_tellura({"--help"}).out);
     const QMap<QString, QString> valid{{"coefficient", "10"}, {"scale", "30"},   {"angle", "15"},
                                        {"rescale", "40"},     {"size", "64x48"}, {"exact", {}}};
     for (const QString command : {"fronts", "ray", "render", "exact"}) {
@@ -221,7 +196,7 @@ TEST(CommandLine, HelpShowsExactlyTheOptionsEachCommandTakes)
             if (command == "render")
                 arguments << "--output" << dir.filePath("a.png");
             const bool shown = synopsis.contains("[--" + it.key());
-            const Result r = run(arguments);
+            const Ran r = run_tellura(arguments);
             EXPECT_EQ(r.status == 0, shown) << arguments.join(' ').toStdString() << ": " << r.err.toStdString();
             EXPECT_EQ(r.err.contains("is not an option of"), !shown) << arguments.join(' ').toStdString();
         }
@@ -244,7 +219,7 @@ TEST_P(LeadingZeros, ReadAsTheNumberWithoutThem)
     QStringList arguments;
     for (const char* a : GetParam().arguments)
         arguments << QString::fromUtf8(a);
-    const Result r = run(arguments);
+    const Ran r = run_tellura(arguments);
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.split('\n').contains(GetParam().expected_line)) << r.out.left(400).toStdString();
 }
@@ -268,7 +243,7 @@ TEST(CommandLine, LeadingZerosInSize)
     for (const QString size : {"64x48", "0064x00048", "0000000000064x0000000000048"}) {
         const QString path = dir.filePath("z.png");
         QFile::remove(path);
-        const Result r = run({"render", "--output", path, "--size", size});
+        const Ran r = run_tellura({"render", "--output", path, "--size", size});
         ASSERT_EQ(r.status, 0) << size.toStdString() << ": " << r.err.toStdString();
         EXPECT_EQ(QImage(path).size(), QSize(64, 48)) << size.toStdString();
     }
@@ -278,7 +253,7 @@ TEST(CommandLine, LeadingZerosInSize)
 TEST(CommandLine, LargestFiniteAnglesAreAccepted)
 {
     for (const QString angle : {"5.7e307", "-5.7e307"}) {
-        const Result r = run({"exact", "--angle", angle});
+        const Ran r = run_tellura({"exact", "--angle", angle});
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
         EXPECT_FALSE(r.out.contains("nan")) << r.out.right(200).toStdString();
     }
@@ -296,7 +271,7 @@ TEST(CommandLine, FileNameThatIsNotUtf8IsNeverRenamed)
         f.write("keep me");
     }
     for (const char* locale : {"C", "C.UTF-8"}) {
-        const Result r =
+        const Ran r =
             run_shell(R"sh(exec "$0" render --output "$(printf 'x\377.png')")sh", dir.path(), {{"LC_ALL", locale}});
         const QStringList names = QDir(dir.path()).entryList(QDir::Files);
         if (r.status == 0) {
@@ -317,8 +292,8 @@ TEST(CommandLine, FileNameThatIsNotUtf8IsNeverRenamed)
 TEST(CommandLine, FileNameInUtf8IsWrittenAsGiven)
 {
     QTemporaryDir dir;
-    const Result r =
-        run({"render", "--size", "32x32", "--output", dir.filePath("Bild ä€😀.png")}, {}, {{"LC_ALL", "C.UTF-8"}});
+    const Ran r =
+        run_tellura({"render", "--size", "32x32", "--output", dir.filePath("Bild ä€😀.png")}, {}, {{"LC_ALL", "C.UTF-8"}});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Bild ä€😀.png"});
 }
@@ -331,7 +306,7 @@ TEST(CommandLine, WindowsWithoutADisplay)
         QMap<QString, QString> env;
         if (!display.isEmpty())
             env.insert("DISPLAY", display);
-        const Result r = run({}, {}, env);
+        const Ran r = run_tellura({}, {}, env);
         EXPECT_EQ(r.status, 2) << display.toStdString();
         EXPECT_TRUE(r.out.isEmpty());
         EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
@@ -356,7 +331,7 @@ class ErrorShows : public ::testing::TestWithParam<ShownCase> {};
 TEST_P(ErrorShows, ArgumentSafely)
 {
     const ShownCase& c = GetParam();
-    const Result r = run({"ray", "--angle", c.argument});
+    const Ran r = run_tellura({"ray", "--angle", c.argument});
     ASSERT_EQ(r.status, 2);
     EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
     const QString err = QString::fromUtf8(r.err);
@@ -396,7 +371,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ErrorShows, ::testing::ValuesIn(kShownCases),
 // A write error names the file with the same care.
 TEST(CommandLine, WriteErrorShowsTheNameSafely)
 {
-    const Result r = run({"render", "--output", QStringLiteral("/proc/\u202e\x1b\u0085gnp.png")});
+    const Ran r = run_tellura({"render", "--output", QStringLiteral("/proc/\u202e\x1b\u0085gnp.png")});
     ASSERT_EQ(r.status, 2);
     EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains("/proc/\\u202e\\x1b\\u0085gnp.png")) << r.err.toStdString();
@@ -456,7 +431,7 @@ class FileSizeLimit : public ::testing::TestWithParam<SizeLimitCase> {};
 TEST_P(FileSizeLimit, IsReportedAndLeavesNothing)
 {
     QTemporaryDir dir;
-    const Result r = run_shell(QStringLiteral("ulimit -f %1; exec \"$0\" \"$@\"").arg(GetParam().blocks) +
+    const Ran r = run_shell(QStringLiteral("ulimit -f %1; exec \"$0\" \"$@\"").arg(GetParam().blocks) +
                                    QLatin1Char(' ') + GetParam().arguments.join(QLatin1Char(' ')),
                                dir.path());
     EXPECT_EQ(r.status, 2) << r.err.toStdString();
@@ -480,7 +455,7 @@ TEST(CommandLine, FramesAreNamedWithFourDigits)
 {
     QTemporaryDir dir;
     const QString folder = dir.filePath("frames");
-    const Result r = run({"frames", "--output-dir", folder, "--step", "25", "--size", "32x18"});
+    const Ran r = run_tellura({"frames", "--output-dir", folder, "--step", "25", "--size", "32x18"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(everything_in(folder), QStringList({"frame-0000.png", "frame-0001.png", "frame-0002.png"}));
 }
@@ -489,7 +464,7 @@ TEST(CommandLine, FramesFolderThatCannotBeMadeSaysWhy)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(QFile::link(dir.filePath("gone"), dir.filePath("frames")));
-    const Result r = run({"frames", "--output-dir", dir.filePath("frames"), "--step", "25"});
+    const Ran r = run_tellura({"frames", "--output-dir", dir.filePath("frames"), "--step", "25"});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains("link to something that does not exist")) << r.err.toStdString();
@@ -507,7 +482,7 @@ class AngleAsTyped : public ::testing::TestWithParam<AsTypedCase> {};
 TEST_P(AngleAsTyped, IsQuotedInTheRefusal)
 {
     QTemporaryDir dir;
-    const Result r = run(GetParam().arguments, dir.path());
+    const Ran r = run_tellura(GetParam().arguments, dir.path());
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.err.contains(GetParam().shown)) << r.err.toStdString();
     EXPECT_EQ(everything_in(dir.path()), QStringList());
@@ -535,7 +510,7 @@ class NoneIsEmpty : public ::testing::TestWithParam<NoneCase> {};
 // "None" is an empty field in every table: never inf, never nan.
 TEST_P(NoneIsEmpty, NeverInfOrNan)
 {
-    const Result r = run(GetParam().arguments);
+    const Ran r = run_tellura(GetParam().arguments);
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_FALSE(r.out.contains("inf")) << r.out.toStdString();
     EXPECT_FALSE(r.out.contains("nan")) << r.out.toStdString();
@@ -559,12 +534,12 @@ INSTANTIATE_TEST_SUITE_P(Table, NoneIsEmpty, ::testing::ValuesIn(kNoneCases),
 
 TEST(CommandLine, AnAngleTooSmallForADoubleIsZero)
 {
-    const Result r = run({"exact", "--angle", "1e-400"});
+    const Ran r = run_tellura({"exact", "--angle", "1e-400"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out.trimmed().split('\n').last(), run({"exact"}).out.trimmed().split('\n').last());
+    EXPECT_EQ(r.out.trimmed().split('\n').last(), run_tellura({"exact"}).out.trimmed().split('\n').last());
 }
 
 TEST(CommandLine, HelpSaysWhatAnEmptyFieldMeans)
 {
-    EXPECT_TRUE(run({"--help"}).out.contains("an empty field means none"));
+    EXPECT_TRUE(run_tellura({"--help"}).out.contains("an empty field means none"));
 }

@@ -35,21 +35,6 @@ std::string shortest(double value)
 // An empty field means none, as in every table the program prints.
 std::string number_or_none(double value) { return std::isfinite(value) ? shortest(value) : std::string(); }
 
-QString quoted(const QString& text)
-{
-    return QLatin1Char('\'') + (text.size() > 40 ? text.left(40) + QStringLiteral("…") : text) + QLatin1Char('\'');
-}
-
-int print(const std::string& text)
-{
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "tellura: the output could not be written\n");
-        return 1;
-    }
-    return 0;
-}
-
 int refuse(const QString& error)
 {
     report(error);
@@ -182,25 +167,10 @@ bool read_gain(const QString& text, Options& o, QString& error)
 
 bool read_record_output(const QString& text, Options& o, QString& error)
 {
-    const QString suffix = suffix_of(text);
-    const QFileInfo info(text);
-    if (text.isEmpty() ||
-        (suffix != QLatin1String("csv") && suffix != QLatin1String("png") && suffix != QLatin1String("svg") &&
-         suffix != QLatin1String("sgy") && suffix != QLatin1String("segy"))) {
-        error = QStringLiteral("--output: %1 is not allowed; expected a file name ending in .csv, .png, .svg or .sgy")
-                    .arg(quoted(text));
-        return false;
-    }
-    if (!info.absoluteDir().exists()) {
-        error = QStringLiteral("--output: the folder of %1 does not exist").arg(quoted(text));
-        return false;
-    }
-    if (info.isDir()) {
-        error = QStringLiteral("--output: %1 is a folder").arg(quoted(text));
-        return false;
-    }
-    o.output = text;
-    return true;
+    return read_output_file(text,
+                            {QStringLiteral("csv"), QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("sgy"),
+                             QStringLiteral("segy")},
+                            QStringLiteral("a file name ending in .csv, .png, .svg or .sgy"), o.output, error);
 }
 
 bool read_picks_file(const QString& text, Options& o, QString& error)

@@ -39,6 +39,10 @@ template <typename T> std::string shortest(T value)
     return std::string(buf, res.ptr);
 }
 
+using readers::one_line;
+
+} // namespace
+
 // At most 40 UTF-16 units of the text, cut only where one character ends and
 // the next begins, so that no surrogate pair or combining mark is split.
 QString quoted(const QString& text)
@@ -66,9 +70,26 @@ int print(const std::string& text)
     return 0;
 }
 
-using readers::one_line;
+bool read_output_file(const QString& text, const QStringList& endings, const QString& expected, QString& path,
+                      QString& error)
+{
+    const QFileInfo info(text);
+    if (text.isEmpty() || !endings.contains(info.suffix().toLower())) {
+        error = QStringLiteral("--output: %1 is not allowed; expected %2").arg(quoted(text), expected);
+        return false;
+    }
+    if (!info.absoluteDir().exists()) {
+        error = QStringLiteral("--output: the folder of %1 does not exist").arg(quoted(text));
+        return false;
+    }
+    if (info.isDir()) {
+        error = QStringLiteral("--output: %1 is a folder").arg(quoted(text));
+        return false;
+    }
+    path = text;
+    return true;
+}
 
-} // namespace
 
 void report(const QString& error) { std::fprintf(stderr, "tellura: %s\n", one_line(error).toUtf8().constData()); }
 
@@ -173,26 +194,13 @@ bool read_output(const QString& text, Options& o, QString& error)
         error = QStringLiteral("--output needs a file name ending in .png or .svg");
         return false;
     }
-    const QFileInfo info(text);
-    const QString suffix = info.suffix().toLower();
     // A lesson's student copy or worksheet; which one, lesson's check says.
-    const bool lesson_file =
-        o.command == Command::Lesson && (suffix == QLatin1String("tellura") || suffix == QLatin1String("pdf"));
-    if (!lesson_file && suffix != QLatin1String("png") && suffix != QLatin1String("svg")) {
-        error = QStringLiteral("--output: %1 is not allowed; expected a file name ending in .png or .svg")
-                    .arg(quoted(text));
-        return false;
-    }
-    if (!info.absoluteDir().exists()) {
-        error = QStringLiteral("--output: the folder of %1 does not exist").arg(quoted(text));
-        return false;
-    }
-    if (info.isDir()) {
-        error = QStringLiteral("--output: %1 is a folder").arg(quoted(text));
-        return false;
-    }
-    o.output = text;
-    return true;
+    if (o.command == Command::Lesson)
+        return read_output_file(text, {QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("tellura"),
+                                       QStringLiteral("pdf")},
+                                QStringLiteral("a file name ending in .png or .svg"), o.output, error);
+    return read_output_file(text, {QStringLiteral("png"), QStringLiteral("svg")},
+                            QStringLiteral("a file name ending in .png or .svg"), o.output, error);
 }
 
 bool read_layer(const QString& text, Options& o, QString& error)

@@ -102,6 +102,19 @@ ParseResult parse(const QByteArrayList& arguments);
 // control and direction characters escaped.
 void report(const QString& error);
 
+// A text as messages quote it: in single quotes, cut after 40 UTF-16 units
+// where one character ends, so that no character is split.
+QString quoted(const QString& text);
+
+// Writes the whole text to standard output; the exit status says whether it got there.
+int print(const std::string& text);
+
+// The file --output names, refused in one line (in `error`) when its ending
+// is none of `endings` (`expected` says which in words), its folder does not
+// exist or it is a folder.
+bool read_output_file(const QString& text, const QStringList& endings, const QString& expected, QString& path,
+                      QString& error);
+
 // The help text, made from the same tables the parser reads.
 QString usage();
 
