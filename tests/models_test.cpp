@@ -129,6 +129,28 @@ TEST(RefractedFronts, WholeStepsAgreeWithPointsAtAnyTime)
     }
 }
 
+// Thin layers are crossed hundreds at a time, summed in closed form: where
+// a ray comes up must be where crossing them one by one brings it.
+TEST(RefractedFronts, RunsOfLayersCrossedAtOnceEndWhereSingleCrossingsDo)
+{
+    for (const int coefficient : {25, 30, -10, 3}) {
+        const Medium m = medium_from_scroll(coefficient);
+        const RefractedModel model(m, 0.01);
+        int compared = 0;
+        for (int i = 0; i < kFanRays; ++i) {
+            const Arrival& e = model.end(i);
+            if (e.end != RayEnd::Ground)
+                continue;
+            const Arrival one_by_one = trace_to_ground(model.layers(), -5.0 * i);
+            ASSERT_EQ(one_by_one.end, RayEnd::Ground) << coefficient << " ray " << i;
+            EXPECT_NEAR(e.x, one_by_one.x, 1e-9 * std::max(1.0, std::fabs(e.x))) << coefficient << " ray " << i;
+            EXPECT_NEAR(e.t, one_by_one.t, 1e-9) << coefficient << " ray " << i;
+            ++compared;
+        }
+        EXPECT_GT(compared, 5) << coefficient;
+    }
+}
+
 TEST(RefractedFronts, LayersHaveTheSpeedAtTheirMiddleAndTheSourceSplitsItsLayer)
 {
     const Medium m = medium_from_scroll(25);

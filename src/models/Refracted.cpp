@@ -1,5 +1,7 @@
 #include "models/Refracted.h"
 
+#include "models/Staircase.h"
+
 #include "simulation/exact.h"
 #include "simulation/seism1.h"
 
@@ -70,6 +72,7 @@ std::vector<Layers::Step> Layers::staircase(double max_depth) const
         out.push_back({0, max_depth, kSurfaceSpeed});
         return out;
     }
+    out.reserve(static_cast<std::size_t>(std::clamp(max_depth / d_ + 2, 0.0, static_cast<double>(floor_))));
     for (std::int64_t m = 0; m < floor_; ++m) {
         const double top = -boundary_y(m);
         if (top >= max_depth)
@@ -230,7 +233,56 @@ struct Walker {
             enter(next, speed);
         return k;
     }
+
+    // Crosses count - 1 layers of the regular cut at once, summed in closed
+    // form, and enters the next one: only where the ray goes straight on
+    // through all count of them (every one has speed and lets it through,
+    // none is the source's split layer, the ground and the floor stay ahead)
+    // and gets through before `until`. Thin layers come in thousands: this
+    // is what keeps a thickness change within a frame.
+    bool leap(std::int64_t count, double until)
+    {
+        const Layers& L = *layers;
+        const std::int64_t first = dir > 0 ? layer : layer - count + 1, last = first + count - 1;
+        if (first < 1 || last + 1 >= L.floor_boundary())
+            return false;
+        if (const std::int64_t split = L.split_boundary(); split >= 0 && first <= split && last >= split - 1)
+            return false;
+        const double v_first = L.layer_speed(first), v_last = L.layer_speed(last);
+        if (!(v_first > 0) || !(v_last > 0) || p * v_first >= 1 || p * v_last >= 1)
+            return false;
+        const std::int64_t top = dir > 0 ? layer : layer - count + 2; // the highest layer crossed
+        const RaySum sum = run_sum(kSurfaceSpeed, L.medium().k, L.thickness(), -L.boundary_y(top), count - 1, p);
+        if (!(t + sum.t < until))
+            return false;
+        t += sum.t;
+        x += sx * sum.x;
+        const std::int64_t next = dir > 0 ? last : first;
+        y = L.boundary_y(dir > 0 ? last : first + 1);
+        if (dir > 0)
+            deepest = std::min(deepest, y);
+        enter(next, L.layer_speed(next));
+        return true;
+    }
 };
+
+constexpr std::int64_t kLeap = 512, kShortestLeap = 130;
+
+// Leaps towards `until` as far as runs of layers allow; the crossings made
+// are added to `crossed`. False when it could not leap at all.
+bool leap_towards(Walker& w, double until, std::int64_t& crossed)
+{
+    bool moved = false;
+    for (std::int64_t span = kLeap; span >= kShortestLeap && w.dir != 0;) {
+        if (w.leap(span, until)) {
+            crossed += span - 1;
+            moved = true;
+        } else {
+            span /= 2;
+        }
+    }
+    return moved;
+}
 
 Walker make_walker(const Layers& layers, const Launch& l)
 {
@@ -306,8 +358,18 @@ RefractedModel::RefractedModel(const Medium& medium, double thickness)
         e.degrees = l.degrees;
         e.p = l.sx * l.p;
         cps.push_back({w.t, w.x, w.y, w.layer, w.dir});
-        std::int64_t n = 0;
+        std::int64_t n = 0, next_checkpoint = kCheckpointEvery;
+        // Leaps are tried again once a whole step is passed, or after a
+        // while of single crossings (a ray leaving the layer where it turned).
+        int singles = 0;
+        bool leaping = true;
         while (w.end == RayEnd::Travelling && w.t < kHorizon) {
+            if (leaping && w.dir != 0) {
+                leaping = leap_towards(w, next_step < kWholeSteps ? next_step : kHorizon, n);
+                singles = 0;
+            } else if (++singles == 64) {
+                leaping = true;
+            }
             const double t0 = w.t, x0 = w.x, y0 = w.y;
             const Walker::Crossing k = w.dir == 0 ? level_run(w, kHorizon) : w.cross();
             ++n;
@@ -315,9 +377,12 @@ RefractedModel::RefractedModel(const Medium& medium, double thickness)
                 const double f = k.dt > 0 ? (next_step - t0) / k.dt : 1;
                 steps[next_step] = {x0 + f * k.dx, y0 + f * k.dy, RayEnd::Travelling};
                 ++next_step;
+                leaping = true;
             }
-            if (n % kCheckpointEvery == 0 && w.end == RayEnd::Travelling)
+            if (n >= next_checkpoint && w.end == RayEnd::Travelling) {
                 cps.push_back({w.t, w.x, w.y, w.layer, w.dir});
+                next_checkpoint = n + kCheckpointEvery;
+            }
         }
         crossings_ += n;
         for (; next_step < kWholeSteps; ++next_step)
