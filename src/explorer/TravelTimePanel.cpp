@@ -66,6 +66,10 @@ TravelTimePanel::TravelTimePanel(const models::TeachingModels& models, QWidget* 
     // The graph prints the same readings at its cursor; this text is what a
     // screen reader speaks, in the language's own numbers.
     readout->hide();
+    shadow_note = new QLabel(this);
+    shadow_note->setTextFormat(Qt::PlainText);
+    shadow_note->setWordWrap(true);
+    shadow_note->hide();
     message = new QLabel(this);
     message->setWordWrap(true);
     message->setTextFormat(Qt::PlainText);
@@ -89,6 +93,7 @@ TravelTimePanel::TravelTimePanel(const models::TeachingModels& models, QWidget* 
     layout->addLayout(row);
     layout->addLayout(reduced_row);
     layout->addWidget(graph, 1);
+    layout->addWidget(shadow_note);
     layout->addWidget(readout);
     layout->addWidget(message);
     setTabOrder(show_exact, show_refracted);
@@ -187,6 +192,7 @@ bool TravelTimePanel::key(QKeyEvent* event)
 
 void TravelTimePanel::models_changed()
 {
+    shadow_note->setVisible(models_.lit().shadow && show_refracted->isChecked());
     update_readout();
     graph->refresh();
 }
@@ -274,6 +280,9 @@ void TravelTimePanel::refuse_speed(const QString& typed)
 
 void TravelTimePanel::retranslate()
 {
+    //: Under the travel-time graph when the speed falls with depth: the refracted layers' curve goes on where the smooth law has a shadow zone.
+    shadow_note->setText(tr("In the shadow zone the refracted layers still deliver: rays that only just enter the "
+                            "top layer run along it and come up there."));
     //: Check box: draw the exact travel-time curve (solid magenta).
     show_exact->setText(tr("Exact"));
     //: Spoken name of the check box of the exact travel-time curve.

@@ -49,6 +49,8 @@ public:
     AngleSpinBox* reduce_speed_box;
     PanelView* graph;
     QLabel* readout;
+    // Under the graph while the refracted curve runs on into the smooth law's shadow.
+    QLabel* shadow_note;
     QLabel* message;
 
 protected:

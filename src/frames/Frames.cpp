@@ -227,8 +227,10 @@ FramesOutcome write_frames(const FramesJob& job, const std::function<bool(int, i
             return outcome;
         }
         const double t = frame_time(n, job.step);
+        seism1::SceneExtras extras;
+        extras.legend = job.legend;
         job.model->draw(picture, t, job.shown, job.view, job.size.width(), job.size.height(),
-                        job.caption ? job.caption(t) : std::string());
+                        job.caption ? job.caption(t) : std::string(), &extras);
         const QString name = frame_name(n);
         QString message;
         if (!surface::save_image_atomically(picture.image(), dir.filePath(name), &message)) {

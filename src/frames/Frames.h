@@ -9,6 +9,7 @@
 #include <QString>
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace frames {
@@ -43,6 +44,8 @@ struct FramesJob {
     double step = 1;
     // The text printed in a frame's corner for its time.
     std::function<std::string(double t)> caption;
+    // The scene's legend, when the frames carry one.
+    std::optional<seism1::SceneExtras::LegendNames> legend;
 };
 
 struct FramesOutcome {
