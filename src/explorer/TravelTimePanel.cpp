@@ -300,7 +300,10 @@ void TravelTimePanel::retranslate()
     //: Spoken name of the check box of the straight-ray fronts' travel-time curve.
     show_straight->setAccessibleName(tr("Show the travel-time curve of the run's straight-ray fronts"));
     //: Tooltip and spoken description of the check box of the straight-ray fronts' curve.
-    show_straight->setToolTip(tr("Where the run's fronts cross the ground; dotted green line"));
+    show_straight->setToolTip(tr("Where the run's fronts cross the ground at whole time steps; dotted green line. "
+                                 "Its slopes reach 1 to 3 time units per unit of distance, far steeper than any "
+                                 "real arrival's (at most 1/14.5): the run's straight rays are wrong, and that is "
+                                 "the lesson."));
     //: Check box: plot T - |x - x0| / v instead of T.
     reduced->setText(tr("Reduced time"));
     //: Spoken name of the reduced-time check box.
