@@ -211,7 +211,7 @@ private slots:
             w->scene,          w->time_slider,        w->start_button, w->back_button,        w->play_button,
             w->forward_button, w->end_button,         w->speed_box,    w->coefficient_slider, w->coefficient_spin,
             w->angle_spin,     w->show_layered,       w->show_exact,   w->show_fan,           w->show_ray,
-            w->frame_step,     w->save_frames_button, w->language_box, w->help_button};
+            w->show_legend,    w->frame_step,         w->save_frames_button, w->language_box, w->help_button};
         for (QWidget* c : order)
             QVERIFY2(!c->accessibleName().isEmpty(), c->metaObject()->className());
         QVERIFY(!w->scene->accessibleDescription().isEmpty());
@@ -305,7 +305,7 @@ private slots:
         key(edit, Qt::Key_Up);
         QCOMPARE(w->model().degrees(), 13.0);
         QCOMPARE(w->time(), 49.0);
-        for (QCheckBox* box : {w->show_layered, w->show_exact, w->show_fan, w->show_ray}) {
+        for (QCheckBox* box : {w->show_layered, w->show_exact, w->show_fan, w->show_ray, w->show_legend}) {
             tab(box);
             const bool was = box->isChecked();
             key(box, Qt::Key_Space);

@@ -4,6 +4,8 @@
 // hidden until revealed.
 #include "lab/LabWindow.h"
 #include "lab/RecordPanel.h"
+#include "record/Segy.h"
+#include "surface/RecordingSurface.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -50,6 +52,50 @@ double read_value(const QString& readout, const QString& name)
     const QRegularExpression re(QRegularExpression::escape(name) + QStringLiteral(" = (-?[0-9.]+)"));
     const QRegularExpressionMatch m = re.match(readout);
     return m.hasMatch() ? m.captured(1).toDouble() : NAN;
+}
+
+// What was found from the picks is drawn in one colour on both graphs.
+constexpr surface::Colour kFound = surface::RGB(170, 0, 150);
+
+std::vector<surface::Call> calls_of(const views::PanelView* view, surface::Op op, surface::Colour colour)
+{
+    std::vector<surface::Call> found;
+    for (const surface::Call& call : view->picture().kept_calls())
+        if (call.op == op && call.colour == colour)
+            found.push_back(call);
+    return found;
+}
+
+bool printed(const views::PanelView* view, const std::string& text)
+{
+    for (const surface::Call& call : view->picture().kept_calls())
+        if (call.op == surface::Op::Print && call.text == text)
+            return true;
+    return false;
+}
+
+// Samples within half the largest swing of a trace, as a time: the width of
+// the wavelet's main lobe.
+double lobe_width(const record::Record& r, int trace)
+{
+    const float* a = r.trace(trace);
+    float peak = 0;
+    for (int i = 0; i < r.samples; ++i)
+        peak = std::max(peak, std::abs(a[i]));
+    int above = 0;
+    for (int i = 0; i < r.samples; ++i)
+        above += a[i] > 0.5f * peak;
+    return above * r.interval;
+}
+
+// A lab window large enough for the graphs' legends.
+std::unique_ptr<lab::LabWindow> big_lab()
+{
+    auto w = std::make_unique<lab::LabWindow>();
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->resize(1500, 1000);
+    w->show();
+    return w;
 }
 
 } // namespace
@@ -235,12 +281,252 @@ private slots:
         QCOMPARE(panel->record().receivers, w.receivers());
         QCOMPARE(panel->record().source_x, w.source().x);
 
+        // A chosen trace shows the rays to its receiver in the scene.
+        QVERIFY(!w.show_rays->isChecked());
         panel->choose_trace(3);
         QCOMPARE(w.receiver(), w.receivers()[3]);
+        QVERIFY(w.show_rays->isChecked());
+        QVERIFY(w.scene->accessibleDescription().contains(QStringLiteral("rays to the receiver")));
+
+        // Hidden: the table and the source go, the speed-depth graph stays
+        // for what the picks find, and cannot be edited.
         panel->hide_button->click();
-        QVERIFY(w.ground_dock->isHidden());
+        QVERIFY(w.ground_hidden());
+        QVERIFY(w.table->isHidden());
+        QVERIFY(w.source_x_edit->isHidden());
+        QVERIFY(!w.profile->isHidden());
+        const auto before = w.state().layers;
+        w.profile->setFocus();
+        QTest::keyClick(w.profile, Qt::Key_PageDown);
+        QTest::keyClick(w.profile, Qt::Key_Right);
+        QVERIFY(!w.selected());
+        QVERIFY(w.state().layers == before);
         panel->hide_button->click();
-        QVERIFY(!w.ground_dock->isHidden());
+        QVERIFY(!w.table->isHidden());
+        QVERIFY(!w.ground_hidden());
+    }
+
+    // Variable area: a positive lobe is filled from the trace's base line;
+    // a quiet trace is one straight line however many rows it spans.
+    void sectionFillsPositiveLobesAndDrawsQuietTracesAsOneLine()
+    {
+        record::Record r;
+        r.receivers = {0, 10, 20};
+        r.interval = 0.01;
+        r.samples = 500;
+        r.data.assign(3 * 500, 0.0f);
+        for (int k = 0; k < r.samples; ++k)
+            r.trace(1)[k] = static_cast<float>(record::ricker(2, k * r.interval - 2.5));
+        record::SectionView v;
+        v.width = 400;
+        v.height = 300;
+        surface::RecordingSurface s;
+        record::draw_section(s, r, v);
+        const lab::SectionFrame f = lab::section_frame(r, v);
+        int quiet = 0, filled = 0;
+        for (const surface::Call& c : s.calls()) {
+            if (c.op != surface::Op::LineColour)
+                continue;
+            const auto at = [](double x, double base) { return std::abs(x - base) < 0.01; };
+            if (c.x1 == c.x2 && at(c.x1, f.px(0)))
+                ++quiet;
+            if (c.y1 == c.y2 && at(std::min(c.x1, c.x2), f.px(10)) && std::max(c.x1, c.x2) > f.px(10) + 5)
+                ++filled;
+        }
+        QCOMPARE(quiet, 1);
+        QVERIFY(filled >= 5);
+    }
+
+    // The picks as markers on the travel-time graph with a legend entry, and
+    // the fitted lines over them; hidden, the true curves go and the picks stay.
+    void picksAndFittedLinesOnTheTravelTimeGraph()
+    {
+        auto w = big_lab();
+        QVERIFY(w->load_preset("layer"));
+        RecordPanel* panel = w->record_panel;
+        std::vector<record::Pick> picks;
+        for (const record::Pick& p : true_first_arrivals(w->waves(), w->receivers()))
+            if (p.x > w->source().x)
+                picks.push_back(p);
+        QVERIFY(picks.size() >= 8);
+        panel->set_picks(picks);
+        w->graph->render_now();
+        const surface::Colour direct = lab::branch_style({ground::BranchKind::Direct, 0}).colour;
+        QVERIFY(!calls_of(w->graph, surface::Op::LineColour, direct).empty());
+        // One marker a pick, one in the legend.
+        auto markers = calls_of(w->graph, surface::Op::FilledBox, kFound);
+        QCOMPARE(markers.size(), picks.size() + 1);
+        QVERIFY(printed(w->graph, "Picks"));
+        // Time runs up the graph: the farther picks, later, stand higher.
+        QVERIFY(markers[0].y1 > markers[picks.size() - 1].y1);
+        QVERIFY(markers[0].x1 < markers[picks.size() - 1].x1);
+        QVERIFY(calls_of(w->graph, surface::Op::LineColour, kFound).empty());
+
+        panel->segments_box->setValue(2);
+        panel->fit_lines();
+        QVERIFY(panel->fitted_lines());
+        w->graph->render_now();
+        const auto lines = calls_of(w->graph, surface::Op::LineColour, kFound);
+        QVERIFY(lines.size() > 10);
+        QVERIFY(printed(w->graph, "Fitted lines"));
+        // The fitted lines pass through the noise-free picks' markers.
+        markers = calls_of(w->graph, surface::Op::FilledBox, kFound);
+        for (std::size_t i = 0; i < picks.size(); ++i) {
+            const double cx = 0.5 * (markers[i].x1 + markers[i].x2), cy = 0.5 * (markers[i].y1 + markers[i].y2);
+            double nearest = 1e9;
+            for (const surface::Call& l : lines)
+                for (const auto& [x, y] : {std::pair{l.x1, l.y1}, std::pair{l.x2, l.y2}})
+                    nearest = std::min(nearest, std::hypot(x - cx, y - cy));
+            QVERIFY2(nearest < 12, qPrintable(QString::number(nearest)));
+        }
+
+        panel->hide_button->click();
+        w->graph->render_now();
+        QVERIFY(calls_of(w->graph, surface::Op::LineColour, direct).empty());
+        QCOMPARE(calls_of(w->graph, surface::Op::FilledBox, kFound).size(), picks.size() + 1);
+        QVERIFY(!calls_of(w->graph, surface::Op::LineColour, kFound).empty());
+    }
+
+    // Herglotz-Wiechert on the speed-depth graph, where the true line is
+    // drawn only once revealed: the drawn speeds are the true ones at their depths.
+    void inversionOnTheSpeedDepthGraph()
+    {
+        auto w = big_lab();
+        QVERIFY(w->start_with(ground_of("14.5,0.25"), ground::Source{0, 0}));
+        RecordPanel* panel = w->record_panel;
+        std::vector<record::Pick> picks;
+        for (int x = 2; x <= 100; x += 2)
+            picks.push_back({double(x), record::gradient_time(14.5, 0.25, x, 0, 0)});
+        panel->set_picks(picks);
+        panel->invert();
+        QVERIFY(panel->inverted());
+        w->profile->render_now();
+        const surface::Colour truth = surface::RGB(0, 60, 160);
+        QVERIFY(!calls_of(w->profile, surface::Op::LineColour, truth).empty());
+        const lab::ProfileFrame f =
+            lab::profile_frame(lab::Profile{&w->ground(), 0, lab::depth_to_show(w->ground(), w->source()), {}},
+                               w->profile->width(), w->profile->height());
+        int checked = 0;
+        for (const surface::Call& c : calls_of(w->profile, surface::Op::LineColour, kFound)) {
+            if (c.y1 == c.y2)
+                continue; // the legend's sample
+            const double depth = f.depth_at(c.y1), speed = f.speed_at(c.x1);
+            QVERIFY2(std::abs(speed - (14.5 + 0.25 * depth)) < 0.02 * speed,
+                     qPrintable(QStringLiteral("%1 at %2").arg(speed).arg(depth)));
+            ++checked;
+        }
+        QVERIFY(checked > 10);
+        QVERIFY(printed(w->profile, "Herglotz\u2013Wiechert"));
+
+        panel->hide_button->click();
+        w->profile->render_now();
+        QVERIFY(calls_of(w->profile, surface::Op::LineColour, truth).empty());
+        QVERIFY(calls_of(w->profile, surface::Op::LineColour, kFound).size() > 10);
+    }
+
+    // A SEG-Y file opened from the lab's menu shows in the section and is
+    // picked like a synthetic record; a bad one changes nothing.
+    void opensASegyRecordFromTheMenu()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        record::Record r;
+        r.receivers = {10, 20, 30, 40};
+        r.interval = 0.004;
+        r.samples = 250;
+        for (int i = 0; i < 4; ++i)
+            for (int k = 0; k < r.samples; ++k)
+                r.data.push_back(static_cast<float>(record::ricker(25, k * r.interval - 0.1 * (i + 1))));
+        std::string error;
+        const std::string bytes = record::segy_bytes(r, &error);
+        QVERIFY2(error.empty(), error.c_str());
+        const auto write = [&](const char* name, const std::string& content) {
+            QFile file(dir.filePath(QString::fromLatin1(name)));
+            if (!file.open(QIODevice::WriteOnly))
+                return QString();
+            file.write(content.data(), static_cast<qint64>(content.size()));
+            return file.fileName();
+        };
+        const QString good = write("shot.sgy", bytes);
+        auto w = big_lab();
+        RecordPanel* panel = w->record_panel;
+        QString asked = good;
+        panel->ask_segy_path = [&](QWidget*) { return std::optional<QString>(asked); };
+        // Ctrl+O opens a lesson; a record is Ctrl+Shift+O.
+        QCOMPARE(w->open_segy_action->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+        w->open_segy_action->trigger();
+        QCOMPARE(panel->record().receivers, r.receivers);
+        QCOMPARE(panel->record().data, r.data);
+        QVERIFY(!panel->noise_box->isEnabled());
+        panel->choose_trace(1);
+        QTest::keyClick(panel->section, Qt::Key_Return);
+        QCOMPARE(panel->picks().size(), std::size_t(1));
+        QCOMPARE(panel->picks()[0].x, 20.0);
+
+        const struct {
+            const char* name;
+            std::string content;
+        } bad[] = {{"cut.sgy", bytes.substr(0, bytes.size() - 100)},
+                   {"words.sgy", std::string(5000, 'x')},
+                   {"missing.sgy", std::string()}};
+        for (const auto& b : bad) {
+            asked = std::string(b.name) == "missing.sgy" ? dir.filePath(QStringLiteral("missing.sgy"))
+                                                         : write(b.name, b.content);
+            w->open_segy_action->trigger();
+            QCOMPARE(panel->record().data, r.data);
+            QCOMPARE(panel->picks().size(), std::size_t(1));
+            const QString first = panel->readout_text().section(QLatin1Char('\n'), 0, 0);
+            QVERIFY2(first.contains(QString::fromLatin1(b.name)), qPrintable(first));
+        }
+
+        // Receivers all at one place: the file does not give them, and they
+        // are asked for; cancelled, the traces are numbered.
+        r.receivers.assign(4, 0.0);
+        asked = write("unplaced.sgy", record::segy_bytes(r, &error));
+        panel->ask_spacing = [](QWidget*) { return std::optional<std::pair<double, double>>({100, -5}); };
+        QVERIFY(panel->open_segy(asked));
+        QCOMPARE(panel->record().receivers, (std::vector<double>{100, 95, 90, 85}));
+        panel->ask_spacing = [](QWidget*) { return std::optional<std::pair<double, double>>(); };
+        QVERIFY(panel->open_segy(asked));
+        QCOMPARE(panel->record().receivers, (std::vector<double>{1, 2, 3, 4}));
+    }
+
+    // The record's noise, seed and wavelet, from the keyboard; picks stay.
+    void noiseSeedAndFrequencyRemakeTheRecord()
+    {
+        auto panel = two_layer_panel();
+        for (QAbstractSpinBox* box :
+             std::initializer_list<QAbstractSpinBox*>{panel->frequency_box, panel->noise_box, panel->seed_box}) {
+            QVERIFY(!box->accessibleName().isEmpty());
+            QVERIFY(box->focusPolicy() & Qt::TabFocus);
+            QVERIFY(box->isEnabled());
+        }
+        panel->pick(5, 1.0);
+        const std::vector<float> clean = panel->record().data;
+
+        panel->noise_box->setValue(0.05);
+        const std::vector<float> noisy = panel->record().data;
+        QVERIFY(noisy != clean);
+        panel->seed_box->setValue(2);
+        QVERIFY(panel->record().data != noisy);
+        panel->seed_box->setValue(1);
+        QCOMPARE(panel->record().data, noisy);
+        panel->noise_box->setValue(0);
+        QCOMPARE(panel->record().data, clean);
+        QCOMPARE(panel->picks().size(), std::size_t(1));
+
+        // Twice the frequency, half the lobe; from the keyboard.
+        panel->frequency_box->setFocus();
+        panel->frequency_box->setSingleStep(1);
+        QTest::keyClick(panel->frequency_box, Qt::Key_Up);
+        QCOMPARE(panel->frequency_box->value(), 1.0);
+        const double one = lobe_width(panel->record(), 20);
+        QTest::keyClick(panel->frequency_box, Qt::Key_Up);
+        const double two = lobe_width(panel->record(), 20);
+        QVERIFY2(std::abs(one - 2 * two) <= 3 * panel->record().interval,
+                 qPrintable(QStringLiteral("%1 / %2").arg(one).arg(two)));
+        QVERIFY(panel->record().interval <= 1 / (10 * 2.0) + 1e-12);
+        QCOMPARE(panel->picks().size(), std::size_t(1));
     }
 };
 

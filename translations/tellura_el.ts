@@ -46,6 +46,11 @@
         <extracomment>A ray&apos;s direction: %1 is the acute angle in degrees to the vertical.</extracomment>
         <translation>%1° από την κατακόρυφο, προς τα πάνω</translation>
     </message>
+    <message>
+        <source>Time along the ray: t = (1/|k|)·|ln(tan(θ/2) / tan(θ0/2))|, with k the coefficient and θ0, θ the ray&apos;s direction at the source and at the point. Here θ is measured from straight down, 0° to 180°: 0° down, 90° level, 180° up, so “30° from the vertical, going up” is θ = 150°. With k = 0 the ray is straight and t = distance / 14.5.</source>
+        <extracomment>Tooltip of the readouts that give a time along the launched ray. Keep the formula as it is; θ is theta.</extracomment>
+        <translation>Χρόνος κατά μήκος της ακτίνας: t = (1/|k|)·|ln(εφ(θ/2) / εφ(θ0/2))|, με k τον συντελεστή και θ0, θ την κατεύθυνση της ακτίνας στην πηγή και στο σημείο. Εδώ η θ μετριέται από την κατεύθυνση κατακόρυφα προς τα κάτω, από 0° έως 180°: 0° προς τα κάτω, 90° οριζόντια, 180° προς τα πάνω, άρα «30° από την κατακόρυφο, προς τα πάνω» σημαίνει θ = 150°. Με k = 0 η ακτίνα είναι ευθεία και t = απόσταση / 14,5.</translation>
+    </message>
 </context>
 <context>
     <name>explorer::ExplorerWindow</name>
@@ -435,6 +440,92 @@ Title of the dock with the medium, the launch angle, what is shown and the reado
         <source>This help</source>
         <translation>Αυτή η βοήθεια</translation>
     </message>
+    <message>
+        <source>Source</source>
+        <extracomment>Scene legend: the red dot where the waves start.</extracomment>
+        <translation>Πηγή</translation>
+    </message>
+    <message>
+        <source>Layered fronts, earlier steps</source>
+        <extracomment>Scene legend: the faint fronts of the run at the earlier whole time steps.</extracomment>
+        <translation>Στρωματικά μέτωπα, προηγούμενα βήματα</translation>
+    </message>
+    <message>
+        <source>Layered front, latest step</source>
+        <extracomment>Scene legend: the strong front of the run at the latest whole time step, with a dot on each ray.</extracomment>
+        <translation>Στρωματικό μέτωπο, τελευταίο βήμα</translation>
+    </message>
+    <message>
+        <source>Exact front at t</source>
+        <extracomment>Scene legend: the dashed front of the closed-form solution at the time shown.</extracomment>
+        <translation>Ακριβές μέτωπο τη στιγμή t</translation>
+    </message>
+    <message>
+        <source>Refracted layers&apos; front at t</source>
+        <extracomment>Scene legend: the dotted front of the layers whose rays refract.</extracomment>
+        <translation>Μέτωπο διαθλώμενων στρωμάτων τη στιγμή t</translation>
+    </message>
+    <message>
+        <source>The run&apos;s straight rays</source>
+        <extracomment>Scene legend: the fan&apos;s straight rays as the run draws them.</extracomment>
+        <translation>Οι ευθείες ακτίνες της εκτέλεσης</translation>
+    </message>
+    <message>
+        <source>Exact rays</source>
+        <extracomment>Scene legend: the fan&apos;s curved rays of the closed-form solution, dashed.</extracomment>
+        <translation>Ακριβείς ακτίνες</translation>
+    </message>
+    <message>
+        <source>Launched ray and its tip</source>
+        <extracomment>Scene legend: the launched ray up to the time shown, and its tip.</extracomment>
+        <translation>Εκπεμπόμενη ακτίνα και η άκρη της</translation>
+    </message>
+    <message>
+        <source>The ray&apos;s whole path</source>
+        <extracomment>Scene legend: the launched ray&apos;s whole path, drawn faintly while the probe is on.</extracomment>
+        <translation>Όλη η διαδρομή της ακτίνας</translation>
+    </message>
+    <message>
+        <source>Where the ray runs level</source>
+        <extracomment>Scene legend: the dashed line at the depth where the launched ray runs level.</extracomment>
+        <translation>Όπου η ακτίνα γίνεται οριζόντια</translation>
+    </message>
+    <message>
+        <source>Probe and the front through it</source>
+        <extracomment>Scene legend: the probe on the ray and the short line of the exact front through it.</extracomment>
+        <translation>Ανιχνευτής και το μέτωπο που περνά από αυτόν</translation>
+    </message>
+    <message>
+        <source>Lege&amp;nd</source>
+        <translation>&amp;Υπόμνημα</translation>
+    </message>
+    <message>
+        <source>Show the legend</source>
+        <translation>Εμφάνιση του υπομνήματος</translation>
+    </message>
+    <message>
+        <source>A sample of each line and mark in the scene beside its name, in the scene&apos;s bottom-right corner</source>
+        <extracomment>Screen reader description of the check box for the scene&apos;s legend.</extracomment>
+        <translation>Ένα δείγμα κάθε γραμμής και σημαδιού της σκηνής δίπλα στο όνομά του, στην κάτω δεξιά γωνία της σκηνής</translation>
+    </message>
+    <message>
+        <source>Open a lesson</source>
+        <translation>Άνοιγμα μαθήματος</translation>
+    </message>
+    <message>
+        <source>Save the lesson</source>
+        <translation>Αποθήκευση του μαθήματος</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>The Help menu of the explorer. No Alt letter: the window&apos;s Help button has it.</extracomment>
+        <translation>Βοήθεια</translation>
+    </message>
+    <message>
+        <source>&amp;Keys and help</source>
+        <extracomment>Opens the help window on this window&apos;s keys (F1).</extracomment>
+        <translation>&amp;Πλήκτρα και βοήθεια</translation>
+    </message>
 </context>
 <context>
     <name>explorer::ModelsColumn</name>
@@ -727,19 +818,44 @@ Title of the dock with the medium, the launch angle, what is shown and the reado
         <translation>1/p = </translation>
     </message>
     <message>
-        <source>Turning depth = </source>
-        <extracomment>A number follows.</extracomment>
-        <translation>Βάθος αναστροφής = </translation>
+        <source>Deepest point, depth = </source>
+        <extracomment>In the speed-depth graph where the speed is 1/p and the ray runs level at its lowest; a depth follows.</extracomment>
+        <translation>Βαθύτερο σημείο, βάθος = </translation>
     </message>
     <message>
-        <source> (off the ray&apos;s path)</source>
-        <extracomment>After the turning depth when the ray&apos;s path does not pass it.</extracomment>
-        <translation> (εκτός της διαδρομής της ακτίνας)</translation>
+        <source>Highest point, depth = </source>
+        <extracomment>In the speed-depth graph where the speed is 1/p and the ray runs level at its highest; a depth follows.</extracomment>
+        <translation>Ψηλότερο σημείο, βάθος = </translation>
     </message>
     <message>
-        <source>The launched ray does not turn</source>
+        <source>Depth where v = 1/p: </source>
+        <extracomment>In the speed-depth graph: the depth where the speed is 1/p, which this ray never reaches; a depth follows.</extracomment>
+        <translation>Βάθος όπου v = 1/p: </translation>
+    </message>
+    <message>
+        <source>(not on this ray&apos;s path)</source>
+        <extracomment>Under that depth, on a line of its own: the ray heads away from it.</extracomment>
+        <translation>(εκτός της διαδρομής αυτής της ακτίνας)</translation>
+    </message>
+    <message>
+        <source>The launched ray never runs level</source>
         <extracomment>Printed in the speed-depth graph when the launched ray has no depth where it runs level.</extracomment>
-        <translation>Η εκπεμπόμενη ακτίνα δεν αναστρέφεται</translation>
+        <translation>Η εκπεμπόμενη ακτίνα δεν γίνεται ποτέ οριζόντια</translation>
+    </message>
+    <message>
+        <source>T − |x − x0|/v = </source>
+        <extracomment>Cursor readout in the graph when the reduced time is chosen; a number follows.</extracomment>
+        <translation>T − |x − x0|/v = </translation>
+    </message>
+    <message>
+        <source> (the speed at the ground)</source>
+        <extracomment>After the reduced time&apos;s v on the graph&apos;s axis when v is the wave speed at the ground (14.5).</extracomment>
+        <translation> (η ταχύτητα στο έδαφος)</translation>
+    </message>
+    <message>
+        <source> (a chosen speed)</source>
+        <extracomment>After the reduced time&apos;s v on the graph&apos;s axis when v is another speed, typed by the user in the box v.</extracomment>
+        <translation> (επιλεγμένη ταχύτητα)</translation>
     </message>
 </context>
 <context>
@@ -753,21 +869,6 @@ Title of the dock with the medium, the launch angle, what is shown and the reado
         <source>Launched ray: p = 0 (vertical), it never runs level</source>
         <extracomment>Speed-depth readout for a vertical ray: p = 0, so 1/p is infinite.</extracomment>
         <translation>Εκπεμπόμενη ακτίνα: p = 0 (κατακόρυφη), δεν γίνεται ποτέ οριζόντια</translation>
-    </message>
-    <message>
-        <source>It runs level at depth %1, where the speed is 1/p (marked in the scene)</source>
-        <extracomment>%1 is a depth. The ray runs level there: its deepest point (or its highest where speed falls with depth).</extracomment>
-        <translation>Γίνεται οριζόντια σε βάθος %1, όπου η ταχύτητα είναι 1/p (σημειώνεται στη σκηνή)</translation>
-    </message>
-    <message>
-        <source>The speed is 1/p at depth %1, which this ray does not pass</source>
-        <extracomment>%1 is a depth that the launched ray&apos;s path does not pass.</extracomment>
-        <translation>Η ταχύτητα είναι 1/p σε βάθος %1, από το οποίο αυτή η ακτίνα δεν περνά</translation>
-    </message>
-    <message>
-        <source>The launched ray does not turn</source>
-        <extracomment>Speed-depth readout when no depth has the speed 1/p.</extracomment>
-        <translation>Η εκπεμπόμενη ακτίνα δεν αναστρέφεται</translation>
     </message>
     <message>
         <source>Speed against depth: the smooth law from %1 at the ground to %2 at depth %3, and layers of thickness %4</source>
@@ -788,6 +889,31 @@ Title of the dock with the medium, the launch angle, what is shown and the reado
         <source>Speed-depth readout</source>
         <extracomment>Spoken name of the text under the speed-depth graph.</extracomment>
         <translation>Ενδείξεις ταχύτητας-βάθους</translation>
+    </message>
+    <message>
+        <source>At depth %1 the speed is 1/p: the ray runs level there, at its deepest point</source>
+        <extracomment>%1 is a depth. Speed grows with depth, so the ray going down bends back up: it runs level there.</extracomment>
+        <translation>Σε βάθος %1 η ταχύτητα είναι 1/p: εκεί η ακτίνα γίνεται οριζόντια, στο βαθύτερο σημείο της</translation>
+    </message>
+    <message>
+        <source>At depth %1 the speed is 1/p: the ray runs level there, at its highest point</source>
+        <extracomment>%1 is a depth. Speed falls with depth, so the ray going up bends back down: it runs level there.</extracomment>
+        <translation>Σε βάθος %1 η ταχύτητα είναι 1/p: εκεί η ακτίνα γίνεται οριζόντια, στο ψηλότερο σημείο της</translation>
+    </message>
+    <message>
+        <source>The speed is 1/p at depth %1, but this ray heads away from there and never runs level</source>
+        <extracomment>%1 is a depth where the speed is 1/p; the launched ray goes the other way and never gets there.</extracomment>
+        <translation>Η ταχύτητα είναι 1/p σε βάθος %1, αλλά αυτή η ακτίνα απομακρύνεται από εκεί και δεν γίνεται ποτέ οριζόντια</translation>
+    </message>
+    <message>
+        <source>The speed would be 1/p only above the ground: this ray never runs level</source>
+        <extracomment>The speed 1/p would only be reached above the ground, so the ray never runs level.</extracomment>
+        <translation>Η ταχύτητα θα γινόταν 1/p μόνο πάνω από το έδαφος: αυτή η ακτίνα δεν γίνεται ποτέ οριζόντια</translation>
+    </message>
+    <message>
+        <source>The speed is the same at every depth: the ray goes straight and never runs level</source>
+        <extracomment>Speed-depth readout when the speed is the same at every depth.</extracomment>
+        <translation>Η ταχύτητα είναι ίδια σε κάθε βάθος: η ακτίνα πηγαίνει ευθεία και δεν γίνεται ποτέ οριζόντια</translation>
     </message>
 </context>
 <context>
@@ -839,11 +965,6 @@ Check box: draw where the run&apos;s straight-ray fronts cross the ground (dotte
         <translation>Χρόνος άφιξης συναρτήσει της απόστασης κατά μήκος του εδάφους από x = -100 έως 100· καμπύλες: %1</translation>
     </message>
     <message>
-        <source>reduced time with v = %1</source>
-        <extracomment>Part of the travel-time graph&apos;s summary; %1 is the speed v of the reduced time.</extracomment>
-        <translation>ανηγμένος χρόνος με v = %1</translation>
-    </message>
-    <message>
         <source>shadow zone outside x = %1 to %2</source>
         <extracomment>%1 and %2 are the ends of the stretch of ground that rays reach.</extracomment>
         <translation>ζώνη σκιάς έξω από το διάστημα x = %1 έως %2</translation>
@@ -889,11 +1010,6 @@ Check box: draw where the run&apos;s straight-ray fronts cross the ground (dotte
         <translation>Εμφάνιση της καμπύλης χρόνων διαδρομής των μετώπων ευθύγραμμων ακτίνων της εκτέλεσης</translation>
     </message>
     <message>
-        <source>Where the run&apos;s fronts cross the ground; dotted green line</source>
-        <extracomment>Tooltip and spoken description of the check box of the straight-ray fronts&apos; curve.</extracomment>
-        <translation>Όπου τα μέτωπα της εκτέλεσης τέμνουν το έδαφος· πράσινη στικτή γραμμή</translation>
-    </message>
-    <message>
         <source>Reduced time</source>
         <extracomment>Check box: plot T - |x - x0| / v instead of T.</extracomment>
         <translation>Ανηγμένος χρόνος</translation>
@@ -902,11 +1018,6 @@ Check box: draw where the run&apos;s straight-ray fronts cross the ground (dotte
         <source>Show the reduced time T minus distance over v</source>
         <extracomment>Spoken name of the reduced-time check box.</extracomment>
         <translation>Εμφάνιση του ανηγμένου χρόνου: T μείον απόσταση διά v</translation>
-    </message>
-    <message>
-        <source>Plots T − |x − x0| / v instead of T: a curve of apparent speed v becomes level</source>
-        <extracomment>Tooltip and spoken description of the reduced-time check box; x0 is the source&apos;s position along the ground.</extracomment>
-        <translation>Σχεδιάζει το T − |x − x0| / v αντί για το T: μια καμπύλη φαινόμενης ταχύτητας v γίνεται οριζόντια</translation>
     </message>
     <message>
         <source>v =</source>
@@ -942,6 +1053,36 @@ Check box: draw where the run&apos;s straight-ray fronts cross the ground (dotte
         <source>Message</source>
         <extracomment>Spoken name of the line under the travel-time graph that says why a typed speed was refused.</extracomment>
         <translation>Μήνυμα</translation>
+    </message>
+    <message>
+        <source>%1: T − |x − x0|/v = %2, slope %3</source>
+        <extracomment>One curve&apos;s reading at the cursor with the reduced time: %1 the curve&apos;s name, %2 the reduced time, %3 its slope.</extracomment>
+        <translation>%1: T − |x − x0|/v = %2, κλίση %3</translation>
+    </message>
+    <message>
+        <source>reduced time T − |x − x0|/v with v = %1, the speed at the ground, and x0 the source&apos;s x</source>
+        <extracomment>Part of the travel-time graph&apos;s summary; %1 is the speed v of the reduced time, the speed at the ground.</extracomment>
+        <translation>ανηγμένος χρόνος T − |x − x0|/v με v = %1, την ταχύτητα στο έδαφος, και x0 το x της πηγής</translation>
+    </message>
+    <message>
+        <source>reduced time T − |x − x0|/v with v = %1, the speed chosen, and x0 the source&apos;s x</source>
+        <extracomment>Part of the travel-time graph&apos;s summary; %1 is the speed v of the reduced time, typed by the user.</extracomment>
+        <translation>ανηγμένος χρόνος T − |x − x0|/v με v = %1, την επιλεγμένη ταχύτητα, και x0 το x της πηγής</translation>
+    </message>
+    <message>
+        <source>Plots T − |x − x0| / v instead of T, with v the speed in the box beside (at first 14.5, the speed at the ground) and x0 the source&apos;s x: a curve of apparent speed v becomes level</source>
+        <extracomment>Tooltip and spoken description of the reduced-time check box; x0 is the source&apos;s position along the ground.</extracomment>
+        <translation>Σχεδιάζει το T − |x − x0| / v αντί για το T, με v την ταχύτητα στο διπλανό πλαίσιο (αρχικά 14,5, η ταχύτητα στο έδαφος) και x0 το x της πηγής: μια καμπύλη φαινόμενης ταχύτητας v γίνεται οριζόντια</translation>
+    </message>
+    <message>
+        <source>In the shadow zone the refracted layers still deliver: rays that only just enter the top layer run along it and come up there.</source>
+        <extracomment>Under the travel-time graph when the speed falls with depth: the refracted layers&apos; curve goes on where the smooth law has a shadow zone.</extracomment>
+        <translation>Στη ζώνη σκιάς τα διαθλώμενα στρώματα εξακολουθούν να φέρνουν κύματα: ακτίνες που μόλις μπαίνουν στο πάνω στρώμα τρέχουν κατά μήκος του και βγαίνουν εκεί.</translation>
+    </message>
+    <message>
+        <source>Where the run&apos;s fronts cross the ground at whole time steps; dotted green line. Its slopes reach 1 to 3 time units per unit of distance, far steeper than any real arrival&apos;s (at most 1/14.5): the run&apos;s straight rays are wrong, and that is the lesson.</source>
+        <extracomment>Tooltip and spoken description of the check box of the straight-ray fronts&apos; curve.</extracomment>
+        <translation>Όπου τα μέτωπα της εκτέλεσης τέμνουν το έδαφος σε ακέραια χρονικά βήματα· πράσινη στικτή γραμμή. Οι κλίσεις της φτάνουν από 1 έως 3 μονάδες χρόνου ανά μονάδα απόστασης, πολύ πιο απότομες από κάθε πραγματική άφιξη (το πολύ 1/14,5): οι ευθείες ακτίνες της εκτέλεσης είναι λάθος, και αυτό είναι το μάθημα.</translation>
     </message>
 </context>
 <context>
@@ -1682,7 +1823,6 @@ Check box: draw where the run&apos;s straight-ray fronts cross the ground (dotte
     </message>
     <message>
         <source>Arrival times of every wave from x = %1 to %2, first arrivals thick. </source>
-        <extracomment>Spoken summary of the travel-time graph; %1 and %2 are the ends of the receivers&apos; stretch.</extracomment>
         <translation>Χρόνοι άφιξης όλων των κυμάτων από x = %1 έως %2, οι πρώτες αφίξεις με παχιά γραμμή. </translation>
     </message>
     <message>
@@ -1714,6 +1854,65 @@ Check box: draw where the run&apos;s straight-ray fronts cross the ground (dotte
         <source>Selected: the speed of layer %1, %2.</source>
         <extracomment>Spoken description of the speed-depth graph: %1 the layer&apos;s number, %2 its speed.</extracomment>
         <translation>Επιλεγμένη: η ταχύτητα του στρώματος %1, %2.</translation>
+    </message>
+    <message>
+        <source>Open a SEG-Y record in the record section</source>
+        <translation>Άνοιγμα καταγραφής SEG-Y στην τομή καταγραφών</translation>
+    </message>
+    <message>
+        <source>Rec&amp;ord</source>
+        <extracomment>Menu of the record section.</extracomment>
+        <translation>&amp;Καταγραφή</translation>
+    </message>
+    <message>
+        <source>&amp;Open SEG-Y…</source>
+        <extracomment>Opens a SEG-Y file in the record section.</extracomment>
+        <translation>Ά&amp;νοιγμα SEG-Y…</translation>
+    </message>
+    <message>
+        <source>Speed against depth: the ground found from the picks</source>
+        <extracomment>Label above the speed-depth graph while the ground is hidden.</extracomment>
+        <translation>Ταχύτητα ως προς το βάθος: το έδαφος που βρέθηκε από τις αναγνώσεις</translation>
+    </message>
+    <message>
+        <source>Travel-time graph of the picks; the ground is hidden.</source>
+        <extracomment>Spoken summary of the travel-time graph; %1 and %2 are the ends of the receivers&apos; stretch. Spoken summary of the travel-time graph while the ground is hidden.</extracomment>
+        <translation>Διάγραμμα χρόνων διαδρομής των αναγνώσεων· το έδαφος είναι κρυμμένο.</translation>
+    </message>
+    <message>
+        <source>Fitted lines</source>
+        <extracomment>Legend of the travel-time graph: the straight lines fitted to the picks.</extracomment>
+        <translation>Προσαρμοσμένες ευθείες</translation>
+    </message>
+    <message>
+        <source>Fitted gradient</source>
+        <extracomment>Legend of the travel-time graph: the times of the gradient fitted to the picks.
+----------
+Legend of the speed-depth graph: the speed growing with depth fitted to the picks.</extracomment>
+        <translation>Προσαρμοσμένη βαθμίδα</translation>
+    </message>
+    <message>
+        <source>Picks</source>
+        <extracomment>Legend of the travel-time graph: the first arrivals picked on the record.</extracomment>
+        <translation>Αναγνώσεις</translation>
+    </message>
+    <message>
+        <source>Fitted layers</source>
+        <extracomment>Legend of the speed-depth graph: the layers found from the fitted lines.</extracomment>
+        <translation>Προσαρμοσμένα στρώματα</translation>
+    </message>
+    <message>
+        <source>Herglotz–Wiechert</source>
+        <extracomment>Legend of the speed-depth graph: the speeds found by the Herglotz-Wiechert inversion.</extracomment>
+        <translation>Herglotz–Wiechert</translation>
+    </message>
+    <message>
+        <source>Open a lesson</source>
+        <translation>Άνοιγμα μαθήματος</translation>
+    </message>
+    <message>
+        <source>Save the lesson</source>
+        <translation>Αποθήκευση του μαθήματος</translation>
     </message>
 </context>
 <context>
@@ -1987,6 +2186,96 @@ Title of the lab&apos;s dock that holds the record section.</extracomment>
         <source>Results of the fits</source>
         <extracomment>Screen-reader name of the fits&apos; readout.</extracomment>
         <translation>Αποτελέσματα των προσαρμογών</translation>
+    </message>
+    <message>
+        <source>Open a SEG-Y record</source>
+        <extracomment>Title of the file dialog that opens a SEG-Y record.</extracomment>
+        <translation>Άνοιγμα καταγραφής SEG-Y</translation>
+    </message>
+    <message>
+        <source>SEG-Y records (*.sgy *.segy *.SGY *.SEGY);;All files (*)</source>
+        <extracomment>File dialog filter for SEG-Y records.</extracomment>
+        <translation>Καταγραφές SEG-Y (*.sgy *.segy *.SGY *.SEGY);;Όλα τα αρχεία (*)</translation>
+    </message>
+    <message>
+        <source>The record could not be opened from %1: %2</source>
+        <extracomment>%1 a file, %2 the system&apos;s reason.</extracomment>
+        <translation>Η καταγραφή δεν άνοιξε από το %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to open as a record.</source>
+        <extracomment>%1 a file.</extracomment>
+        <translation>Το %1 είναι πολύ μεγάλο για να ανοίξει ως καταγραφή.</translation>
+    </message>
+    <message>
+        <source>%1 was not read as SEG-Y: %2</source>
+        <extracomment>%1 a file, %2 what is wrong with it (English).</extracomment>
+        <translation>Το %1 δεν διαβάστηκε ως SEG-Y: %2</translation>
+    </message>
+    <message>
+        <source>%1 traces of %2 samples opened from %3.</source>
+        <extracomment>%1 how many traces, %2 samples per trace, %3 the file.</extracomment>
+        <translation>Ανοίχτηκαν %1 ίχνη των %2 δειγμάτων από το %3.</translation>
+    </message>
+    <message>
+        <source>%1 traces of %2 samples opened from %3. The file does not give the receivers&apos; places: the traces are numbered 1, 2, 3, … along the surface.</source>
+        <extracomment>%1 how many traces, %2 samples per trace, %3 the file.</extracomment>
+        <translation>Ανοίχτηκαν %1 ίχνη των %2 δειγμάτων από το %3. Το αρχείο δεν δίνει τις θέσεις των δεκτών: τα ίχνη αριθμούνται 1, 2, 3, … κατά μήκος της επιφάνειας.</translation>
+    </message>
+    <message>
+        <source>Pea&amp;k frequency:</source>
+        <extracomment>Label of the wavelet&apos;s peak frequency of the synthetic record.</extracomment>
+        <translation>&amp;Συχνότητα κορυφής:</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <extracomment>Shown in the peak frequency box at 0: one period every 20 samples.</extracomment>
+        <translation>Αυτόματη</translation>
+    </message>
+    <message>
+        <source>Peak frequency of the source&apos;s wavelet; 0 chooses one</source>
+        <extracomment>Screen-reader name of the wavelet&apos;s peak frequency box.</extracomment>
+        <translation>Συχνότητα κορυφής του κυματιδίου της πηγής· το 0 την επιλέγει αυτόματα</translation>
+    </message>
+    <message>
+        <source>Noise le&amp;vel:</source>
+        <extracomment>Label of the noise added to the synthetic record.</extracomment>
+        <translation>Στάθμη θο&amp;ρύβου:</translation>
+    </message>
+    <message>
+        <source>Noise level: its standard deviation over the record&apos;s largest amplitude</source>
+        <extracomment>Screen-reader name of the noise box.</extracomment>
+        <translation>Στάθμη θορύβου: η τυπική απόκλισή του προς το μεγαλύτερο πλάτος της καταγραφής</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <extracomment>Label of the seed of the record&apos;s noise.</extracomment>
+        <translation>Σπόρος:</translation>
+    </message>
+    <message>
+        <source>Seed of the noise: the same seed gives the same noise</source>
+        <extracomment>Screen-reader name of the noise&apos;s seed.</extracomment>
+        <translation>Σπόρος του θορύβου: ο ίδιος σπόρος δίνει τον ίδιο θόρυβο</translation>
+    </message>
+    <message>
+        <source>Receivers&apos; places</source>
+        <extracomment>Title of the questions asked when a SEG-Y file does not give the receivers&apos; places.</extracomment>
+        <translation>Θέσεις των δεκτών</translation>
+    </message>
+    <message>
+        <source>The file does not give the receivers&apos; places. Place of the first one:</source>
+        <extracomment>Asked when a SEG-Y file does not give the receivers&apos; places.</extracomment>
+        <translation>Το αρχείο δεν δίνει τις θέσεις των δεκτών. Θέση του πρώτου:</translation>
+    </message>
+    <message>
+        <source>Distance from one receiver to the next:</source>
+        <extracomment>Asked when a SEG-Y file does not give the receivers&apos; places.</extracomment>
+        <translation>Απόσταση από έναν δέκτη στον επόμενο:</translation>
+    </message>
+    <message>
+        <source>%1 traces of %2 samples opened from %3, the receivers placed from x = %4 every %5.</source>
+        <extracomment>%1 how many traces, %2 samples per trace, %3 the file, %4 the first receiver&apos;s place, %5 the spacing.</extracomment>
+        <translation>Άνοιξαν %1 ίχνη των %2 δειγμάτων από το %3, με τους δέκτες από x = %4 ανά %5.</translation>
     </message>
 </context>
 <context>
@@ -2487,6 +2776,125 @@ at %2° to it, after t = %3</source>
         <source>the file name must end in .png or .svg</source>
         <extracomment>Why a picture was not saved; it follows &quot;The picture was not saved to &lt;path&gt;: &quot;.</extracomment>
         <translation>το όνομα του αρχείου πρέπει να τελειώνει σε .png ή .svg</translation>
+    </message>
+</context>
+<context>
+    <name>views::LessonMenu</name>
+    <message>
+        <source>Lessons (*.tellura)</source>
+        <extracomment>The file type choice of the lesson dialogs; keep the pattern in brackets as it is.</extracomment>
+        <translation>Μαθήματα (*.tellura)</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <extracomment>The file type choice of the worksheet dialog; keep the pattern in brackets as it is.</extracomment>
+        <translation>Έγγραφα PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Open a lesson</source>
+        <extracomment>Title of the dialog that opens a lesson.</extracomment>
+        <translation>Άνοιγμα μαθήματος</translation>
+    </message>
+    <message>
+        <source>Save the lesson</source>
+        <extracomment>Title of the dialog that saves this window&apos;s state as a lesson.</extracomment>
+        <translation>Αποθήκευση του μαθήματος</translation>
+    </message>
+    <message>
+        <source>Export the lesson for students</source>
+        <extracomment>Title of the dialog that writes the copy of the lesson for students, without the answers.</extracomment>
+        <translation>Εξαγωγή του μαθήματος για τους μαθητές</translation>
+    </message>
+    <message>
+        <source>Export the worksheet</source>
+        <extracomment>Title of the dialog that writes the lesson&apos;s worksheet as PDF; the answer key goes beside it.</extracomment>
+        <translation>Εξαγωγή του φύλλου εργασίας</translation>
+    </message>
+    <message>
+        <source>The lesson %1 was not opened: %2</source>
+        <extracomment>Shown when a lesson file cannot be opened; nothing changed. %1 is the file&apos;s name, %2 what is wrong with it, in English, as one line.</extracomment>
+        <translation>Το μάθημα %1 δεν άνοιξε: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2.</source>
+        <extracomment>Shown when a lesson, its copy for students or its worksheet could not be written. %1 is the file&apos;s path, %2 the reason as the system gives it.</extracomment>
+        <translation>Το %1 δεν γράφτηκε: %2.</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <extracomment>A menu of the explorer and of the ground lab: open, save and hand out lessons. No Alt letter: those of both windows are taken; the menu bar is reached with Alt alone.</extracomment>
+        <translation>Μάθημα</translation>
+    </message>
+    <message>
+        <source>&amp;Open lesson…</source>
+        <extracomment>Opens a lesson file (.tellura) in this window.</extracomment>
+        <translation>Ά&amp;νοιγμα μαθήματος…</translation>
+    </message>
+    <message>
+        <source>&amp;Save lesson…</source>
+        <extracomment>Saves this window&apos;s state, the lesson&apos;s questions and the answers as a lesson file.</extracomment>
+        <translation>Α&amp;ποθήκευση μαθήματος…</translation>
+    </message>
+    <message>
+        <source>Export for &amp;students…</source>
+        <extracomment>Writes a copy of the lesson without the answers and without what is hidden.</extracomment>
+        <translation>Εξαγωγή για &amp;μαθητές…</translation>
+    </message>
+    <message>
+        <source>Export &amp;worksheet…</source>
+        <extracomment>Writes the lesson&apos;s worksheet and its answer key as PDF.</extracomment>
+        <translation>Εξαγωγή &amp;φύλλου εργασίας…</translation>
+    </message>
+    <message>
+        <source>&amp;Lessons</source>
+        <extracomment>A submenu of Help: the lessons that come with the program, by their titles.</extracomment>
+        <translation>&amp;Μαθήματα</translation>
+    </message>
+</context>
+<context>
+    <name>views::LessonPanel</name>
+    <message>
+        <source>Revealing needs the teacher&apos;s lesson file: this copy for students holds no answers.</source>
+        <extracomment>Shown when Reveal is pressed in the copy of a lesson made for students, which holds no answers.</extracomment>
+        <translation>Η αποκάλυψη χρειάζεται το αρχείο μαθήματος του εκπαιδευτικού: αυτό το αντίγραφο για μαθητές δεν περιέχει απαντήσεις.</translation>
+    </message>
+    <message>
+        <source>This question has no set answer.</source>
+        <extracomment>Beside an answer once revealed, when the lesson gives no true answer to that question.</extracomment>
+        <translation>Αυτή η ερώτηση δεν έχει ορισμένη απάντηση.</translation>
+    </message>
+    <message>
+        <source>The answer: %1.</source>
+        <extracomment>Beside an unanswered question once revealed. %1 is the true answer.</extracomment>
+        <translation>Η απάντηση: %1.</translation>
+    </message>
+    <message>
+        <source>The answer: %1. Yours is off by %2.</source>
+        <extracomment>Beside an answer once revealed. %1 is the true answer, %2 how far the student&apos;s answer is from it.</extracomment>
+        <translation>Η απάντηση: %1. Η δική σας απέχει κατά %2.</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <extracomment>Title of the side panel that shows a lesson&apos;s instructions and questions.</extracomment>
+        <translation>Μάθημα</translation>
+    </message>
+    <message>
+        <source>&amp;Reveal the answers</source>
+        <extracomment>The button that shows the true answers beside the student&apos;s and locks the answers.</extracomment>
+        <translation>Α&amp;ποκάλυψη των απαντήσεων</translation>
+    </message>
+    <message>
+        <source>Sketch the curve on paper or on the worksheet.</source>
+        <extracomment>Under a question that asks for a curve, which is drawn by hand.</extracomment>
+        <translation>Σχεδιάστε την καμπύλη σε χαρτί ή στο φύλλο εργασίας.</translation>
+    </message>
+    <message>
+        <source>x where it reaches the ground</source>
+        <translation>x όπου φτάνει στο έδαφος</translation>
+    </message>
+    <message>
+        <source>A number</source>
+        <translation>Ένας αριθμός</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -77,6 +78,7 @@ ExplorerWindow::ExplorerWindow(int coefficient_scroll, double degrees, QWidget* 
     make_widgets(coefficient_scroll, degrees);
     lay_out();
     connect_widgets();
+    add_lessons();
     retranslate();
     time_changed();
 
@@ -97,7 +99,8 @@ void ExplorerWindow::make_widgets(int coefficient_scroll, double degrees)
         // zooms or pans; 0 (fit) makes it follow again.
         if (following_)
             view_ = model_.fit(time(), shown(), w, h);
-        const seism1::SceneExtras extras = models_column->extras(time(), shown());
+        seism1::SceneExtras extras = models_column->extras(time(), shown());
+        extras.legend = legend_names();
         model_.draw(s, time(), shown(), view_, w, h, caption(time()).toStdString(), &extras);
     });
     scene->on_zoom = [this](QPointF at, double factor) { zoom(factor, at); };
@@ -158,6 +161,8 @@ void ExplorerWindow::make_widgets(int coefficient_scroll, double degrees)
     show_exact = new QCheckBox(shown_box_);
     show_fan = new QCheckBox(shown_box_);
     show_ray = new QCheckBox(shown_box_);
+    show_legend = new QCheckBox(shown_box_);
+    show_legend->setChecked(true);
     show_layered->setChecked(true);
     show_exact->setChecked(true);
     show_fan->setChecked(false);
@@ -234,7 +239,7 @@ void ExplorerWindow::lay_out()
     medium->addWidget(angle_label_, 2, 0, 1, 2);
     medium->addWidget(angle_spin, 3, 0, 1, 2);
     auto* shown_layout = new QVBoxLayout(shown_box_);
-    for (QCheckBox* c : {show_layered, show_exact, show_fan, show_ray})
+    for (QCheckBox* c : {show_layered, show_exact, show_fan, show_ray, show_legend})
         shown_layout->addWidget(c);
     auto* frames = new QGridLayout(frames_box_);
     frames->addWidget(step_label_, 0, 0);
@@ -291,7 +296,7 @@ void ExplorerWindow::lay_out()
     const QList<QWidget*> order{scene,          time_slider,        start_button, back_button,        play_button,
                                 forward_button, end_button,         speed_box,    coefficient_slider, coefficient_spin,
                                 angle_spin,     show_layered,       show_exact,   show_fan,           show_ray,
-                                frame_step,     save_frames_button, language_box, help_button};
+                                show_legend,    frame_step,         save_frames_button, language_box, help_button};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     // The graphs and the layers' controls come after the time bar, in the
@@ -332,7 +337,7 @@ void ExplorerWindow::connect_widgets()
     connect(coefficient_slider, &QSlider::valueChanged, this, &ExplorerWindow::coefficient_from_slider);
     connect(coefficient_spin, &QDoubleSpinBox::valueChanged, this, &ExplorerWindow::coefficient_from_spin);
     connect(angle_spin, &QDoubleSpinBox::valueChanged, this, &ExplorerWindow::angle_changed);
-    for (QCheckBox* c : {show_layered, show_exact, show_fan, show_ray})
+    for (QCheckBox* c : {show_layered, show_exact, show_fan, show_ray, show_legend})
         connect(c, &QCheckBox::toggled, this, [this] {
             scene->refresh();
             update_readout();
@@ -379,6 +384,36 @@ seism1::ExploreShown ExplorerWindow::shown() const
             models_column->refracted_shown()};
 }
 
+std::optional<seism1::SceneExtras::LegendNames> ExplorerWindow::legend_names() const
+{
+    if (!show_legend->isChecked())
+        return std::nullopt;
+    seism1::SceneExtras::LegendNames n;
+    //: Scene legend: the red dot where the waves start.
+    n.source = tr("Source").toStdString();
+    //: Scene legend: the faint fronts of the run at the earlier whole time steps.
+    n.old_fronts = tr("Layered fronts, earlier steps").toStdString();
+    //: Scene legend: the strong front of the run at the latest whole time step, with a dot on each ray.
+    n.latest_front = tr("Layered front, latest step").toStdString();
+    //: Scene legend: the dashed front of the closed-form solution at the time shown.
+    n.exact_front = tr("Exact front at t").toStdString();
+    //: Scene legend: the dotted front of the layers whose rays refract.
+    n.refracted_front = tr("Refracted layers' front at t").toStdString();
+    //: Scene legend: the fan's straight rays as the run draws them.
+    n.run_rays = tr("The run's straight rays").toStdString();
+    //: Scene legend: the fan's curved rays of the closed-form solution, dashed.
+    n.exact_rays = tr("Exact rays").toStdString();
+    //: Scene legend: the launched ray up to the time shown, and its tip.
+    n.ray = tr("Launched ray and its tip").toStdString();
+    //: Scene legend: the launched ray's whole path, drawn faintly while the probe is on.
+    n.whole_path = tr("The ray's whole path").toStdString();
+    //: Scene legend: the dashed line at the depth where the launched ray runs level.
+    n.level_depth = tr("Where the ray runs level").toStdString();
+    //: Scene legend: the probe on the ray and the short line of the exact front through it.
+    n.probe = tr("Probe and the front through it").toStdString();
+    return n;
+}
+
 QString ExplorerWindow::caption(double t) const { return frames::time_caption(t); }
 
 void ExplorerWindow::retranslate()
@@ -415,6 +450,11 @@ void ExplorerWindow::retranslate()
     //: Screen reader description of the check box for the fan of rays.
     show_fan->setAccessibleDescription(tr("The run's 73 straight rays to the latest whole step, and the exact "
                                           "curved rays, dashed, to the time shown"));
+    show_legend->setText(tr("Lege&nd"));
+    show_legend->setAccessibleName(tr("Show the legend"));
+    //: Screen reader description of the check box for the scene's legend.
+    show_legend->setAccessibleDescription(tr("A sample of each line and mark in the scene beside its name, in the "
+                                             "scene's bottom-right corner"));
     show_ray->setText(tr("Launched &ray"));
     show_ray->setAccessibleName(tr("Show the launched ray"));
     //: Screen reader description of the check box for the launched ray.
@@ -806,6 +846,8 @@ QList<std::pair<QString, QString>> ExplorerWindow::key_rows()
         {help::key_name(Qt::Key_Tab) + QStringLiteral(" / ") + help::key_name(QKeySequence(Qt::SHIFT | Qt::Key_Tab)),
          tr("Next / previous control")},
         {tr("Alt + underlined letter"), tr("Go to that control")},
+        {help::key_name(QKeySequence::Open), tr("Open a lesson")},
+        {help::key_name(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)), tr("Save the lesson")},
         {help::key_name(QKeySequence::HelpContents), tr("This help")},
         {help::key_name(QKeySequence(Qt::CTRL | Qt::Key_W)), tr("Close this window")},
     };
@@ -843,6 +885,7 @@ void ExplorerWindow::save_frames()
     job.size = scene->size();
     job.step = frame_step->value();
     job.caption = [this](double t) { return caption(t).toStdString(); };
+    job.legend = legend_names();
     const int count = frames::frame_count(job.step);
     //: Progress of writing the frames.
     QProgressDialog progress(tr("Writing %n frame(s)\u2026", nullptr, count), tr("Cancel"), 0, count, this);
@@ -873,6 +916,107 @@ void ExplorerWindow::save_frames()
         warn_(this, tr("The frames were not saved. %1").arg(outcome.message));
         break;
     }
+}
+
+// ------------------------------------------------------------ lessons ----
+
+lessons::ExplorerState ExplorerWindow::lesson_state() const
+{
+    lessons::ExplorerState e;
+    e.coefficient = coefficient_slider->value();
+    e.angle = angle_spin->value();
+    e.t = time();
+    e.speed = speed();
+    e.centre_x = view().centre_x;
+    e.centre_y = view().centre_y;
+    e.pixels_per_unit = view().pixels_per_unit;
+    e.layered = show_layered->isChecked();
+    e.exact = show_exact->isChecked();
+    e.fan = show_fan->isChecked();
+    e.ray = show_ray->isChecked();
+    e.refracted = models_column->refracted_shown();
+    e.thickness = models_column->thickness();
+    e.probe = models_column->probe_on();
+    e.probe_t = models_column->probe_time();
+    return e;
+}
+
+void ExplorerWindow::apply_lesson_state(const lessons::ExplorerState& state)
+{
+    coefficient_slider->setValue(state.coefficient);
+    angle_spin->setValue(state.angle);
+    show_layered->setChecked(state.layered);
+    show_exact->setChecked(state.exact);
+    show_fan->setChecked(state.fan);
+    show_ray->setChecked(state.ray);
+    models_column->show_refracted->setChecked(state.refracted);
+    models_column->thickness_spin->setValue(state.thickness);
+    models_column->show_probe->setChecked(state.probe);
+    if (state.probe)
+        models_column->set_probe_time(state.probe_t);
+    set_speed(state.speed);
+    set_time(state.t);
+    // The view: the zoom about the middle, then the middle moved.
+    zoom(state.pixels_per_unit / view_.pixels_per_unit);
+    pan(QPointF((view_.centre_x - state.centre_x) * view_.pixels_per_unit,
+                (state.centre_y - view_.centre_y) * view_.pixels_per_unit));
+}
+
+void ExplorerWindow::add_lessons()
+{
+    auto* help = new views::LanguageMenu(this);
+    help_menu = help;
+    menuBar()->addMenu(help_menu);
+    // F1 stays the window's own key; the menu only names it.
+    QAction* keys = help_menu->addAction(QString(), this, &ExplorerWindow::show_help);
+    lessons = new views::LessonMenu(
+        this, help_menu, [this](lessons::Lesson& lesson) { lesson.explorer = lesson_state(); },
+        [this](const lessons::Lesson& lesson) {
+            if (lesson.explorer)
+                apply_lesson_state(*lesson.explorer);
+        },
+        [this](const QStringList& hidden) {
+            // A switch hidden by the lesson is off and cannot be turned on;
+            // revealed, it shows what the lesson shows.
+            const std::optional<lessons::ExplorerState> shown = lessons->panel->lesson().explorer;
+            const lessons::ExplorerState s = shown.value_or(lessons::ExplorerState{});
+            const struct {
+                QCheckBox* box;
+                const char* what;
+                bool on;
+            } switches[] = {
+                {show_ray, "ray", s.ray}, {show_layered, "fronts", s.layered}, {show_exact, "fronts", s.exact}};
+            for (const auto& sw : switches) {
+                const bool hide = hidden.contains(QLatin1String(sw.what));
+                if (hide)
+                    sw.box->setChecked(false);
+                else if (!sw.box->isEnabled())
+                    sw.box->setChecked(sw.on);
+                sw.box->setEnabled(!hide);
+            }
+            models_column->travel_times->setVisible(!hidden.contains(QStringLiteral("traveltimes")));
+        });
+    // A lesson of the ground lab alone goes to this window's lab.
+    lessons->hand_over = [this](const lessons::Lesson& lesson) {
+        if (!lesson.lab || lesson.explorer)
+            return false;
+        lab::LabWindow* lab_window = findChild<lab::LabWindow*>();
+        if (!lab_window)
+            lab_window = new lab::LabWindow(this);
+        lab_window->lessons->show_lesson(lesson);
+        lab_window->show();
+        lab_window->raise();
+        lab_window->activateWindow();
+        return true;
+    };
+    const auto texts = [this, keys] {
+        //: The Help menu of the explorer. No Alt letter: the window's Help button has it.
+        help_menu->setTitle(tr("Help"));
+        //: Opens the help window on this window's keys (F1).
+        keys->setText(tr("&Keys and help"));
+    };
+    help->on_language = texts;
+    texts();
 }
 
 } // namespace explorer

@@ -5,6 +5,8 @@
 
 #include "i18n/Language.h"
 #include "explorer/AngleSpinBox.h"
+#include "lessons/Lesson.h"
+#include "views/LessonPanel.h"
 #include "views/SceneView.h"
 #include "views/TimeBar.h"
 #include "simulation/explore_scene.h"
@@ -83,8 +85,13 @@ public:
     void save_frames();
     // The help window, on the page of this window's keys (F1, "?").
     void show_help();
+    // The scene's legend in the window's language, when it is asked for.
+    std::optional<seism1::SceneExtras::LegendNames> legend_names() const;
     // The keys of this window in the current language: the keys, what they do.
     static QList<std::pair<QString, QString>> key_rows();
+    // This window's part of a lesson, and the window put in such a state.
+    lessons::ExplorerState lesson_state() const;
+    void apply_lesson_state(const lessons::ExplorerState& state);
 
     // --- controls, in Tab order ---------------------------------------------
     SceneView* scene;
@@ -104,6 +111,7 @@ public:
     QCheckBox* show_exact;
     QCheckBox* show_fan;
     QCheckBox* show_ray;
+    QCheckBox* show_legend;
     QDoubleSpinBox* frame_step;
     QPushButton* save_frames_button;
     QComboBox* language_box;
@@ -120,6 +128,9 @@ public:
     // they share one place as tabs.
     QDockWidget* controls_dock;
     QDockWidget* models_dock;
+    // The Lesson menu, its side panel and the lessons in the Help menu.
+    views::LessonMenu* lessons = nullptr;
+    QMenu* help_menu = nullptr;
 
 protected:
     void changeEvent(QEvent*) override;
@@ -131,6 +142,7 @@ private:
     void make_widgets(int coefficient_scroll, double degrees);
     void lay_out();
     void connect_widgets();
+    void add_lessons();
     // Docks side by side, or as tabs when the screen is too narrow for both.
     void arrange_docks();
     void retranslate();

@@ -11,6 +11,32 @@ namespace lab {
 using surface::Colour;
 using surface::RGB;
 
+double nice_step(double span, int count)
+{
+    if (!(span > 0) || !std::isfinite(span))
+        return 1;
+    const double raw = span / std::max(1, count);
+    const double p = std::pow(10.0, std::floor(std::log10(raw)));
+    const double m = raw / p;
+    return (m < 1.5 ? 1 : m < 3.5 ? 2 : m < 7.5 ? 5 : 10) * p;
+}
+int decimals_for(double step) { return step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9)); }
+
+void print_at(surface::Surface& s, double x, double y, const std::string& text)
+{
+    s.CurrentX(static_cast<float>(x));
+    s.CurrentY(static_cast<float>(y));
+    s.Print(text);
+}
+// About how wide a text prints at the default size, in pixels.
+double text_width(const std::string& text)
+{
+    std::size_t chars = 0;
+    for (unsigned char c : text)
+        chars += (c & 0xC0) != 0x80;
+    return 6.5 * static_cast<double>(chars);
+}
+
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -45,31 +71,6 @@ Colour shade(double v, double v_lo, double v_hi)
 }
 
 // A tick step of 1, 2 or 5 times a power of ten giving about `count` ticks.
-double nice_step(double span, int count)
-{
-    if (!(span > 0) || !std::isfinite(span))
-        return 1;
-    const double raw = span / std::max(1, count);
-    const double p = std::pow(10.0, std::floor(std::log10(raw)));
-    const double m = raw / p;
-    return (m < 1.5 ? 1 : m < 3.5 ? 2 : m < 7.5 ? 5 : 10) * p;
-}
-int decimals_for(double step) { return step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9)); }
-
-void print_at(surface::Surface& s, double x, double y, const std::string& text)
-{
-    s.CurrentX(static_cast<float>(x));
-    s.CurrentY(static_cast<float>(y));
-    s.Print(text);
-}
-// About how wide a text prints at the default size, in pixels.
-double text_width(const std::string& text)
-{
-    std::size_t chars = 0;
-    for (unsigned char c : text)
-        chars += (c & 0xC0) != 0x80;
-    return 6.5 * static_cast<double>(chars);
-}
 
 void line(surface::Surface& s, double x1, double y1, double x2, double y2, Colour c)
 {

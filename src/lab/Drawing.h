@@ -62,6 +62,15 @@ struct LegendEntry {
     std::string label;
     Style style;
 };
+// Axis steps of 1, 2 or 5 times a power of ten, about span / count apart,
+// and the decimals their labels need.
+double nice_step(double span, int count);
+int decimals_for(double step);
+// Text with its top-left corner at (x, y), and about how wide it prints at
+// the default size, in pixels.
+void print_at(surface::Surface& s, double x, double y, const std::string& text);
+double text_width(const std::string& text);
+
 std::vector<LegendEntry> legend(const ground::Waves& waves, const Words& words);
 
 // ---- the scene ------------------------------------------------------------

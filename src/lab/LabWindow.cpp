@@ -40,6 +40,116 @@ QString decimal(double v, int decimals)
 // Tidy numbers for what the mouse and the keys make: a hundredth of a unit.
 double tidy(double v) { return std::round(v * 100) / 100; }
 
+// What was found from the picks, told apart from the true ground's lines.
+constexpr surface::Colour kPick = surface::RGB(170, 0, 150);
+constexpr surface::Colour kFound = surface::RGB(170, 0, 150);
+constexpr surface::Colour kAxis = surface::RGB(0, 0, 0);
+
+
+// A line through points given in pixels, the parts outside the frame left
+// out: the found curves may run past the true ground's axes.
+void polyline(surface::Surface& s, const std::vector<std::pair<double, double>>& points, double l, double t, double r,
+              double b, surface::Colour c)
+{
+    const auto inside = [&](const std::pair<double, double>& p) {
+        return std::isfinite(p.first) && std::isfinite(p.second) && p.first >= l - 0.5 && p.first <= r + 0.5 &&
+               p.second >= t - 0.5 && p.second <= b + 0.5;
+    };
+    constexpr int kPieces = 24;
+    for (std::size_t k = 1; k < points.size(); ++k) {
+        const auto [x0, y0] = points[k - 1];
+        const auto [x1, y1] = points[k];
+        for (int i = 0; i < kPieces; ++i) {
+            const double fa = static_cast<double>(i) / kPieces, fb = static_cast<double>(i + 1) / kPieces;
+            const std::pair<double, double> a{x0 + fa * (x1 - x0), y0 + fa * (y1 - y0)};
+            const std::pair<double, double> b_{x0 + fb * (x1 - x0), y0 + fb * (y1 - y0)};
+            if (inside(a) && inside(b_))
+                s.Line(static_cast<float>(a.first), static_cast<float>(a.second), static_cast<float>(b_.first),
+                       static_cast<float>(b_.second), c);
+        }
+    }
+}
+
+// Axes with ticks and numbers and nothing else, for the graphs drawn while
+// the ground is hidden. y grows up the frame when up, else down it.
+void bare_axes(surface::Surface& s, double l, double r, double t, double b, double x_lo, double x_hi, double y_lo,
+               double y_hi, bool up, const Words& w, const std::string& x_label, const std::string& y_label)
+{
+    s.DrawWidth(1);
+    s.DrawStyle(surface::kSolid);
+    const auto px = [&](double x) { return l + (x - x_lo) / (x_hi - x_lo) * (r - l); };
+    const auto py = [&](double y) {
+        const double f = (y - y_lo) / (y_hi - y_lo);
+        return up ? b - f * (b - t) : t + f * (b - t);
+    };
+    const double x_step = nice_step(x_hi - x_lo, std::max(2, static_cast<int>((r - l) / 70)));
+    for (double x = std::ceil(x_lo / x_step - 1e-9) * x_step; x <= x_hi + 1e-9 * x_step; x += x_step) {
+        s.Line(static_cast<float>(px(x)), static_cast<float>(b), static_cast<float>(px(x)), static_cast<float>(b + 4),
+               kAxis);
+        const std::string label = w.number(x, decimals_for(x_step));
+        print_at(s, px(x) - text_width(label) / 2, b + 5, label);
+    }
+    const double y_step = nice_step(y_hi - y_lo, std::max(2, static_cast<int>((b - t) / 40)));
+    for (double y = std::ceil(y_lo / y_step - 1e-9) * y_step; y <= y_hi + 1e-9 * y_step; y += y_step) {
+        s.Line(static_cast<float>(l - 4), static_cast<float>(py(y)), static_cast<float>(l), static_cast<float>(py(y)),
+               kAxis);
+        const std::string label = w.number(y, decimals_for(y_step));
+        print_at(s, l - 7 - text_width(label), py(y) - 7, label);
+    }
+    s.Line(static_cast<float>(l), static_cast<float>(b), static_cast<float>(r), static_cast<float>(b), kAxis);
+    s.Line(static_cast<float>(l), static_cast<float>(t), static_cast<float>(l), static_cast<float>(b), kAxis);
+    print_at(s, (l + r) / 2 - text_width(x_label) / 2, b + 20, x_label);
+    if (!y_label.empty())
+        print_at(s, l, 3, y_label);
+}
+
+// A small legend with its top corner at (side, top), the left one when
+// from_left, else the right one: a marker or a dashed line, and its words.
+struct Key {
+    std::string label;
+    bool marker;
+};
+void keys(surface::Surface& s, const std::vector<Key>& entries, double side, double top, bool from_left)
+{
+    if (entries.empty())
+        return;
+    double widest = 0;
+    for (const Key& k : entries)
+        widest = std::max(widest, text_width(k.label));
+    const double row = 16, sample = 30;
+    const double w = sample + 14 + widest;
+    const double l = from_left ? side + 4 : side - w, right = l + w;
+    const double b = top + row * static_cast<double>(entries.size()) + 8;
+    const auto line = [&](double x1, double y1, double x2, double y2, surface::Colour c) {
+        s.Line(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2), c);
+    };
+    s.DrawWidth(1);
+    s.DrawStyle(surface::kSolid);
+    s.LineFilledBox(static_cast<float>(l - 4), static_cast<float>(top), static_cast<float>(right),
+                    static_cast<float>(b), surface::kBackground);
+    const surface::Colour grey = surface::RGB(110, 110, 110);
+    line(l - 4, top, right, top, grey);
+    line(right, top, right, b, grey);
+    line(right, b, l - 4, b, grey);
+    line(l - 4, b, l - 4, top, grey);
+    double y = top + 4;
+    for (const Key& k : entries) {
+        const double mid = y + row / 2;
+        if (k.marker) {
+            s.LineFilledBox(static_cast<float>(l + sample / 2 - 3), static_cast<float>(mid - 3),
+                            static_cast<float>(l + sample / 2 + 3), static_cast<float>(mid + 3), kPick);
+        } else {
+            s.DrawWidth(2);
+            s.DrawStyle(surface::kDashed);
+            line(l, mid, l + sample, mid, kFound);
+            s.DrawWidth(1);
+            s.DrawStyle(surface::kSolid);
+        }
+        print_at(s, l + sample + 8, y + 1, k.label);
+        y += row;
+    }
+}
+
 // What a refused text shows of itself: trimmed, at most 40 characters.
 QString typed_for_message(const QString& typed)
 {
@@ -122,6 +232,7 @@ LabWindow::LabWindow(QWidget* parent) : QMainWindow(parent, Qt::Window)
     receiver_ = state_.source.x + 40;
     retranslate();
     record_panel = attach_record_panel(*this);
+    add_lessons();
 
     if (const QScreen* s = screen()) {
         const QRect avail = s->availableGeometry();
@@ -227,16 +338,52 @@ void LabWindow::make_widgets()
         b->setAutoDefault(false);
 
     graph->set_draw([this](surface::Surface& s, int w, int h) {
-        Graph g;
-        g.waves = waves_.get();
-        g.curves = &curves_;
-        g.x_lo = state_.x_lo;
-        g.x_hi = state_.x_hi;
-        if (reduced->isChecked())
-            g.reduce_speed = reduce_speed->value();
-        g.cursor = receiver_;
-        g.legend = w >= 700;
-        graph_frame_ = draw_graph(s, g, w, h, words());
+        const Words words_now = words();
+        const std::optional<double> v =
+            reduced->isChecked() ? std::optional<double>(reduce_speed->value()) : std::nullopt;
+        const bool legend = w >= 700;
+        if (!ground_hidden_) {
+            Graph g;
+            g.waves = waves_.get();
+            g.curves = &curves_;
+            g.x_lo = state_.x_lo;
+            g.x_hi = state_.x_hi;
+            g.reduce_speed = v;
+            g.cursor = receiver_;
+            g.legend = legend;
+            graph_frame_ = draw_graph(s, g, w, h, words_now);
+            draw_picks_and_fit(s, graph_frame_, legend ? graph_frame_.top + 4 : -1);
+            return;
+        }
+        // Hidden: the picks on bare axes, scaled to them, no true curve.
+        s.Scale(0, 0, static_cast<float>(w), static_cast<float>(h));
+        s.Cls();
+        GraphFrame f;
+        f.left = 58;
+        f.right = std::max(f.left + 10, w - 14.0);
+        f.top = 22;
+        f.bottom = std::max(f.top + 10, h - 38.0);
+        f.x_lo = state_.x_lo;
+        f.x_hi = state_.x_hi;
+        double t_lo = 0, t_hi = 0;
+        if (record_panel)
+            for (const record::Pick& p : record_panel->picks()) {
+                const double t = lab::reduced(p.t, p.x, record_panel->record().source_x, v);
+                t_lo = std::min(t_lo, t);
+                t_hi = std::max(t_hi, t);
+            }
+        if (!(t_hi > t_lo))
+            t_hi = t_lo + 1;
+        const double step = nice_step((t_hi - t_lo) * 1.2, 6);
+        f.t_lo = std::floor(t_lo / step) * step;
+        f.t_hi = std::ceil(t_hi * 1.2 / step) * step;
+        const std::string t_label =
+            v ? words_now.with_unit(words_now.reduced_time + words_now.number(*v, 2), words_now.time_unit)
+              : words_now.with_unit(words_now.time, words_now.time_unit);
+        bare_axes(s, f.left, f.right, f.top, f.bottom, f.x_lo, f.x_hi, f.t_lo, f.t_hi, true, words_now,
+                  words_now.with_unit(words_now.distance, words_now.length_unit), t_label);
+        graph_frame_ = f;
+        draw_picks_and_fit(s, f, legend ? f.top + 4 : -1);
     });
     graph->on_point = [this](QPointF at) { set_receiver(graph_frame_.data_x(at.x())); };
     graph->on_key = [this](QKeyEvent* key) {
@@ -250,7 +397,22 @@ void LabWindow::make_widgets()
             return false;
         return true;
     };
-    profile->set_draw([this](surface::Surface& s, int w, int h) { draw_profile(s, profile_state(), w, h, words()); });
+    profile->set_draw([this](surface::Surface& s, int w, int h) {
+        const Words words_now = words();
+        if (!ground_hidden_) {
+            draw_profile(s, profile_state(), w, h, words_now);
+            draw_found_ground(s, profile_frame(profile_state(), w, h));
+            return;
+        }
+        s.Scale(0, 0, static_cast<float>(w), static_cast<float>(h));
+        s.Cls();
+        const ProfileFrame f = found_frame(w, h);
+        bare_axes(s, f.left, f.right, f.top, f.bottom, f.v_lo, f.v_hi, f.d_lo, f.d_hi, false, words_now,
+                  words_now.with_unit(words_now.speed, words_now.speed_unit) + "   " +
+                      words_now.with_unit(words_now.depth, words_now.length_unit) + " \xe2\x86\x93",
+                  std::string());
+        draw_found_ground(s, f);
+    });
     profile->on_press = [this](QPointF at) { profile_press(at); };
     profile->on_move = [this](QPointF at) {
         if (!dragging_)
@@ -328,6 +490,14 @@ void LabWindow::make_widgets()
     redo_action_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     edit_menu_->addAction(undo_action_);
     edit_menu_->addAction(redo_action_);
+    record_menu = menuBar()->addMenu(QString());
+    open_segy_action = record_menu->addAction(QString());
+    // Ctrl+O opens a lesson, as in every window.
+    open_segy_action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    connect(open_segy_action, &QAction::triggered, this, [this] {
+        if (record_panel)
+            record_panel->choose_segy();
+    });
     help_menu_ = menuBar()->addMenu(QString());
     keys_action_ = help_menu_->addAction(QString());
     const auto rows = [] {
@@ -348,6 +518,10 @@ void LabWindow::make_widgets()
             {help::key_name(QKeySequence::Undo), tr("Undo a change of the ground")},
             {help::key_name(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)), tr("Redo it")},
             {help::key_name(QKeySequence::Save), tr("Save the graph that has the focus as PNG or SVG")},
+            {help::key_name(QKeySequence::Open), tr("Open a lesson")},
+            {help::key_name(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)), tr("Save the lesson")},
+            {help::key_name(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)),
+             tr("Open a SEG-Y record in the record section")},
             {tr("Alt + underlined letter"), tr("Go to that control or menu")},
             {help::key_name(QKeySequence::Close), tr("Close this window")},
         };
@@ -562,6 +736,10 @@ void LabWindow::retranslate()
     }
     //: Menu with undo and redo.
     edit_menu_->setTitle(tr("&Edit"));
+    //: Menu of the record section.
+    record_menu->setTitle(tr("Rec&ord"));
+    //: Opens a SEG-Y file in the record section.
+    open_segy_action->setText(tr("&Open SEG-Y\u2026"));
     //: Undo a change of the ground.
     undo_action_->setText(tr("&Undo"));
     //: Redo a change of the ground.
@@ -611,8 +789,11 @@ void LabWindow::retranslate()
     source_x_edit->setAccessibleName(tr("Source's place along the surface"));
     source_depth_label_->setText(tr("Source dep&th"));
     source_depth_edit->setAccessibleName(tr("Source's depth; 0 is a shot at the surface"));
+    //: Label above the speed-depth graph while the ground is hidden.
+    const QString found = tr("Speed against depth: the ground found from the picks");
     //: Label above the speed-depth graph that edits the ground.
-    profile_label_->setText(tr("Speed against depth (drag a boundary or a speed)"));
+    const QString editable = tr("Speed against depth (drag a boundary or a speed)");
+    profile_label_->setText(ground_hidden_ ? found : editable);
     profile->setAccessibleName(tr("Speed-depth graph, editable"));
     profile->setToolTip(tr("Drag a boundary up or down or a speed sideways; Page Up and Page Down select one, the "
                            "arrows move it"));
@@ -999,6 +1180,8 @@ void LabWindow::move_selected(double by)
 
 void LabWindow::profile_press(QPointF at)
 {
+    if (ground_hidden_)
+        return;
     const Profile p = profile_state();
     const ProfileFrame f = profile_frame(p, profile->width(), profile->height());
     const std::optional<Handle> h = pick(p, f, at.x(), at.y());
@@ -1009,6 +1192,8 @@ void LabWindow::profile_press(QPointF at)
 
 bool LabWindow::profile_key(QKeyEvent* key)
 {
+    if (ground_hidden_)
+        return false;
     const bool shift = key->modifiers() & Qt::ShiftModifier;
     // Handles in the order they stand: the speed of layer 1, its base, the
     // speed of layer 2, ...
@@ -1073,10 +1258,17 @@ void LabWindow::fill_table()
             Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
             if (c != 0 || i + 1 < n)
                 flags |= Qt::ItemIsEditable;
-            item->setFlags(flags);
+            // Every change of an item or a header lays the whole table out
+            // again (its rows fit their contents): only what changed is set.
+            if (item->flags() != flags)
+                item->setFlags(flags);
         }
         //: Row header of the table of layers; %1 is the layer's number.
-        table->setVerticalHeaderItem(i, new QTableWidgetItem(tr("Layer %1").arg(i + 1)));
+        const QString header = tr("Layer %1").arg(i + 1);
+        if (QTableWidgetItem* h = table->verticalHeaderItem(i))
+            h->setText(header);
+        else
+            table->setVerticalHeaderItem(i, new QTableWidgetItem(header));
     }
     table->setAccessibleDescription(ground_summary());
     remove_button->setEnabled(n > 1);
@@ -1139,9 +1331,13 @@ void LabWindow::update_readout()
     graph_readout->setText(lines.join(QLatin1Char('\n')));
     views::set_description(graph_readout, lines.join(QLatin1Char(' ')));
     //: Spoken summary of the travel-time graph; %1 and %2 are the ends of the receivers' stretch.
-    views::set_description(graph, tr("Arrival times of every wave from x = %1 to %2, first arrivals thick. ")
-                                          .arg(len(state_.x_lo), len(state_.x_hi)) +
-                                      lines.join(QLatin1Char(' ')));
+    if (ground_hidden_)
+        //: Spoken summary of the travel-time graph while the ground is hidden.
+        views::set_description(graph, tr("Travel-time graph of the picks; the ground is hidden."));
+    else
+        views::set_description(graph, tr("Arrival times of every wave from x = %1 to %2, first arrivals thick. ")
+                                              .arg(len(state_.x_lo), len(state_.x_hi)) +
+                                          lines.join(QLatin1Char(' ')));
 }
 
 void LabWindow::describe()
@@ -1212,6 +1408,171 @@ void LabWindow::fit()
     scene->refresh();
 }
 
+// ------------------------------------------------- picks and fits ----
+
+void LabWindow::draw_picks_and_fit(surface::Surface& s, const GraphFrame& f, double legend_top)
+{
+    if (!record_panel)
+        return;
+    const std::vector<record::Pick> picks = record_panel->picks();
+    const double xs = record_panel->record().source_x;
+    const std::optional<double> v = reduced->isChecked() ? std::optional<double>(reduce_speed->value()) : std::nullopt;
+    const auto px = [&](double x) { return f.left + (x - f.x_lo) / (f.x_hi - f.x_lo) * (f.right - f.left); };
+    const auto py = [&](double x, double t) {
+        return f.bottom - (lab::reduced(t, x, xs, v) - f.t_lo) / (f.t_hi - f.t_lo) * (f.bottom - f.top);
+    };
+    std::vector<Key> entries;
+    s.DrawWidth(2);
+    s.DrawStyle(surface::kDashed);
+    if (const record::LinesFit* lines = record_panel->fitted_lines()) {
+        double far = 0;
+        bool left = false, right = false;
+        for (const record::Pick& p : picks) {
+            far = std::max(far, std::abs(p.x - xs));
+            left = left || p.x < xs;
+            right = right || p.x > xs;
+        }
+        for (std::size_t i = 0; i < lines->speeds.size() && i < lines->intercepts.size(); ++i) {
+            // Each line over its own stretch of distances, on the sides picked.
+            const double d0 = i == 0 ? 0 : lines->breakpoints[i - 1];
+            const double d1 = i < lines->breakpoints.size() ? lines->breakpoints[i] : far;
+            for (const double side : {-1.0, 1.0}) {
+                if ((side < 0 && !left) || (side > 0 && !right))
+                    continue;
+                std::vector<std::pair<double, double>> points;
+                for (const double d : {d0, d1}) {
+                    const double x = xs + side * d;
+                    points.emplace_back(px(x), py(x, lines->intercepts[i].value + d / lines->speeds[i].value));
+                }
+                polyline(s, points, f.left, f.top, f.right, f.bottom, kFound);
+            }
+        }
+        //: Legend of the travel-time graph: the straight lines fitted to the picks.
+        entries.push_back({tr("Fitted lines").toStdString(), false});
+    } else if (const record::GradientFit* g = record_panel->fitted_gradient(); g && !picks.empty()) {
+        constexpr int kSteps = 128;
+        const double a = picks.front().x, b = picks.back().x; // picks come sorted by x
+        std::vector<std::pair<double, double>> points;
+        for (int k = 0; k <= kSteps; ++k) {
+            const double x = a + (b - a) * k / kSteps;
+            points.emplace_back(px(x), py(x, record::gradient_time(g->speed.value, g->gradient.value, x, xs,
+                                                                   record_panel->record().source_depth)));
+        }
+        polyline(s, points, f.left, f.top, f.right, f.bottom, kFound);
+        //: Legend of the travel-time graph: the times of the gradient fitted to the picks.
+        entries.push_back({tr("Fitted gradient").toStdString(), false});
+    }
+    s.DrawWidth(1);
+    s.DrawStyle(surface::kSolid);
+    for (const record::Pick& p : picks) {
+        const double x = px(p.x), y = py(p.x, p.t);
+        if (x >= f.left && x <= f.right && y >= f.top && y <= f.bottom)
+            s.LineFilledBox(static_cast<float>(x - 3), static_cast<float>(y - 3), static_cast<float>(x + 3),
+                            static_cast<float>(y + 3), kPick);
+    }
+    if (!picks.empty())
+        //: Legend of the travel-time graph: the first arrivals picked on the record.
+        entries.insert(entries.begin(), {tr("Picks").toStdString(), true});
+    if (legend_top >= 0)
+        keys(s, entries, f.left + 6, legend_top, true); // where early times leave room
+}
+
+ProfileFrame LabWindow::found_frame(int width, int height) const
+{
+    ProfileFrame f;
+    f.left = 46;
+    f.right = std::max(f.left + 10, width - 10.0);
+    f.top = 8;
+    f.bottom = std::max(f.top + 10, height - 36.0);
+    double d_hi = 0, v_hi = 0;
+    if (record_panel) {
+        if (const record::LinesFit* lines = record_panel->fitted_lines()) {
+            for (const record::Estimate& h : lines->thicknesses)
+                d_hi += h.value;
+            d_hi *= 1.5;
+            for (const record::Estimate& e : lines->speeds)
+                v_hi = std::max(v_hi, e.value);
+        } else if (const record::GradientFit* g = record_panel->fitted_gradient()) {
+            // Down to where the ray to the farthest pick turns.
+            double far = 0;
+            for (const record::Pick& p : record_panel->picks())
+                far = std::max(far, std::abs(p.x - record_panel->record().source_x));
+            const double v0 = g->speed.value, k = g->gradient.value;
+            d_hi = k > 0 ? std::hypot(v0 / k, far / 2) - v0 / k : far / 4;
+            v_hi = v0 + std::max(0.0, k) * d_hi;
+        } else if (const record::Inversion* inv = record_panel->inverted()) {
+            for (const record::SpeedAtDepth& p : inv->points) {
+                d_hi = std::max(d_hi, p.depth);
+                v_hi = std::max(v_hi, p.speed);
+            }
+        }
+    }
+    if (!(d_hi > 0) || !std::isfinite(d_hi))
+        d_hi = 1;
+    if (!(v_hi > 0) || !std::isfinite(v_hi))
+        v_hi = 1;
+    const double d_step = nice_step(d_hi * 1.15, 5), v_step = nice_step(v_hi * 1.2, 5);
+    f.d_lo = 0;
+    f.d_hi = std::ceil(d_hi * 1.15 / d_step) * d_step;
+    f.v_lo = 0;
+    f.v_hi = std::ceil(v_hi * 1.2 / v_step) * v_step;
+    return f;
+}
+
+void LabWindow::draw_found_ground(surface::Surface& s, const ProfileFrame& f)
+{
+    if (!record_panel)
+        return;
+    std::vector<std::pair<double, double>> points;
+    std::string label;
+    if (const record::LinesFit* lines = record_panel->fitted_lines()) {
+        double z = 0;
+        for (std::size_t i = 0; i < lines->speeds.size(); ++i) {
+            const double base = i < lines->thicknesses.size() ? z + lines->thicknesses[i].value : f.d_hi;
+            points.emplace_back(f.px(lines->speeds[i].value), f.py(z));
+            points.emplace_back(f.px(lines->speeds[i].value), f.py(base));
+            z = base;
+        }
+        //: Legend of the speed-depth graph: the layers found from the fitted lines.
+        label = tr("Fitted layers").toStdString();
+    } else if (const record::GradientFit* g = record_panel->fitted_gradient()) {
+        for (const double z : {f.d_lo, f.d_hi})
+            points.emplace_back(f.px(g->speed.value + g->gradient.value * z), f.py(z));
+        //: Legend of the speed-depth graph: the speed growing with depth fitted to the picks.
+        label = tr("Fitted gradient").toStdString();
+    } else if (const record::Inversion* inv = record_panel->inverted()) {
+        for (const record::SpeedAtDepth& p : inv->points)
+            points.emplace_back(f.px(p.speed), f.py(p.depth));
+        //: Legend of the speed-depth graph: the speeds found by the Herglotz-Wiechert inversion.
+        label = tr("Herglotz\u2013Wiechert").toStdString();
+    }
+    if (points.empty())
+        return;
+    s.DrawWidth(2);
+    s.DrawStyle(surface::kDashed);
+    polyline(s, points, f.left, f.top, f.right, f.bottom, kFound);
+    s.DrawWidth(1);
+    s.DrawStyle(surface::kSolid);
+    keys(s, {{label, false}}, f.right - 4, f.top + 4, false); // the speeds grow to the right, downwards
+}
+
+void LabWindow::set_ground_hidden(bool hidden)
+{
+    if (hidden == ground_hidden_)
+        return;
+    ground_hidden_ = hidden;
+    if (hidden) {
+        select(std::nullopt);
+        colour_by_time->setChecked(false);
+        message->hide();
+    }
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{table_label_, table, add_button, remove_button, source_x_label_, source_x_edit,
+                                         source_depth_label_, source_depth_edit, colour_by_time, graph_readout})
+        w->setVisible(!hidden);
+    retranslate();
+}
+
 bool LabWindow::scene_key(QKeyEvent* key)
 {
     const Qt::KeyboardModifiers mods = key->modifiers() & ~(Qt::KeypadModifier);
@@ -1266,6 +1627,82 @@ bool LabWindow::scene_key(QKeyEvent* key)
     default:
         return false;
     }
+}
+
+// ------------------------------------------------------------ lessons ----
+
+lessons::LabState LabWindow::lesson_state() const
+{
+    lessons::LabState l;
+    l.ground = QString::fromStdString(ground::format_ground(ground_));
+    l.source_x = state_.source.x;
+    l.source_depth = state_.source.depth;
+    l.first = state_.x_lo;
+    l.last = state_.x_hi;
+    l.step = (state_.x_hi - state_.x_lo) / (kReceivers - 1);
+    if (record_panel) {
+        l.noise = record_panel->noise_box->value();
+        l.seed = record_panel->seed_box->value();
+        for (const record::Pick& p : record_panel->picks())
+            l.picks.push_back({p.x, p.t});
+    }
+    return l;
+}
+
+void LabWindow::apply_lesson_state(const lessons::LabState& l)
+{
+    State next = state_;
+    if (const ground::Parsed parsed = ground::parse_ground(l.ground.toStdString()); parsed.ground)
+        next.layers = parsed.ground->layers();
+    next.source.x = l.source_x;
+    next.source.depth = l.source_depth;
+    if (l.first < l.last) {
+        next.x_lo = l.first;
+        next.x_hi = l.last;
+    }
+    ground::Ground checked;
+    if (checked.set(next.layers) || checked.check(next.source))
+        next = state_; // a source the ground cannot take: the lab stays as it was
+    apply(next);
+    undo_stack->clear();
+    if (record_panel) {
+        record_panel->noise_box->setValue(l.noise);
+        record_panel->seed_box->setValue(int(std::min<std::int64_t>(l.seed, record_panel->seed_box->maximum())));
+        std::vector<record::Pick> picks;
+        for (const lessons::Point& p : l.picks)
+            picks.push_back({p[0], p[1]});
+        record_panel->set_picks(picks);
+    }
+}
+
+void LabWindow::add_lessons()
+{
+    lessons = new views::LessonMenu(
+        this, help_menu_,
+        [this](lessons::Lesson& lesson) {
+            lessons::LabState now = lesson_state();
+            if (lesson.lab) {
+                // What this window cannot change is kept as the lesson has it.
+                now.step = lesson.lab->step;
+                now.fits = lesson.lab->fits;
+                // A student's copy does not hold the ground: nor does what it saves.
+                if (lesson.lab->ground.isEmpty())
+                    now.ground.clear();
+            }
+            lesson.lab = now;
+        },
+        [this](const lessons::Lesson& lesson) {
+            if (lesson.lab)
+                apply_lesson_state(*lesson.lab);
+        },
+        [this](const QStringList& hidden) {
+            const bool hide = hidden.contains(QStringLiteral("ground")) ||
+                              hidden.contains(QStringLiteral("traveltimes")) || hidden.contains(QStringLiteral("fit"));
+            if (record_panel)
+                record_panel->set_ground_hidden(hide);
+            else
+                set_ground_hidden(hide);
+        });
 }
 
 } // namespace lab

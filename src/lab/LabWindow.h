@@ -8,6 +8,8 @@
 #include "ground/Presets.h"
 #include "ground/Waves.h"
 #include "lab/Drawing.h"
+#include "lessons/Lesson.h"
+#include "views/LessonPanel.h"
 #include "views/PanelView.h"
 #include "views/SceneView.h"
 #include "views/TimeBar.h"
@@ -116,6 +118,17 @@ public:
     // A panel that shows records of this ground's waves, docked under the
     // graph; it follows waves_changed() and time_bar's time_changed().
     QDockWidget* add_record_panel(QWidget* panel, const QString& title);
+    // While students pick and fit: the table, the source, the travel-time
+    // curves and the true speed-depth line are hidden; the speed-depth graph
+    // shows only what was found from the picks.
+    void set_ground_hidden(bool hidden);
+    bool ground_hidden() const { return ground_hidden_; }
+    // This window's part of a lesson: the ground as typed, the source, the
+    // receivers' stretch, the record's noise and the picks.
+    lessons::LabState lesson_state() const;
+    // Puts the lab in a lesson's state, not undoable; a ground the lab
+    // cannot take (or none, in a student's copy) leaves the ground as it is.
+    void apply_lesson_state(const lessons::LabState& state);
 
     // --- parts, in Tab order -----------------------------------------------
     SceneArea* scene;
@@ -136,9 +149,13 @@ public:
     QLabel* message;
     QUndoStack* undo_stack;
     QMenu* presets_menu;
+    QMenu* record_menu;
+    QAction* open_segy_action;
     QDockWidget* ground_dock;
     // The record section in its dock, beside the scene.
     RecordPanel* record_panel = nullptr;
+    // The Lesson menu, its side panel and the lessons in the Help menu.
+    views::LessonMenu* lessons = nullptr;
 
 signals:
     // A new ground, source or stretch of receivers.
@@ -151,6 +168,7 @@ private:
     friend class GroundChange;
     void make_widgets();
     void lay_out();
+    void add_lessons();
     void retranslate();
     // Takes a state already checked; keeps the time.
     void apply(const State& state);
@@ -188,6 +206,13 @@ private:
     View view_;
     GraphFrame graph_frame_;
     bool fitted_ = false;
+    bool ground_hidden_ = false;
+    // The record panel's picks and latest result over the graphs.
+    // legend_top < 0: no legend.
+    void draw_picks_and_fit(surface::Surface& s, const GraphFrame& f, double legend_top);
+    void draw_found_ground(surface::Surface& s, const ProfileFrame& f);
+    // The frame of the speed-depth graph drawn from the found ground alone.
+    ProfileFrame found_frame(int width, int height) const;
     std::optional<Handle> selected_;
     std::optional<Handle> dragging_;
     int merge_group_ = 0;

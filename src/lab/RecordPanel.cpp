@@ -3,6 +3,7 @@
 #include "i18n/Language.h"
 #include "lab/LabWindow.h"
 #include "painting/Files.h"
+#include "record/Segy.h"
 #include "record/Seismograms.h"
 
 #include <QBoxLayout>
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <algorithm>
 #include <cmath>
@@ -26,6 +28,11 @@ constexpr surface::Colour kCursor = surface::RGB(0, 140, 60);
 constexpr surface::Colour kNow = surface::RGB(200, 40, 40); // as the section draws it
 // A picks file larger than this is not a picks file.
 constexpr qint64 kMaxPicksBytes = 16 * 1024 * 1024;
+// The largest SEG-Y file read whole into memory: a shot gather of a field
+// course is a few megabytes.
+constexpr qint64 kMaxSegyBytes = 512LL * 1024 * 1024;
+// At least this many samples in a period of a chosen wavelet.
+constexpr double kSamplesPerPeriod = 10;
 
 } // namespace
 
@@ -70,6 +77,25 @@ RecordPanel::RecordPanel(QWidget* parent) : QWidget(parent)
     reduce_speed->setRange(0.01, 1000);
     reduce_speed->setDecimals(2);
     reduce_speed->setValue(8);
+    frequency_label_ = new QLabel(this);
+    frequency_box = new QDoubleSpinBox(this);
+    frequency_box->setRange(0, 100);
+    frequency_box->setDecimals(2);
+    frequency_box->setSingleStep(0.5);
+    frequency_box->setKeyboardTracking(false);
+    noise_label_ = new QLabel(this);
+    noise_box = new QDoubleSpinBox(this);
+    noise_box->setRange(0, 1);
+    noise_box->setDecimals(3);
+    noise_box->setSingleStep(0.01);
+    noise_box->setKeyboardTracking(false);
+    seed_label_ = new QLabel(this);
+    seed_box = new QSpinBox(this);
+    seed_box->setRange(1, 999999);
+    seed_box->setKeyboardTracking(false);
+    frequency_label_->setBuddy(frequency_box);
+    noise_label_->setBuddy(noise_box);
+    seed_label_->setBuddy(seed_box);
     picker_label_ = new QLabel(this);
     picker_box = new QComboBox(this);
     picker_box->addItems({QString(), QString()});
@@ -109,6 +135,14 @@ RecordPanel::RecordPanel(QWidget* parent) : QWidget(parent)
     view_row->addWidget(reduce);
     view_row->addWidget(reduce_speed);
     view_row->addStretch();
+    auto* make_row = new QHBoxLayout;
+    make_row->addWidget(frequency_label_);
+    make_row->addWidget(frequency_box);
+    make_row->addWidget(noise_label_);
+    make_row->addWidget(noise_box);
+    make_row->addWidget(seed_label_);
+    make_row->addWidget(seed_box);
+    make_row->addStretch();
     auto* pick_row = new QHBoxLayout;
     pick_row->addWidget(picker_label_);
     pick_row->addWidget(picker_box);
@@ -130,6 +164,7 @@ RecordPanel::RecordPanel(QWidget* parent) : QWidget(parent)
     auto* column = new QVBoxLayout(this);
     column->addWidget(section, 3);
     column->addLayout(view_row);
+    column->addLayout(make_row);
     column->addLayout(pick_row);
     column->addLayout(fit_row);
     column->addWidget(readout, 1);
@@ -170,6 +205,9 @@ RecordPanel::RecordPanel(QWidget* parent) : QWidget(parent)
     connect(time_up, &QCheckBox::toggled, this, [this] { section->refresh(); });
     connect(reduce, &QCheckBox::toggled, this, [this] { section->refresh(); });
     connect(reduce_speed, &QDoubleSpinBox::valueChanged, this, [this] { section->refresh(); });
+    connect(frequency_box, &QDoubleSpinBox::valueChanged, this, &RecordPanel::recompute);
+    connect(noise_box, &QDoubleSpinBox::valueChanged, this, &RecordPanel::recompute);
+    connect(seed_box, &QSpinBox::valueChanged, this, &RecordPanel::recompute);
     connect(picker_box, &QComboBox::currentIndexChanged, this, [this](int i) {
         // Each method's usual trigger: a ratio of 4, or 5 % of the largest energy.
         picker_setting->setValue(i == 0 ? 4 : 0.05);
@@ -201,6 +239,33 @@ RecordPanel::RecordPanel(QWidget* parent) : QWidget(parent)
             return std::nullopt;
         return path;
     };
+    ask_spacing = [](QWidget* parent) -> std::optional<std::pair<double, double>> {
+        bool ok = false;
+        //: Title of the questions asked when a SEG-Y file does not give the receivers' places.
+        const QString title = RecordPanel::tr("Receivers' places");
+        const double first = QInputDialog::getDouble(
+            //: Asked when a SEG-Y file does not give the receivers' places.
+            parent, title, RecordPanel::tr("The file does not give the receivers' places. Place of the first one:"), 0,
+            -1e9, 1e9, 3, &ok);
+        if (!ok)
+            return std::nullopt;
+        const double step = QInputDialog::getDouble(
+            //: Asked when a SEG-Y file does not give the receivers' places.
+            parent, title, RecordPanel::tr("Distance from one receiver to the next:"), 1, -1e9, 1e9, 3, &ok);
+        if (!ok || step == 0)
+            return std::nullopt;
+        return std::pair{first, step};
+    };
+    ask_segy_path = [](QWidget* parent) -> std::optional<QString> {
+        const QString path = QFileDialog::getOpenFileName(
+            //: Title of the file dialog that opens a SEG-Y record.
+            parent, RecordPanel::tr("Open a SEG-Y record"), QString(),
+            //: File dialog filter for SEG-Y records.
+            RecordPanel::tr("SEG-Y records (*.sgy *.segy *.SGY *.SEGY);;All files (*)"));
+        if (path.isEmpty())
+            return std::nullopt;
+        return path;
+    };
 
     QWidget::setTabOrder(section, gain_box);
     retranslate();
@@ -210,17 +275,39 @@ RecordPanel::RecordPanel(QWidget* parent) : QWidget(parent)
 
 void RecordPanel::set_waves(const ground::Waves& waves, const std::vector<double>& receivers)
 {
+    ground_ = waves.ground();
+    source_ = waves.source();
+    waves_.emplace(waves);
+    receivers_ = receivers;
+    recompute();
+}
+
+void RecordPanel::recompute()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{frequency_box, noise_box, seed_box})
+        w->setEnabled(ground_.has_value());
+    if (!ground_ || !waves_)
+        return;
+    const ground::Waves& waves = *waves_;
     record::SeismogramSettings s;
-    s = record::completed(s, waves, receivers);
+    s = record::completed(s, waves, receivers_);
+    if (const double f = frequency_box->value(); f > 0) {
+        // A sharper wavelet than the samples can show is sampled finer.
+        const double finer = std::ceil(kSamplesPerPeriod * f * s.interval);
+        if (finer > 1)
+            s.interval /= finer;
+        s.frequency = f;
+    }
+    s.noise = noise_box->value();
+    s.seed = static_cast<std::uint64_t>(seed_box->value());
     record::Record r;
-    if (!receivers.empty())
-        r = record::seismograms(waves, receivers, s);
-    r.source_x = waves.source().x;
-    r.source_depth = waves.source().depth;
+    if (!receivers_.empty())
+        r = record::seismograms(waves, receivers_, s);
+    r.source_x = source_.x;
+    r.source_depth = source_.depth;
     const std::vector<record::Pick> kept = picks();
     raw_ = std::move(r);
     frequency_ = s.frequency;
-    ground_ = waves.ground();
     picked_.assign(static_cast<std::size_t>(raw_.traces()), std::nullopt);
     extra_.clear();
     set_picks(kept);
@@ -233,9 +320,64 @@ void RecordPanel::set_record(record::Record r)
     // Unknown: a wavelet of one period every 50 samples is a fair guess.
     frequency_ = raw_.interval > 0 ? 1 / (50 * raw_.interval) : 0;
     ground_.reset();
+    waves_.reset();
+    for (QWidget* w : std::initializer_list<QWidget*>{frequency_box, noise_box, seed_box})
+        w->setEnabled(false);
     picked_.assign(static_cast<std::size_t>(raw_.traces()), std::nullopt);
     extra_.clear();
     set_picks(kept);
+}
+
+bool RecordPanel::open_segy(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        //: %1 a file, %2 the system's reason.
+        say(tr("The record could not be opened from %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    if (file.size() > kMaxSegyBytes) {
+        //: %1 a file.
+        say(tr("%1 is too large to open as a record.").arg(path));
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    record::SegyRead read = record::read_segy(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (!read.error.empty()) {
+        //: %1 a file, %2 what is wrong with it (English).
+        say(tr("%1 was not read as SEG-Y: %2").arg(path, QString::fromStdString(read.error)));
+        return false;
+    }
+    const int traces = read.record.traces(), samples = read.record.samples;
+    std::optional<std::pair<double, double>> placed;
+    if (!read.positions_known && (placed = ask_spacing(this)))
+        for (int i = 0; i < traces; ++i)
+            read.record.receivers[static_cast<std::size_t>(i)] = placed->first + i * placed->second;
+    set_record(std::move(read.record));
+    choose_trace(0);
+    if (placed)
+        //: %1 how many traces, %2 samples per trace, %3 the file, %4 the first receiver's place, %5 the spacing.
+        say(tr("%1 traces of %2 samples opened from %3, the receivers placed from x = %4 every %5.")
+                .arg(traces)
+                .arg(samples)
+                .arg(path, num(placed->first, 3), num(placed->second, 3)));
+    else if (read.positions_known)
+        //: %1 how many traces, %2 samples per trace, %3 the file.
+        say(tr("%1 traces of %2 samples opened from %3.").arg(traces).arg(samples).arg(path));
+    else
+        //: %1 how many traces, %2 samples per trace, %3 the file.
+        say(tr("%1 traces of %2 samples opened from %3. The file does not give the receivers' places: the "
+               "traces are numbered 1, 2, 3, \u2026 along the surface.")
+                .arg(traces)
+                .arg(samples)
+                .arg(path));
+    return true;
+}
+
+void RecordPanel::choose_segy()
+{
+    if (const auto path = ask_segy_path(this))
+        open_segy(*path);
 }
 
 void RecordPanel::set_time(double t)
@@ -427,6 +569,7 @@ void RecordPanel::fit_lines()
     result_ = Result::Lines;
     note_.clear();
     show_result();
+    emit result_changed();
 }
 
 void RecordPanel::fit_gradient()
@@ -435,6 +578,7 @@ void RecordPanel::fit_gradient()
     result_ = Result::Gradient;
     note_.clear();
     show_result();
+    emit result_changed();
 }
 
 void RecordPanel::invert()
@@ -444,6 +588,22 @@ void RecordPanel::invert()
     note_.clear();
     show_result();
     emit inversion_changed();
+    emit result_changed();
+}
+
+const record::LinesFit* RecordPanel::fitted_lines() const
+{
+    return result_ == Result::Lines && lines_.error.empty() ? &lines_ : nullptr;
+}
+
+const record::GradientFit* RecordPanel::fitted_gradient() const
+{
+    return result_ == Result::Gradient && gradient_.error.empty() ? &gradient_ : nullptr;
+}
+
+const record::Inversion* RecordPanel::inverted() const
+{
+    return result_ == Result::Inversion && inversion_.error.empty() ? &inversion_ : nullptr;
 }
 
 void RecordPanel::set_ground_hidden(bool hidden)
@@ -672,6 +832,22 @@ void RecordPanel::retranslate()
     reduce->setText(tr("Reduced, &speed"));
     //: Screen-reader name of the speed that reduces the record's time.
     reduce_speed->setAccessibleName(tr("Reduction speed"));
+    //: Label of the wavelet's peak frequency of the synthetic record.
+    frequency_label_->setText(tr("Pea&k frequency:"));
+    //: Shown in the peak frequency box at 0: one period every 20 samples.
+    frequency_box->setSpecialValueText(tr("Automatic"));
+    //: Screen-reader name of the wavelet's peak frequency box.
+    frequency_box->setAccessibleName(tr("Peak frequency of the source's wavelet; 0 chooses one"));
+    //: Label of the noise added to the synthetic record.
+    noise_label_->setText(tr("Noise le&vel:"));
+    //: Screen-reader name of the noise box.
+    noise_box->setAccessibleName(tr("Noise level: its standard deviation over the record's largest amplitude"));
+    //: Label of the seed of the record's noise.
+    seed_label_->setText(tr("Seed:"));
+    //: Screen-reader name of the noise's seed.
+    seed_box->setAccessibleName(tr("Seed of the noise: the same seed gives the same noise"));
+    for (QAbstractSpinBox* box : std::initializer_list<QAbstractSpinBox*>{frequency_box, noise_box, seed_box})
+        box->setLocale(i18n::number_locale());
     //: Label of the automatic picker's method.
     picker_label_->setText(tr("&Picker:"));
     //: Picker method: short-term over long-term average.
@@ -727,9 +903,17 @@ RecordPanel* attach_record_panel(LabWindow& window)
     panel->set_time(window.time());
     QObject::connect(&window, &LabWindow::waves_changed, panel, follow);
     QObject::connect(window.time_bar, &views::TimeBar::time_changed, panel, &RecordPanel::set_time);
-    QObject::connect(panel, &RecordPanel::receiver_chosen, &window, &LabWindow::set_receiver);
-    QObject::connect(panel, &RecordPanel::ground_hidden_changed, &window,
-                     [&window](bool hidden) { window.ground_dock->setVisible(!hidden); });
+    // A trace chosen shows the rays that reach its receiver.
+    QObject::connect(panel, &RecordPanel::receiver_chosen, &window, [&window](double x) {
+        window.set_receiver(x);
+        window.show_rays->setChecked(true);
+    });
+    QObject::connect(panel, &RecordPanel::ground_hidden_changed, &window, &LabWindow::set_ground_hidden);
+    QObject::connect(panel, &RecordPanel::picks_changed, window.graph, &views::PanelView::refresh);
+    QObject::connect(panel, &RecordPanel::result_changed, &window, [&window] {
+        window.graph->refresh();
+        window.profile->refresh();
+    });
     QObject::connect(panel, &RecordPanel::language_changed, dock, [dock] {
         //: Title of the lab's dock that holds the record section.
         dock->setWindowTitle(RecordPanel::tr("Record section"));

@@ -56,6 +56,11 @@ public:
     void set_waves(const ground::Waves& waves, const std::vector<double>& receivers);
     // A record from elsewhere (a SEG-Y file); the true ground is unknown.
     void set_record(record::Record record);
+    // Reads a SEG-Y file into the section; false (and one line in the
+    // readout saying what is wrong) when it cannot, the record in hand kept.
+    bool open_segy(const QString& path);
+    // Asks for a SEG-Y file and opens it.
+    void choose_segy();
     void set_time(double t);
     // The unit written after times ("s"), empty in the lesson's units.
     void set_time_unit(const QString& unit);
@@ -85,6 +90,10 @@ public:
     bool open_picks(const QString& path);
 
     const record::Inversion& inversion() const { return inversion_; }
+    // The latest result, when it is of that kind and was made; else null.
+    const record::LinesFit* fitted_lines() const;
+    const record::GradientFit* fitted_gradient() const;
+    const record::Inversion* inverted() const;
     QString readout_text() const { return readout->toPlainText(); }
     // "48 traces, first arrivals from 2.1 to 9.4 s".
     QString summary() const;
@@ -92,6 +101,11 @@ public:
     // Where to save or open picks (nothing when cancelled); a file dialog
     // unless replaced.
     std::function<std::optional<QString>(QWidget* parent, bool save)> ask_path;
+    // Which SEG-Y file to open (nothing when cancelled).
+    std::function<std::optional<QString>(QWidget* parent)> ask_segy_path;
+    // For a file that does not give the receivers' places: the first one's
+    // place and the spacing (nothing: the traces stay numbered 1, 2, 3...).
+    std::function<std::optional<std::pair<double, double>>(QWidget* parent)> ask_spacing;
 
     // --- parts -------------------------------------------------------------
     views::PanelView* section;
@@ -99,6 +113,11 @@ public:
     QCheckBox* time_up;
     QCheckBox* reduce;
     QDoubleSpinBox* reduce_speed;
+    // How a synthetic record is made: the wavelet's peak frequency (0: one
+    // period every 20 samples), the noise over the largest amplitude, its seed.
+    QDoubleSpinBox* frequency_box;
+    QDoubleSpinBox* noise_box;
+    QSpinBox* seed_box;
     QComboBox* picker_box;
     QDoubleSpinBox* picker_setting;
     QPushButton* auto_button;
@@ -119,6 +138,8 @@ signals:
     // Hide the layers, their numbers and the true curves (true) or show them.
     void ground_hidden_changed(bool hidden);
     void inversion_changed();
+    // A fit or an inversion was made (or failed).
+    void result_changed();
     // The texts were rewritten in a new language.
     void language_changed();
 
@@ -129,6 +150,8 @@ private:
     enum class Result { None, Lines, Gradient, Inversion };
     void retranslate();
     void redraw();
+    // The synthetic record again from the ground, source and receivers kept.
+    void recompute();
     void describe();
     bool key(QKeyEvent* key);
     void press(QPointF at);
@@ -144,7 +167,12 @@ private:
     record::Record shown_;
     std::vector<std::optional<double>> picked_; // per trace
     std::optional<ground::Ground> ground_;      // the true ground, when known
-    std::vector<record::Pick> extra_;           // picks off this record's receivers
+    // Its waves, as the lab worked them out: the record is remade from them
+    // when an option changes, without solving the ground again.
+    std::optional<ground::Waves> waves_;
+    ground::Source source_;
+    std::vector<double> receivers_;
+    std::vector<record::Pick> extra_; // picks off this record's receivers
     double frequency_ = 0;
     int trace_ = 0;
     double cursor_ = 0;
@@ -160,6 +188,9 @@ private:
     QLabel* picker_label_;
     QLabel* segments_label_;
     QLabel* smooth_label_;
+    QLabel* frequency_label_;
+    QLabel* noise_label_;
+    QLabel* seed_label_;
 };
 
 class LabWindow;
