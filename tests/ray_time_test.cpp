@@ -229,7 +229,7 @@ TEST(SceneLegend, HasASampleOfEveryLineAndDotDrawn)
                                          << std::get<2>(d) << ',' << std::get<3>(d) << " width " << std::get<4>(d)
                                          << (fan ? " (fan)" : "");
 
-        const seism1::PixelBox b = seism1::scene_legend_box(width, height, 9, 15);
+        const seism1::PixelBox b = seism1::scene_legend_box(width, height, 9, 200);
         EXPECT_GT(b.left, 0);
         EXPECT_GT(b.top, 0);
         EXPECT_LT(b.right, width);

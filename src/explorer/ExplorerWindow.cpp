@@ -16,6 +16,8 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFocusEvent>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -411,6 +413,13 @@ std::optional<seism1::SceneExtras::LegendNames> ExplorerWindow::legend_names() c
     n.level_depth = tr("Where the ray runs level").toStdString();
     //: Scene legend: the probe on the ray and the short line of the exact front through it.
     n.probe = tr("Probe and the front through it").toStdString();
+    // As the scene's surface prints it: DejaVu Sans at the legend's size.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(static_cast<int>(std::lround(seism1::kLegendFontPoints * 96.0 / 72.0)));
+    n.width_of = [metrics = QFontMetricsF(font)](const std::string& text) {
+        return metrics.horizontalAdvance(QString::fromStdString(text));
+    };
     return n;
 }
 

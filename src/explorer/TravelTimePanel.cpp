@@ -103,7 +103,11 @@ TravelTimePanel::TravelTimePanel(const models::TeachingModels& models, QWidget* 
     setTabOrder(reduce_speed_box, graph);
 
     graph->set_draw(
-        [this](surface::Surface& s, int, int) { models::draw_travel_time_panel(s, panel(), panel_labels()); });
+        [this](surface::Surface& s, int, int height) {
+            models::TravelTimePanel p = panel();
+            p.pixel_height = height;
+            models::draw_travel_time_panel(s, p, panel_labels());
+        });
     graph->on_point = [this](QPointF at) { set_cursor(graph->data_x(at.x())); };
     graph->on_key = [this](QKeyEvent* event) { return key(event); };
     for (QCheckBox* c : {show_exact, show_refracted, show_straight})

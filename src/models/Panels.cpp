@@ -353,8 +353,10 @@ void draw_travel_time_panel(Surface& s, const TravelTimePanel& p, const PanelLab
         s.DrawStyle(surface::kSolid);
         line(s, {x, f.y_lo}, {x, f.y_hi}, kCursor);
         const std::vector<std::string> lines = cursor_readout(p, x, labels);
+        // The frame spans 1.27 panel heights: 16 pixels of it is one line of text.
+        const double step = p.pixel_height > 0 ? std::max(0.05, 16 * 1.27 / p.pixel_height) : 0.05;
         for (std::size_t i = 0; i < lines.size(); ++i)
-            text(s, f.x_lo + 0.01 * f.width, f.y_hi - (0.01 + 0.05 * static_cast<double>(i)) * f.height, lines[i]);
+            text(s, f.x_lo + 0.01 * f.width, f.y_hi - (0.01 + step * static_cast<double>(i)) * f.height, lines[i]);
     }
     s.DrawStyle(surface::kSolid);
     s.DrawWidth(1);

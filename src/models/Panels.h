@@ -101,6 +101,9 @@ struct TravelTimePanel {
     std::optional<double> cursor_x;
     // A key naming each curve beside a sample of its line.
     bool legend = true;
+    // The picture's height in pixels, when known: lines of text are then
+    // kept at least a line of text apart however short the graph.
+    int pixel_height = 0;
 };
 void draw_travel_time_panel(surface::Surface& s, const TravelTimePanel& panel, const PanelLabels& labels = {});
 

@@ -285,17 +285,19 @@ std::size_t code_points(const std::string& text)
     return n;
 }
 
-constexpr double kLegendRow = 20;    // pixels
-constexpr double kLegendSample = 34; // pixels
-constexpr double kLegendChar = 7.2;  // pixels per character at the legend's size, a little wide
+constexpr double kLegendRow = 17;    // pixels
+constexpr double kLegendSample = 30; // pixels
 
-void draw_legend(surface::Surface& s, const std::vector<LegendRow>& rows, double left, double top, double unit,
+void draw_legend(surface::Surface& s, const std::vector<LegendRow>& rows,
+                 const std::function<double(const std::string&)>& width_of, double left, double top, double unit,
                  int width, int height)
 {
-    std::size_t longest = 0;
+    // Without the surface's own measure, wide enough for the widest letters.
+    const double pixels = std::round(kLegendFontPoints * 96.0 / 72.0);
+    double widest = 0;
     for (const LegendRow& r : rows)
-        longest = std::max(longest, code_points(r.name));
-    const PixelBox b = scene_legend_box(width, height, static_cast<int>(rows.size()), longest);
+        widest = std::max(widest, width_of ? width_of(r.name) : 0.75 * pixels * static_cast<double>(code_points(r.name)));
+    const PixelBox b = scene_legend_box(width, height, static_cast<int>(rows.size()), widest);
     auto X = [&](double px) { return f(left + px * unit); };
     auto Y = [&](double py) { return f(top - py * unit); };
     // A white box edged in grey: every sample keeps its contrast on it.
@@ -306,10 +308,10 @@ void draw_legend(surface::Surface& s, const std::vector<LegendRow>& rows, double
     s.Line(X(b.left), Y(b.bottom), X(b.right), Y(b.bottom), kExploreShadowEdge);
     s.Line(X(b.left), Y(b.top), X(b.left), Y(b.bottom), kExploreShadowEdge);
     s.Line(X(b.right), Y(b.top), X(b.right), Y(b.bottom), kExploreShadowEdge);
-    s.FontSize(10);
+    s.FontSize(kLegendFontPoints);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const LegendRow& r = rows[i];
-        const double y = b.top + kLegendRow * (static_cast<double>(i) + 0.5) + 4;
+        const double y = b.top + kLegendRow * (static_cast<double>(i) + 0.5) + 3;
         const double x1 = b.left + 8, x2 = x1 + kLegendSample;
         if (r.sample != LegendRow::Dot) {
             s.DrawWidth(r.width);
@@ -329,17 +331,17 @@ void draw_legend(surface::Surface& s, const std::vector<LegendRow>& rows, double
         }
         s.DrawWidth(1);
         s.CurrentX(X(x2 + 10));
-        s.CurrentY(Y(y - 8));
+        s.CurrentY(Y(y - 7));
         s.Print(r.name);
     }
 }
 
 } // namespace
 
-PixelBox scene_legend_box(int width, int height, int rows, std::size_t longest)
+PixelBox scene_legend_box(int width, int height, int rows, double widest)
 {
-    const double w = 8 + kLegendSample + 10 + kLegendChar * static_cast<double>(longest) + 10;
-    const double h = kLegendRow * rows + 8;
+    const double w = 8 + kLegendSample + 10 + widest + 8;
+    const double h = kLegendRow * rows + 6;
     const double right = width - 10.0, bottom = height - 10.0;
     return {right - w, bottom - h, right, bottom};
 }
@@ -492,7 +494,7 @@ void ExploreModel::draw(surface::Surface& s, double t, const ExploreShown& shown
     }
     s.DrawWidth(1);
     if (extras && extras->legend)
-        draw_legend(s, legend_rows(*extras, shown, t, last), left, top, unit, width, height);
+        draw_legend(s, legend_rows(*extras, shown, t, last), extras->legend->width_of, left, top, unit, width, height);
     if (!caption.empty()) {
         s.FontSize(12);
         s.CurrentX(f(left + 8 * unit));

@@ -10,6 +10,7 @@
 #include "surface/RecordingSurface.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -61,17 +62,23 @@ struct SceneExtras {
     struct LegendNames {
         std::string source, old_fronts, latest_front, exact_front, refracted_front, run_rays, exact_rays, ray,
             whole_path, level_depth, probe;
+        // How wide a name prints at the legend's size (kLegendFontPoints), in
+        // pixels, as the surface will print it; estimated generously when not given.
+        std::function<double(const std::string&)> width_of;
     };
     std::optional<LegendNames> legend;
 };
 
+// The legend's text size, in points.
+inline constexpr float kLegendFontPoints = 9;
+
 // The legend's box in pixels from the picture's top-left corner, for a
-// legend whose longest name has `longest` characters and `rows` rows: in
-// the bottom-right corner, clear of the edges.
+// legend of `rows` rows whose widest name is `widest` pixels wide: in the
+// bottom-right corner, clear of the edges.
 struct PixelBox {
     double left, top, right, bottom;
 };
-PixelBox scene_legend_box(int width, int height, int rows, std::size_t longest);
+PixelBox scene_legend_box(int width, int height, int rows, double widest);
 
 class ExploreModel {
 public:
