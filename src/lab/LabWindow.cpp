@@ -237,6 +237,10 @@ LabWindow::LabWindow(QWidget* parent) : QMainWindow(parent, Qt::Window)
     if (const QScreen* s = screen()) {
         const QRect avail = s->availableGeometry();
         resize(std::min(1500, avail.width() * 9 / 10), std::min(950, avail.height() * 9 / 10));
+        // On a short screen (an old projector) the record under the scene
+        // would leave the scene a strip: it waits in the Record menu.
+        if (avail.height() < 900 && record_dock_)
+            record_dock_->hide();
     }
     scene->setFocus(Qt::OtherFocusReason);
 }
@@ -612,6 +616,9 @@ QDockWidget* LabWindow::add_record_panel(QWidget* panel, const QString& title)
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     dock->setWidget(panel);
     addDockWidget(Qt::BottomDockWidgetArea, dock);
+    record_dock_ = dock;
+    if (record_menu)
+        record_menu->addAction(dock->toggleViewAction());
     return dock;
 }
 

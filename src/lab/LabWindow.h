@@ -196,6 +196,7 @@ private:
     State state_;
     ground::Ground ground_;
     std::unique_ptr<ground::Waves> waves_;
+    QDockWidget* record_dock_ = nullptr;
     ground::TimeGrid times_;
     // Worked out once per ground for the graph and the readouts, and the
     // fronts once per time shown.
