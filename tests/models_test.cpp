@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -642,6 +643,34 @@ TEST(Panels, TranslatedLabelsAreUsed)
     };
     EXPECT_TRUE(printed("Απόσταση x"));
     EXPECT_TRUE(printed("Ακριβής"));
+}
+
+// A language that writes a decimal comma gets it in every number both graphs
+// draw: the axes, the cursor, the launched ray's p, the layers' thickness.
+TEST(Panels, NumbersUseTheLanguagesDecimalSeparator)
+{
+    const Medium m = medium_from_scroll(25);
+    const TravelTimeCurve exact = exact_curve(m);
+    TravelTimePanel panel;
+    panel.medium = m;
+    panel.curves = {&exact, nullptr, nullptr};
+    panel.launched_degrees = -30;
+    panel.cursor_x = 20;
+    panel.reduce_speed = 14.5;
+    PanelLabels labels;
+    labels.decimal_point = ",";
+    surface::RecordingSurface rec;
+    draw_travel_time_panel(rec, panel, labels);
+    draw_speed_depth_panel(rec, m, speed_profile(m, 0.2, -30), labels);
+    const std::regex point("[0-9]\\.[0-9]"), comma("[0-9],[0-9]");
+    int with_comma = 0;
+    for (const surface::Call& c : rec.calls()) {
+        if (c.op != surface::Op::Print)
+            continue;
+        EXPECT_FALSE(std::regex_search(c.text, point)) << c.text;
+        with_comma += std::regex_search(c.text, comma);
+    }
+    EXPECT_GE(with_comma, 5);
 }
 
 TEST(Panels, CurvesDifferInColourAndInLineStyle)

@@ -1,10 +1,13 @@
 #include "explorer/PanelView.h"
 
+#include "i18n/Language.h"
+
 namespace explorer {
 
 models::PanelLabels PanelWords::labels()
 {
     models::PanelLabels l;
+    l.decimal_point = i18n::number_locale().decimalPoint().toStdString();
     //: Graph axis: position along the ground.
     l.distance = tr("Distance along the ground x").toStdString();
     //: Graph axis: time of arrival.

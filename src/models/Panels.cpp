@@ -159,13 +159,23 @@ int decimals_for(double step)
     return d;
 }
 
+// A number with its decimals as the labels' language writes it.
+std::string number(double value, int decimals, const std::string& point)
+{
+    std::string out = fixed(value, decimals);
+    if (point != ".")
+        if (const auto at = out.find('.'); at != std::string::npos)
+            out.replace(at, 1, point);
+    return out;
+}
+
 double nice_ceil(double v, double step) { return std::ceil(v / step - 1e-9) * step; }
 double nice_floor(double v, double step) { return std::floor(v / step + 1e-9) * step; }
 
 // Axes along the bottom and the left of the plot, ticks outwards, labels.
 // `shown_y` turns a data y into the number printed (depth is shown positive).
 void axes(Surface& s, const Frame& f, double x_step, double y_step, const std::string& x_label,
-          const std::string& y_label, double (*shown_y)(double))
+          const std::string& y_label, double (*shown_y)(double), const std::string& point)
 {
     s.DrawStyle(surface::kSolid);
     s.DrawWidth(1);
@@ -177,11 +187,11 @@ void axes(Surface& s, const Frame& f, double x_step, double y_step, const std::s
     const int xd = decimals_for(x_step), yd = decimals_for(y_step);
     for (double x = nice_ceil(f.x_lo, x_step); x <= f.x_hi + 1e-9 * x_step; x += x_step) {
         line(s, {x, f.y_lo}, {x, f.y_lo - tick_x}, ink);
-        text(s, x - 0.015 * f.width, f.y_lo - 0.02 * f.height, fixed(x, xd));
+        text(s, x - 0.015 * f.width, f.y_lo - 0.02 * f.height, number(x, xd, point));
     }
     for (double y = nice_ceil(f.y_lo, y_step); y <= f.y_hi + 1e-9 * y_step; y += y_step) {
         line(s, {f.x_lo, y}, {f.x_lo - tick_y, y}, ink);
-        text(s, f.x_lo - 0.11 * f.width, y + 0.02 * f.height, fixed(shown_y(y), yd));
+        text(s, f.x_lo - 0.11 * f.width, y + 0.02 * f.height, number(shown_y(y), yd, point));
     }
     text(s, f.x_lo + 0.3 * (f.x_hi - f.x_lo), f.y_lo - 0.075 * f.height, x_label);
     text(s, f.x_lo - 0.12 * f.width, f.y_hi + 0.11 * f.height, y_label);
@@ -227,16 +237,17 @@ std::vector<std::string> cursor_readout(const TravelTimePanel& panel, double x, 
             slope = r.slope;
         }
         if (!valid) {
-            out.push_back(line + labels.cursor_x + fixed(x, 2) + ", " + labels.cursor_none);
+            out.push_back(line + labels.cursor_x + number(x, 2, labels.decimal_point) + ", " + labels.cursor_none);
             continue;
         }
         if (panel.reduce_speed) {
             t = shown_time(panel, x, t);
             slope -= (x < panel.medium.x0 ? -1 : 1) / *panel.reduce_speed;
         }
-        out.push_back(line + labels.cursor_x + fixed(x, 2) + ", " +
-                      (panel.reduce_speed ? labels.cursor_reduced : labels.cursor_t) + fixed(t, 3) + ", " +
-                      labels.cursor_slope + fixed(slope, 4));
+        out.push_back(line + labels.cursor_x + number(x, 2, labels.decimal_point) + ", " +
+                      (panel.reduce_speed ? labels.cursor_reduced : labels.cursor_t) +
+                      number(t, 3, labels.decimal_point) + ", " + labels.cursor_slope +
+                      number(slope, 4, labels.decimal_point));
     }
     return out;
 }
@@ -310,11 +321,11 @@ void draw_travel_time_panel(Surface& s, const TravelTimePanel& p, const PanelLab
     // Which v: the speed chosen for the reduction, named as the ground's own
     // when it is that.
     const std::string time_label =
-        p.reduce_speed ? labels.reduced_time + fixed(*p.reduce_speed, 2) +
-                             (*p.reduce_speed == p.medium.speed(0) ? labels.reduce_ground_speed
-                                                                   : labels.reduce_chosen_speed)
-                       : labels.time;
-    axes(s, f, x_step, y_step, labels.distance, time_label, as_is);
+        p.reduce_speed
+            ? labels.reduced_time + number(*p.reduce_speed, 2, labels.decimal_point) +
+                  (*p.reduce_speed == p.medium.speed(0) ? labels.reduce_ground_speed : labels.reduce_chosen_speed)
+            : labels.time;
+    axes(s, f, x_step, y_step, labels.distance, time_label, as_is, labels.decimal_point);
 
     int row = 0;
     for (int m = 0; m < kModels; ++m) {
@@ -341,7 +352,7 @@ void draw_travel_time_panel(Surface& s, const TravelTimePanel& p, const PanelLab
         const double bx = 0.006 * f.width, by = 0.01 * f.height;
         s.LineFilledBox(fl(ray_x - bx), fl(t + by), fl(ray_x + bx), fl(t - by), kLaunchedRay);
         text(s, f.x_lo + 0.01 * f.width, f.y_hi + 0.11 * f.height - 0.05 * f.height,
-             labels.ray_p + fixed(arrival.p, 5));
+             labels.ray_p + number(arrival.p, 5, labels.decimal_point));
     } else if (ray_never) {
         text(s, f.x_lo + 0.01 * f.width, f.y_hi + 0.06 * f.height, labels.ray_never_arrives);
     }
@@ -385,7 +396,7 @@ void draw_speed_depth_panel(Surface& s, const Medium& m, const SpeedProfile& pro
     f.apply(s);
     s.LineFilledBox(fl(f.x_lo - 0.13 * f.width), fl(f.y_hi + 0.13 * f.height), fl(f.x_hi + 0.04 * f.width),
                     fl(f.y_lo - 0.14 * f.height), kPanelBackground);
-    axes(s, f, x_step, y_step, labels.speed, labels.depth, negated);
+    axes(s, f, x_step, y_step, labels.speed, labels.depth, negated, labels.decimal_point);
 
     // The smooth law: a straight line from the ground down.
     const CurveStyle smooth = curve_style(Model::Exact);
@@ -401,7 +412,10 @@ void draw_speed_depth_panel(Surface& s, const Medium& m, const SpeedProfile& pro
     }
     const CurveStyle layered = curve_style(Model::Refracted);
     styled_polyline(s, stairs, layered, f);
-    legend_entry(s, f, 1, layered, labels.layers + shortest(profile.thickness));
+    std::string thickness = shortest(profile.thickness);
+    if (const auto at = thickness.find('.'); at != std::string::npos)
+        thickness.replace(at, 1, labels.decimal_point);
+    legend_entry(s, f, 1, layered, labels.layers + thickness);
 
     // The launched ray: the speed 1/p, and the depth where the law reaches it.
     s.DrawWidth(1);
@@ -410,12 +424,12 @@ void draw_speed_depth_panel(Surface& s, const Medium& m, const SpeedProfile& pro
         line(s, {ray.turning_speed, f.y_lo}, {ray.turning_speed, f.y_hi}, kLaunchedRay);
         s.DrawStyle(surface::kSolid);
         text(s, ray.turning_speed + 0.01 * f.width, f.y_lo + 0.06 * f.height,
-             labels.turning_speed + fixed(ray.turning_speed, 2));
+             labels.turning_speed + number(ray.turning_speed, 2, labels.decimal_point));
     }
-    const bool level_shown = ray.level == LevelPoint::Deepest || ray.level == LevelPoint::Highest ||
-                             ray.level == LevelPoint::NotOnPath;
+    const bool level_shown =
+        ray.level == LevelPoint::Deepest || ray.level == LevelPoint::Highest || ray.level == LevelPoint::NotOnPath;
     if (level_shown) {
-        const std::string depth = fixed(ray.turning_depth, 2);
+        const std::string depth = number(ray.turning_depth, 2, labels.decimal_point);
         const std::string label = ray.level == LevelPoint::Deepest   ? labels.deepest_point + depth
                                   : ray.level == LevelPoint::Highest ? labels.highest_point + depth
                                                                      : labels.level_depth + depth;

@@ -83,6 +83,8 @@ struct PanelLabels {
     // After the reduced time's v on the graph's axis: which speed it is.
     std::string reduce_ground_speed = " (the speed at the ground)";
     std::string reduce_chosen_speed = " (a chosen speed)";
+    // How the language writes the decimal separator in every number drawn.
+    std::string decimal_point = ".";
 };
 
 // --- travel-time panel -------------------------------------------------------
