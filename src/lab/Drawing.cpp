@@ -20,6 +20,13 @@ double nice_step(double span, int count)
     const double m = raw / p;
     return (m < 1.5 ? 1 : m < 3.5 ? 2 : m < 7.5 ? 5 : 10) * p;
 }
+TimeAxis time_axis(double t_lo, double t_hi)
+{
+    if (!(t_hi > t_lo))
+        t_hi = t_lo + 1;
+    const double step = nice_step((t_hi - t_lo) * 1.2, 6);
+    return {std::floor(t_lo / step) * step, std::ceil(t_hi * 1.2 / step) * step, step};
+}
 int decimals_for(double step) { return step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9)); }
 
 void print_at(surface::Surface& s, double x, double y, const std::string& text)
@@ -548,11 +555,10 @@ GraphFrame draw_graph(surface::Surface& s, const Graph& graph, int width, int he
             t_lo = std::min(t_lo, t);
             t_hi = std::max(t_hi, t);
         }
-    if (!(t_hi > t_lo))
-        t_hi = t_lo + 1;
-    const double y_step = nice_step((t_hi - t_lo) * 1.2, 6);
-    f.t_lo = std::floor(t_lo / y_step) * y_step;
-    f.t_hi = std::ceil(t_hi * 1.2 / y_step) * y_step;
+    const TimeAxis axis = time_axis(t_lo, t_hi);
+    const double y_step = axis.step;
+    f.t_lo = axis.lo;
+    f.t_hi = axis.hi;
     auto px = [&](double x) { return f.left + (x - f.x_lo) / (f.x_hi - f.x_lo) * (f.right - f.left); };
     auto py = [&](double t) { return f.bottom - (t - f.t_lo) / (f.t_hi - f.t_lo) * (f.bottom - f.top); };
     auto seg = [&](double x1, double t1, double x2, double t2, Colour c) {

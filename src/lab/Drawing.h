@@ -66,6 +66,12 @@ struct LegendEntry {
 // and the decimals their labels need.
 double nice_step(double span, int count);
 int decimals_for(double step);
+// The time axis for times from t_lo to t_hi: whole steps, with a fifth to
+// spare above the latest.
+struct TimeAxis {
+    double lo, hi, step;
+};
+TimeAxis time_axis(double t_lo, double t_hi);
 // Text with its top-left corner at (x, y), and about how wide it prints at
 // the default size, in pixels.
 void print_at(surface::Surface& s, double x, double y, const std::string& text);

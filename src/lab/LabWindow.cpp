@@ -376,11 +376,9 @@ void LabWindow::make_widgets()
                 t_lo = std::min(t_lo, t);
                 t_hi = std::max(t_hi, t);
             }
-        if (!(t_hi > t_lo))
-            t_hi = t_lo + 1;
-        const double step = nice_step((t_hi - t_lo) * 1.2, 6);
-        f.t_lo = std::floor(t_lo / step) * step;
-        f.t_hi = std::ceil(t_hi * 1.2 / step) * step;
+        const lab::TimeAxis axis = lab::time_axis(t_lo, t_hi);
+        f.t_lo = axis.lo;
+        f.t_hi = axis.hi;
         const std::string t_label =
             v ? words_now.with_unit(words_now.reduced_time + words_now.number(*v, 2), words_now.time_unit)
               : words_now.with_unit(words_now.time, words_now.time_unit);
