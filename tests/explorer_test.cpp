@@ -135,10 +135,9 @@ private slots:
         QVERIFY(!w->playing());
 
         w->play();
-        QTest::qWait(120);
+        QTRY_VERIFY(w->time() > 7.3);
         QVERIFY(w->playing());
         const double t = w->time();
-        QVERIFY(t > 7.3);
         w->speed_box->setCurrentIndex(0);
         QCOMPARE(w->speed(), 0.25);
         QCOMPARE(w->time(), t);
@@ -166,10 +165,12 @@ private slots:
         QTRY_VERIFY(w->scene->draws() > 2);
         key(w->scene, Qt::Key_Space);
         QVERIFY(!w->playing());
-        QTest::qWait(50);
+        // Nothing is left ticking that could move the time or draw again.
+        for (const QTimer* timer : w->findChildren<QTimer*>())
+            QVERIFY2(!timer->isActive() || timer->isSingleShot(), qPrintable(timer->objectName()));
         const double t = w->time();
         const int draws = w->scene->draws();
-        QTest::qWait(400);
+        QCoreApplication::processEvents();
         QCOMPARE(w->time(), t);
         QCOMPARE(w->scene->draws(), draws);
         // Playback stops by itself at the end.
@@ -483,7 +484,7 @@ private slots:
         w->angle_spin->setValue(75);
         w->show_fan->setChecked(true);
         w->play();
-        QTest::qWait(100);
+        QTRY_VERIFY(w->time() > 0);
         w->step(+1);
         w->zoom(3);
         w->set_time(50);

@@ -557,13 +557,13 @@ private slots:
         QVERIFY2(readout().startsWith(QStringLiteral("Time t = 0.00; ")), qPrintable(readout()));
         const QString at_start = description(), readout_at_start = readout();
         x->play();
-        int frames = 0;
-        while (x->time() < 0.5 && frames < 500) {
-            QTest::qWait(10);
-            ++frames;
-            QCOMPARE(description(), at_start);
-            QCOMPARE(readout(), readout_at_start);
-        }
+        // While it plays, every frame leaves the descriptions as they were.
+        bool unchanged = true;
+        QVERIFY(QTest::qWaitFor([&] {
+            unchanged = unchanged && description() == at_start && readout() == readout_at_start;
+            return !unchanged || x->time() >= 0.5;
+        }));
+        QVERIFY2(unchanged, qPrintable(description() + QLatin1Char('\n') + readout()));
         QVERIFY(x->playing());
         x->pause();
         const double paused_at = x->time();
@@ -611,13 +611,12 @@ private slots:
                  qPrintable(errors()));
         const QString errors_at_start = errors();
         x->play();
-        int frames = 0;
-        while (x->time() < 0.5 && frames < 500) {
-            QTest::qWait(10);
-            ++frames;
-            QCOMPARE(travel() + profile(), at_start);
-            QCOMPARE(errors(), errors_at_start);
-        }
+        bool unchanged = true;
+        QVERIFY(QTest::qWaitFor([&] {
+            unchanged = unchanged && travel() + profile() == at_start && errors() == errors_at_start;
+            return !unchanged || x->time() >= 0.5;
+        }));
+        QVERIFY2(unchanged, qPrintable(travel() + profile() + QLatin1Char('\n') + errors()));
         x->pause();
         QCOMPARE(travel() + profile(), at_start);
         QVERIFY2(

@@ -88,6 +88,7 @@ TEST(Messages, CancelledFramesNewsFollowsTheLanguage)
     explorer::ExplorerWindow window(25, 0);
     window.set_ask_folder([&](QWidget*) { return std::optional<QString>(dir.filePath(QStringLiteral("frames"))); });
     window.frame_step->setValue(0.01);
+    window.set_progress_delay(0);
     // Cancels the progress dialog as soon as it shows.
     QTimer cancel;
     cancel.setInterval(0);

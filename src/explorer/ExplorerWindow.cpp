@@ -899,7 +899,7 @@ void ExplorerWindow::save_frames()
     //: Progress of writing the frames.
     QProgressDialog progress(tr("Writing %n frame(s)\u2026", nullptr, count), tr("Cancel"), 0, count, this);
     progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(300);
+    progress.setMinimumDuration(progress_delay_ms_);
     progress.setAccessibleName(tr("Writing frames"));
     const frames::FramesOutcome outcome = frames::write_frames(job, [&](int done, int) {
         progress.setValue(done);

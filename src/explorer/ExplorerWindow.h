@@ -47,6 +47,8 @@ public:
     using AskFolder = std::function<std::optional<QString>(QWidget* parent)>;
     using Warn = std::function<void(QWidget* parent, const QString& message)>;
     void set_ask_folder(AskFolder ask) { ask_folder_ = std::move(ask); }
+    // How long a save runs before its progress shows; a test needs it at once, whatever the machine's speed.
+    void set_progress_delay(int ms) { progress_delay_ms_ = ms; }
     void set_warn(Warn warn) { warn_ = std::move(warn); }
     // Makes the whole program speak a language, every open window at once;
     // the language choice calls it. Without one, only the windows' texts
@@ -166,6 +168,7 @@ private:
     seism1::ExploreModel model_;
     seism1::ExploreView view_;
     AskFolder ask_folder_;
+    int progress_delay_ms_ = 300;
     Warn warn_;
     ChooseLanguage choose_language_;
     QPointer<QDialog> help_;
