@@ -2,7 +2,7 @@
 // undoes and redoes, bad numbers change nothing, the window fits a small
 // screen, and what the legend shows is what the scene draws.
 #include "explorer/ExplorerWindow.h"
-#include "lab/Drawing.h"
+#include "labdrawing/Drawing.h"
 #include "lab/LabWindow.h"
 #include "surface/RecordingSurface.h"
 

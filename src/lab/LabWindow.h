@@ -7,7 +7,7 @@
 #include "ground/Eikonal.h"
 #include "ground/Presets.h"
 #include "ground/Waves.h"
-#include "lab/Drawing.h"
+#include "labdrawing/Drawing.h"
 #include "lessons/Lesson.h"
 #include "views/LessonPanel.h"
 #include "views/PanelView.h"

@@ -1,4 +1,4 @@
-#include "lab/Drawing.h"
+#include "labdrawing/Drawing.h"
 
 #include <algorithm>
 #include <array>
