@@ -218,6 +218,26 @@ TEST(StudentCopy, HoldsNoTrueValueAndNoHiddenGround)
     EXPECT_EQ(r.lesson->simulation, teacher.simulation);
     // Fitted grounds are hidden only when the teacher hides them.
     EXPECT_TRUE(r.lesson->lab->fits.empty() == teacher.hides(QStringLiteral("fit")));
+    // The hidden ground leaves its record behind: every receiver's waves,
+    // the direct one first at x / 5 from the shot at x = 0.
+    ASSERT_TRUE(r.lesson->lab->record);
+    const lessons::Recorded& record = *r.lesson->lab->record;
+    ASSERT_EQ(record.traces.size(), 61u); // 0 to 150 by 2.5
+    for (const std::size_t i : {std::size_t{4}, std::size_t{40}}) {
+        const std::vector<double>& trace = record.traces[i];
+        EXPECT_EQ(trace[0], 2.5 * static_cast<double>(i));
+        ASSERT_GE(trace.size(), 3u);
+        EXPECT_NEAR(trace[1], trace[0] / 5, 1e-9);
+    }
+    EXPECT_GT(record.duration, 150.0 / 8);
+    // The copy itself reads and writes back to the same bytes.
+    EXPECT_EQ(lessons::write(*r.lesson), copy);
+    // A record stands only for a hidden ground.
+    const lessons::ReadResult both = lessons::read(
+        R"({"format": 1, "lab": {"ground": "5", "record": {"frequency": 1, "interval": 0.01, "duration": 1, "traces": []}}})");
+    EXPECT_FALSE(both.lesson);
+    EXPECT_TRUE(both.error.startsWith(QLatin1String("lab.record: a lab with its ground makes its own record")))
+        << both.error.toStdString();
 }
 
 struct DistanceCase {

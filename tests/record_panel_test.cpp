@@ -4,6 +4,7 @@
 // hidden until revealed.
 #include "lab/LabWindow.h"
 #include "lab/RecordPanel.h"
+#include "labdrawing/Drawing.h"
 #include "record/Segy.h"
 #include "surface/RecordingSurface.h"
 
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
+#include <set>
 
 using lab::RecordPanel;
 
@@ -267,6 +269,116 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("True ground")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("(true 5.000")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("(true 30.000")), qPrintable(text));
+    }
+
+    // Lines, a gradient and an inversion are all kept and drawn, each in its
+    // own line style, until the ground changes and they no longer describe
+    // the record; a lesson can hide what they found while the lines stay.
+    void everyFitStaysUntilTheGroundChanges()
+    {
+        auto w = big_lab();
+        QVERIFY(w->start_with(ground_of("14.5,0.25"), ground::Source{-50, 50.1}));
+        RecordPanel* panel = w->record_panel;
+        std::vector<record::Pick> picks;
+        for (int x = -100; x <= 100; x += 5)
+            picks.push_back({double(x), record::gradient_time(14.5, 0.25, x, -50, 50.1)});
+        panel->set_picks(picks);
+        panel->fit_lines();
+        panel->fit_gradient();
+        panel->invert();
+        const QString text = panel->readout_text();
+        QVERIFY2(panel->fitted_lines() && panel->fitted_gradient() && panel->inverted(), qPrintable(text));
+        for (const char* heading : {"Straight lines", "Speed growing with depth", "Herglotz"})
+            QVERIFY2(text.contains(QLatin1String(heading)), qPrintable(text));
+        w->graph->render_now();
+        w->profile->render_now();
+        QVERIFY(printed(w->graph, "Fitted lines") && printed(w->graph, "Fitted gradient"));
+        QVERIFY(printed(w->profile, "Fitted layers") && printed(w->profile, "Fitted gradient"));
+        std::set<int> styles;
+        for (const surface::Call& c : w->profile->picture().kept_calls())
+            if (c.op == surface::Op::LineColour && c.colour == kFound)
+                styles.insert(c.draw_style);
+        QCOMPARE(styles.size(), std::size_t{3});
+
+        panel->set_fit_hidden(true);
+        w->profile->render_now();
+        QVERIFY(calls_of(w->profile, surface::Op::LineColour, kFound).empty());
+        QVERIFY(!panel->readout_text().contains(QLatin1String("v0 =")));
+        w->graph->render_now();
+        QVERIFY(printed(w->graph, "Fitted lines"));
+        panel->set_fit_hidden(false);
+
+        // The same ground again changes nothing; another one clears the fits.
+        QVERIFY(w->start_with(ground_of("14.5,0.25"), ground::Source{-50, 50.1}));
+        QVERIFY(panel->fitted_lines());
+        QVERIFY(w->start_with(ground_of("5:30/8"), ground::Source{-50, 50.1}));
+        QVERIFY(!panel->fitted_lines() && !panel->fitted_gradient() && !panel->inverted());
+        QVERIFY2(panel->readout_text().contains(QLatin1String("the fits were cleared")), qPrintable(panel->readout_text()));
+        QCOMPARE(panel->picks().size(), picks.size()); // the student's picks are kept
+        w->profile->render_now();
+        QVERIFY(calls_of(w->profile, surface::Op::LineColour, kFound).empty());
+    }
+
+    // While the ground is hidden the scene shows the surface, the source and
+    // the receivers, and nothing that gives the ground away.
+    void aHiddenGroundLeavesTheSceneBare()
+    {
+        const ground::Waves waves(ground_of("5:30/8"), ground::Source{0, 0});
+        lab::Scene scene;
+        scene.waves = &waves;
+        scene.t = 20;
+        scene.view = lab::fit_view(-100, 100, 60, 900, 500);
+        scene.receivers = receivers_0_200_by_5();
+        scene.chosen = 100;
+        scene.rays = true;
+        const auto lines_and_words = [&] {
+            surface::RecordingSurface rec;
+            lab::draw_scene(rec, scene, 900, 500);
+            std::pair<int, int> n{0, 0};
+            for (const surface::Call& c : rec.calls()) {
+                n.first += c.op == surface::Op::LineColour;
+                n.second += c.op == surface::Op::Print;
+            }
+            return n;
+        };
+        const auto shown = lines_and_words();
+        scene.ground_hidden = true;
+        const auto hidden = lines_and_words();
+        // Left: the surface, the receivers' triangles and the source's star.
+        QVERIFY(hidden.first <= 1 + 3 * int(scene.receivers.size()) + 4);
+        QVERIFY2(shown.first > hidden.first + 50, qPrintable(QString::number(shown.first)));
+        QCOMPARE(hidden.second, 0); // no legend of the branches
+
+        auto w = big_lab();
+        QVERIFY(w->start_with(ground_of("5:30/8"), ground::Source{0, 0}));
+        w->record_panel->set_ground_hidden(true);
+        QVERIFY2(w->scene->accessibleDescription().startsWith(QLatin1String("The ground is hidden")),
+                 qPrintable(w->scene->accessibleDescription()));
+    }
+
+    // A student's copy of a lesson that hides the ground holds the record,
+    // not the ground: the student sees the very record the teacher does.
+    void aStudentCopyShowsTheTeachersRecord()
+    {
+        auto teacher = big_lab();
+        QVERIFY(teacher->start_with(ground_of("5:30/8"), ground::Source{0, 0}));
+        teacher->record_panel->noise_box->setValue(0.05);
+        teacher->record_panel->seed_box->setValue(7);
+        lessons::Lesson lesson;
+        lesson.hidden = {QStringLiteral("ground")};
+        lesson.lab = teacher->lesson_state();
+        const lessons::ReadResult copy = lessons::read(lessons::write(lessons::student_copy(lesson)));
+        QVERIFY2(copy.lesson, qPrintable(copy.error));
+        QVERIFY(copy.lesson->lab->ground.isEmpty());
+
+        auto student = big_lab();
+        student->apply_lesson_state(*copy.lesson->lab);
+        const record::Record& mine = student->record_panel->record();
+        const record::Record& theirs = teacher->record_panel->record();
+        QCOMPARE(mine.receivers, theirs.receivers);
+        QCOMPARE(mine.interval, theirs.interval);
+        QCOMPARE(mine.samples, theirs.samples);
+        QVERIFY(mine.data == theirs.data);
     }
 
     void followsTheLabAndChoosesItsReceiver()

@@ -104,10 +104,12 @@ void bare_axes(surface::Surface& s, double l, double r, double t, double b, doub
 }
 
 // A small legend with its top corner at (side, top), the left one when
-// from_left, else the right one: a marker or a dashed line, and its words.
+// from_left, else the right one: a marker or a sample of the line, and its
+// words.
 struct Key {
     std::string label;
     bool marker;
+    surface::LineStyle style = surface::kDashed;
 };
 void keys(surface::Surface& s, const std::vector<Key>& entries, double side, double top, bool from_left)
 {
@@ -140,7 +142,7 @@ void keys(surface::Surface& s, const std::vector<Key>& entries, double side, dou
                             static_cast<float>(l + sample / 2 + 3), static_cast<float>(mid + 3), kPick);
         } else {
             s.DrawWidth(2);
-            s.DrawStyle(surface::kDashed);
+            s.DrawStyle(k.style);
             line(l, mid, l + sample, mid, kFound);
             s.DrawWidth(1);
             s.DrawStyle(surface::kSolid);
@@ -274,6 +276,7 @@ void LabWindow::make_widgets()
         sc.colour_by_time = colour_by_time->isChecked();
         sc.legend = w >= 520;
         sc.caption = time_bar->time_label->text().toStdString();
+        sc.ground_hidden = ground_hidden_;
         draw_scene(s, sc, w, h, words());
     });
     scene->on_zoom = [this](QPointF, double factor) { zoom(factor); };
@@ -1350,10 +1353,18 @@ void LabWindow::describe()
     if (!waves_ || time_bar->playing())
         return;
     QStringList parts;
-    parts << ground_summary() + QLatin1Char('.');
     //: Spoken description of the lab's scene: %1 the source's place, %2 its depth, %3 the time.
-    parts
-        << tr("Source at x = %1, depth %2; time %3.").arg(len(state_.source.x), len(state_.source.depth), tim(time()));
+    const QString source =
+        tr("Source at x = %1, depth %2; time %3.").arg(len(state_.source.x), len(state_.source.depth), tim(time()));
+    if (ground_hidden_) {
+        //: Spoken description of the lab's scene and speed-depth graph while the ground is hidden.
+        const QString hidden = tr("The ground is hidden until it is revealed.");
+        views::set_description(scene, hidden + QLatin1Char(' ') + source);
+        views::set_description(profile, hidden);
+        return;
+    }
+    parts << ground_summary() + QLatin1Char('.');
+    parts << source;
     const Words w = words();
     QStringList fronts;
     for (const ground::Front& f : fronts_now())
@@ -1454,7 +1465,10 @@ void LabWindow::draw_picks_and_fit(surface::Surface& s, const GraphFrame& f, dou
         }
         //: Legend of the travel-time graph: the straight lines fitted to the picks.
         entries.push_back({tr("Fitted lines").toStdString(), false});
-    } else if (const record::GradientFit* g = record_panel->fitted_gradient(); g && !picks.empty()) {
+    }
+    // Dotted, so that it is told from the lines when both were fitted.
+    s.DrawStyle(surface::kDotted);
+    if (const record::GradientFit* g = record_panel->fitted_gradient(); g && !picks.empty()) {
         constexpr int kSteps = 128;
         const double a = picks.front().x, b = picks.back().x; // picks come sorted by x
         std::vector<std::pair<double, double>> points;
@@ -1465,7 +1479,7 @@ void LabWindow::draw_picks_and_fit(surface::Surface& s, const GraphFrame& f, dou
         }
         polyline(s, points, f.left, f.top, f.right, f.bottom, kFound);
         //: Legend of the travel-time graph: the times of the gradient fitted to the picks.
-        entries.push_back({tr("Fitted gradient").toStdString(), false});
+        entries.push_back({tr("Fitted gradient").toStdString(), false, surface::kDotted});
     }
     s.DrawWidth(1);
     s.DrawStyle(surface::kSolid);
@@ -1491,21 +1505,26 @@ ProfileFrame LabWindow::found_frame(int width, int height) const
     f.bottom = std::max(f.top + 10, height - 36.0);
     double d_hi = 0, v_hi = 0;
     if (record_panel) {
+        // Room for every result at once.
         if (const record::LinesFit* lines = record_panel->fitted_lines()) {
+            double sum = 0;
             for (const record::Estimate& h : lines->thicknesses)
-                d_hi += h.value;
-            d_hi *= 1.5;
+                sum += h.value;
+            d_hi = 1.5 * sum;
             for (const record::Estimate& e : lines->speeds)
                 v_hi = std::max(v_hi, e.value);
-        } else if (const record::GradientFit* g = record_panel->fitted_gradient()) {
+        }
+        if (const record::GradientFit* g = record_panel->fitted_gradient()) {
             // Down to where the ray to the farthest pick turns.
             double far = 0;
             for (const record::Pick& p : record_panel->picks())
                 far = std::max(far, std::abs(p.x - record_panel->record().source_x));
             const double v0 = g->speed.value, k = g->gradient.value;
-            d_hi = k > 0 ? std::hypot(v0 / k, far / 2) - v0 / k : far / 4;
-            v_hi = v0 + std::max(0.0, k) * d_hi;
-        } else if (const record::Inversion* inv = record_panel->inverted()) {
+            const double turning = k > 0 ? std::hypot(v0 / k, far / 2) - v0 / k : far / 4;
+            d_hi = std::max(d_hi, turning);
+            v_hi = std::max(v_hi, v0 + std::max(0.0, k) * turning);
+        }
+        if (const record::Inversion* inv = record_panel->inverted()) {
             for (const record::SpeedAtDepth& p : inv->points) {
                 d_hi = std::max(d_hi, p.depth);
                 v_hi = std::max(v_hi, p.speed);
@@ -1526,11 +1545,20 @@ ProfileFrame LabWindow::found_frame(int width, int height) const
 
 void LabWindow::draw_found_ground(surface::Surface& s, const ProfileFrame& f)
 {
-    if (!record_panel)
+    if (!record_panel || record_panel->fit_hidden())
         return;
-    std::vector<std::pair<double, double>> points;
-    std::string label;
+    std::vector<Key> entries;
+    const auto draw = [&](const std::vector<std::pair<double, double>>& points, surface::LineStyle style,
+                          std::string label) {
+        if (points.empty())
+            return;
+        s.DrawWidth(2);
+        s.DrawStyle(style);
+        polyline(s, points, f.left, f.top, f.right, f.bottom, kFound);
+        entries.push_back({std::move(label), false, style});
+    };
     if (const record::LinesFit* lines = record_panel->fitted_lines()) {
+        std::vector<std::pair<double, double>> points;
         double z = 0;
         for (std::size_t i = 0; i < lines->speeds.size(); ++i) {
             const double base = i < lines->thicknesses.size() ? z + lines->thicknesses[i].value : f.d_hi;
@@ -1539,26 +1567,25 @@ void LabWindow::draw_found_ground(surface::Surface& s, const ProfileFrame& f)
             z = base;
         }
         //: Legend of the speed-depth graph: the layers found from the fitted lines.
-        label = tr("Fitted layers").toStdString();
-    } else if (const record::GradientFit* g = record_panel->fitted_gradient()) {
+        draw(points, surface::kDashed, tr("Fitted layers").toStdString());
+    }
+    if (const record::GradientFit* g = record_panel->fitted_gradient()) {
+        std::vector<std::pair<double, double>> points;
         for (const double z : {f.d_lo, f.d_hi})
             points.emplace_back(f.px(g->speed.value + g->gradient.value * z), f.py(z));
         //: Legend of the speed-depth graph: the speed growing with depth fitted to the picks.
-        label = tr("Fitted gradient").toStdString();
-    } else if (const record::Inversion* inv = record_panel->inverted()) {
+        draw(points, surface::kDotted, tr("Fitted gradient").toStdString());
+    }
+    if (const record::Inversion* inv = record_panel->inverted()) {
+        std::vector<std::pair<double, double>> points;
         for (const record::SpeedAtDepth& p : inv->points)
             points.emplace_back(f.px(p.speed), f.py(p.depth));
         //: Legend of the speed-depth graph: the speeds found by the Herglotz-Wiechert inversion.
-        label = tr("Herglotz\u2013Wiechert").toStdString();
+        draw(points, surface::kSolid, tr("Herglotz\u2013Wiechert").toStdString());
     }
-    if (points.empty())
-        return;
-    s.DrawWidth(2);
-    s.DrawStyle(surface::kDashed);
-    polyline(s, points, f.left, f.top, f.right, f.bottom, kFound);
     s.DrawWidth(1);
     s.DrawStyle(surface::kSolid);
-    keys(s, {{label, false}}, f.right - 4, f.top + 4, false); // the speeds grow to the right, downwards
+    keys(s, entries, f.right - 4, f.top + 4, false); // the speeds grow to the right, downwards
 }
 
 void LabWindow::set_ground_hidden(bool hidden)
@@ -1576,6 +1603,8 @@ void LabWindow::set_ground_hidden(bool hidden)
                                          source_depth_label_, source_depth_edit, colour_by_time, graph_readout})
         w->setVisible(!hidden);
     retranslate();
+    describe();
+    scene->refresh();
 }
 
 bool LabWindow::scene_key(QKeyEvent* key)
@@ -1650,8 +1679,45 @@ lessons::LabState LabWindow::lesson_state() const
         l.seed = record_panel->seed_box->value();
         for (const record::Pick& p : record_panel->picks())
             l.picks.push_back({p.x, p.t});
+        // The grounds the fits found, written as the command line writes a ground.
+        const auto kept = [&](std::vector<ground::Layer> layers, double rms) {
+            ground::Ground found;
+            if (!found.set(layers))
+                l.fits.push_back({QString::fromStdString(ground::format_ground(found)), rms});
+        };
+        if (const record::LinesFit* lines = record_panel->fitted_lines()) {
+            std::vector<ground::Layer> layers;
+            for (std::size_t i = 0; i < lines->speeds.size(); ++i)
+                layers.push_back({i < lines->thicknesses.size() ? lines->thicknesses[i].value : 0,
+                                  lines->speeds[i].value, 0});
+            kept(layers, lines->rms);
+        }
+        if (const record::GradientFit* g = record_panel->fitted_gradient())
+            kept({{0, g->speed.value, g->gradient.value}}, g->rms);
     }
     return l;
+}
+
+// A student's copy holds the waves each receiver records, not the ground:
+// the seismograms are made from them as from the ground's own.
+record::Record LabWindow::student_record(const lessons::Recorded& given, const lessons::LabState& l)
+{
+    record::Record r;
+    r.source_x = l.source_x;
+    r.source_depth = l.source_depth;
+    r.interval = given.interval;
+    r.samples = static_cast<int>(std::min<double>(record::kMaxSamples, std::floor(given.duration / given.interval + 1e-9) + 1));
+    std::vector<std::vector<record::Wave>> waves;
+    for (const std::vector<double>& trace : given.traces) {
+        r.receivers.push_back(trace.front());
+        std::vector<record::Wave> at;
+        for (std::size_t k = 1; k + 1 < trace.size(); k += 2)
+            at.push_back({trace[k], trace[k + 1]});
+        waves.push_back(std::move(at));
+    }
+    record::synthesize(r, waves, given.frequency);
+    record::add_noise(r, l.noise, static_cast<std::uint64_t>(l.seed));
+    return r;
 }
 
 void LabWindow::apply_lesson_state(const lessons::LabState& l)
@@ -1676,6 +1742,8 @@ void LabWindow::apply_lesson_state(const lessons::LabState& l)
         std::vector<record::Pick> picks;
         for (const lessons::Point& p : l.picks)
             picks.push_back({p[0], p[1]});
+        if (l.ground.isEmpty() && l.record)
+            record_panel->set_record(student_record(*l.record, l));
         record_panel->set_picks(picks);
     }
 }
@@ -1689,10 +1757,14 @@ void LabWindow::add_lessons()
             if (lesson.lab) {
                 // What this window cannot change is kept as the lesson has it.
                 now.step = lesson.lab->step;
-                now.fits = lesson.lab->fits;
-                // A student's copy does not hold the ground: nor does what it saves.
-                if (lesson.lab->ground.isEmpty())
+                if (now.fits.empty())
+                    now.fits = lesson.lab->fits;
+                // A student's copy does not hold the ground: nor does what
+                // it saves, which keeps its record instead.
+                if (lesson.lab->ground.isEmpty()) {
                     now.ground.clear();
+                    now.record = lesson.lab->record;
+                }
             }
             lesson.lab = now;
         },
@@ -1701,12 +1773,13 @@ void LabWindow::add_lessons()
                 apply_lesson_state(*lesson.lab);
         },
         [this](const QStringList& hidden) {
-            const bool hide = hidden.contains(QStringLiteral("ground")) ||
-                              hidden.contains(QStringLiteral("traveltimes")) || hidden.contains(QStringLiteral("fit"));
-            if (record_panel)
+            const bool hide = hidden.contains(QStringLiteral("ground")) || hidden.contains(QStringLiteral("traveltimes"));
+            if (record_panel) {
                 record_panel->set_ground_hidden(hide);
-            else
+                record_panel->set_fit_hidden(hidden.contains(QStringLiteral("fit")));
+            } else {
                 set_ground_hidden(hide);
+            }
         });
 }
 

@@ -9,6 +9,7 @@
 #include "ground/Waves.h"
 #include "labdrawing/Drawing.h"
 #include "lessons/Lesson.h"
+#include "record/Record.h"
 #include "views/LessonPanel.h"
 #include "views/PanelView.h"
 #include "views/SceneView.h"
@@ -129,6 +130,7 @@ public:
     // Puts the lab in a lesson's state, not undoable; a ground the lab
     // cannot take (or none, in a student's copy) leaves the ground as it is.
     void apply_lesson_state(const lessons::LabState& state);
+    static record::Record student_record(const lessons::Recorded& given, const lessons::LabState& state);
 
     // --- parts, in Tab order -----------------------------------------------
     SceneArea* scene;

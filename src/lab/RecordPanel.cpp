@@ -275,6 +275,18 @@ RecordPanel::RecordPanel(QWidget* parent) : QWidget(parent)
 
 void RecordPanel::set_waves(const ground::Waves& waves, const std::vector<double>& receivers)
 {
+    const bool same = ground_ && *ground_ == waves.ground() && source_.x == waves.source().x &&
+                      source_.depth == waves.source().depth;
+    if (!same && (lines_ || gradient_ || inverted_)) {
+        lines_.reset();
+        gradient_.reset();
+        inverted_ = false;
+        //: Readout when the ground or the source changed after a fit.
+        note_ = tr("The ground changed, so the record did: the fits were cleared. Pick again and fit again.");
+        show_result();
+        emit inversion_changed();
+        emit result_changed();
+    }
     ground_ = waves.ground();
     source_ = waves.source();
     waves_.emplace(waves);
@@ -566,7 +578,6 @@ void RecordPanel::auto_pick()
 void RecordPanel::fit_lines()
 {
     lines_ = record::fit_lines(picks(), segments_box->value(), raw_.source_x);
-    result_ = Result::Lines;
     note_.clear();
     show_result();
     emit result_changed();
@@ -575,7 +586,6 @@ void RecordPanel::fit_lines()
 void RecordPanel::fit_gradient()
 {
     gradient_ = record::fit_gradient(picks(), raw_.source_x, raw_.source_depth);
-    result_ = Result::Gradient;
     note_.clear();
     show_result();
     emit result_changed();
@@ -584,7 +594,7 @@ void RecordPanel::fit_gradient()
 void RecordPanel::invert()
 {
     inversion_ = record::invert_herglotz_wiechert(picks(), smooth_box->value(), raw_.source_x);
-    result_ = Result::Inversion;
+    inverted_ = true;
     note_.clear();
     show_result();
     emit inversion_changed();
@@ -593,17 +603,26 @@ void RecordPanel::invert()
 
 const record::LinesFit* RecordPanel::fitted_lines() const
 {
-    return result_ == Result::Lines && lines_.error.empty() ? &lines_ : nullptr;
+    return lines_ && lines_->error.empty() ? &*lines_ : nullptr;
 }
 
 const record::GradientFit* RecordPanel::fitted_gradient() const
 {
-    return result_ == Result::Gradient && gradient_.error.empty() ? &gradient_ : nullptr;
+    return gradient_ && gradient_->error.empty() ? &*gradient_ : nullptr;
 }
 
 const record::Inversion* RecordPanel::inverted() const
 {
-    return result_ == Result::Inversion && inversion_.error.empty() ? &inversion_ : nullptr;
+    return inverted_ && inversion_.error.empty() ? &inversion_ : nullptr;
+}
+
+void RecordPanel::set_fit_hidden(bool hidden)
+{
+    if (hidden == fit_hidden_)
+        return;
+    fit_hidden_ = hidden;
+    show_result();
+    emit result_changed();
 }
 
 void RecordPanel::set_ground_hidden(bool hidden)
@@ -721,60 +740,64 @@ void RecordPanel::show_result()
         return line;
     };
     const ground::Ground* g = ground_ ? &*ground_ : nullptr;
-    switch (result_) {
-    case Result::None:
-        break;
-    case Result::Lines:
-        if (!lines_.error.empty()) {
+    // Every result made so far, each with its own heading, so that a second
+    // fit never hides the first.
+    if (fit_hidden_ && (lines_ || gradient_ || inverted_)) {
+        //: Readout of the record section when a lesson hides what the fits found.
+        out << tr("Fitted. What the fit found stays hidden until the teacher reveals it: work out the speeds "
+                  "and depths from your lines.");
+    } else if (lines_) {
+        const record::LinesFit& lines = *lines_;
+        if (!lines.error.empty()) {
             //: %1 why the fit could not be made (English).
-            out << tr("No lines fitted: %1").arg(QString::fromStdString(lines_.error));
-            break;
+            out << tr("No lines fitted: %1").arg(QString::fromStdString(lines.error));
+        } else {
+            //: %1 how many straight lines, %2 the root mean square misfit.
+            out << tr("Straight lines (%1), rms misfit %2:").arg(lines.speeds.size()).arg(num(lines.rms, 4));
+            for (std::size_t i = 0; i < lines.speeds.size(); ++i) {
+                const double v = g && static_cast<int>(i) < g->layer_count() ? g->speed_top(static_cast<int>(i)) : NAN;
+                out << compare(QStringLiteral("v%1 = %2").arg(i + 1).arg(with_error(lines.speeds[i])),
+                               lines.speeds[i].value, v);
+            }
+            for (std::size_t i = 0; i < lines.thicknesses.size(); ++i) {
+                const double h = g && static_cast<int>(i) + 1 < g->layer_count()
+                                     ? g->base(static_cast<int>(i)) - g->top(static_cast<int>(i))
+                                     : NAN;
+                out << compare(QStringLiteral("h%1 = %2").arg(i + 1).arg(with_error(lines.thicknesses[i])),
+                               lines.thicknesses[i].value, h);
+            }
+            for (std::size_t i = 0; i < lines.breakpoints.size(); ++i)
+                //: %1 the number of a bend in the fitted lines, %2 its distance.
+                out << tr("Bend %1 at x = %2").arg(i + 1).arg(num(lines.breakpoints[i], 2));
         }
-        //: %1 how many straight lines, %2 the root mean square misfit.
-        out << tr("Straight lines (%1), rms misfit %2:").arg(lines_.speeds.size()).arg(num(lines_.rms, 4));
-        for (std::size_t i = 0; i < lines_.speeds.size(); ++i) {
-            const double v = g && static_cast<int>(i) < g->layer_count() ? g->speed_top(static_cast<int>(i)) : NAN;
-            out << compare(QStringLiteral("v%1 = %2").arg(i + 1).arg(with_error(lines_.speeds[i])),
-                           lines_.speeds[i].value, v);
-        }
-        for (std::size_t i = 0; i < lines_.thicknesses.size(); ++i) {
-            const double h = g && static_cast<int>(i) + 1 < g->layer_count()
-                                 ? g->base(static_cast<int>(i)) - g->top(static_cast<int>(i))
-                                 : NAN;
-            out << compare(QStringLiteral("h%1 = %2").arg(i + 1).arg(with_error(lines_.thicknesses[i])),
-                           lines_.thicknesses[i].value, h);
-        }
-        for (std::size_t i = 0; i < lines_.breakpoints.size(); ++i)
-            //: %1 the number of a bend in the fitted lines, %2 its distance.
-            out << tr("Bend %1 at x = %2").arg(i + 1).arg(num(lines_.breakpoints[i], 2));
-        break;
-    case Result::Gradient:
-        if (!gradient_.error.empty()) {
+    }
+    if (gradient_ && !fit_hidden_) {
+        const record::GradientFit& gradient = *gradient_;
+        if (!gradient.error.empty()) {
             //: %1 why the fit could not be made (English).
-            out << tr("No gradient fitted: %1").arg(QString::fromStdString(gradient_.error));
-            break;
+            out << tr("No gradient fitted: %1").arg(QString::fromStdString(gradient.error));
+        } else {
+            //: %1 the root mean square misfit.
+            out << tr("Speed growing with depth, rms misfit %1:").arg(num(gradient.rms, 4));
+            //: The fitted speed at the surface.
+            out << compare(tr("v0 = %1").arg(with_error(gradient.speed)), gradient.speed.value,
+                           g ? g->speed_top(0) : NAN);
+            //: The fitted gradient of the speed.
+            out << compare(tr("k = %1").arg(with_error(gradient.gradient)), gradient.gradient.value,
+                           g ? g->layer(0).gradient : NAN);
         }
-        //: %1 the root mean square misfit.
-        out << tr("Speed growing with depth, rms misfit %1:").arg(num(gradient_.rms, 4));
-        //: The fitted speed at the surface.
-        out << compare(tr("v0 = %1").arg(with_error(gradient_.speed)), gradient_.speed.value,
-                       g ? g->speed_top(0) : NAN);
-        //: The fitted gradient of the speed.
-        out << compare(tr("k = %1").arg(with_error(gradient_.gradient)), gradient_.gradient.value,
-                       g ? g->layer(0).gradient : NAN);
-        break;
-    case Result::Inversion:
+    }
+    if (inverted_ && !fit_hidden_) {
         if (!inversion_.error.empty()) {
             //: %1 why the inversion could not be made (English).
             out << tr("No inversion: %1").arg(QString::fromStdString(inversion_.error));
-            break;
+        } else {
+            //: %1 the smoothing used.
+            out << tr("Herglotz\u2013Wiechert, smoothing %1 (depth: speed):").arg(num(smooth_box->value(), 2));
+            for (const record::SpeedAtDepth& p : inversion_.points)
+                out << compare(QStringLiteral("%1: %2").arg(num(p.depth, 2), num(p.speed, 3)), p.speed,
+                               g ? g->speed_at(p.depth) : NAN);
         }
-        //: %1 the smoothing used.
-        out << tr("Herglotz\u2013Wiechert, smoothing %1 (depth: speed):").arg(num(smooth_box->value(), 2));
-        for (const record::SpeedAtDepth& p : inversion_.points)
-            out << compare(QStringLiteral("%1: %2").arg(num(p.depth, 2), num(p.speed, 3)), p.speed,
-                           g ? g->speed_at(p.depth) : NAN);
-        break;
     }
     if (truth)
         out << true_ground();

@@ -84,13 +84,19 @@ public:
     void invert();
     void set_ground_hidden(bool hidden);
     bool ground_hidden() const { return hidden_; }
+    // A lesson can hide what the fits found (the speeds and depths), so that
+    // students work them out from their lines first; the lines stay drawn.
+    void set_fit_hidden(bool hidden);
+    bool fit_hidden() const { return fit_hidden_; }
     // Writes or reads the picks as CSV x,t; false (and the reason in the
     // readout) when that failed, the picks in hand unchanged.
     bool save_picks(const QString& path);
     bool open_picks(const QString& path);
 
     const record::Inversion& inversion() const { return inversion_; }
-    // The latest result, when it is of that kind and was made; else null.
+    // Each kind of result, when it was made from the picks and did not fail;
+    // else null. A new ground or source clears them all: they described
+    // another record.
     const record::LinesFit* fitted_lines() const;
     const record::GradientFit* fitted_gradient() const;
     const record::Inversion* inverted() const;
@@ -147,7 +153,6 @@ protected:
     void changeEvent(QEvent*) override;
 
 private:
-    enum class Result { None, Lines, Gradient, Inversion };
     void retranslate();
     void redraw();
     // The synthetic record again from the ground, source and receivers kept.
@@ -178,11 +183,12 @@ private:
     double cursor_ = 0;
     double t_ = 0;
     bool hidden_ = false;
+    bool fit_hidden_ = false;
     QString time_unit_;
-    Result result_ = Result::None;
-    record::LinesFit lines_;
-    record::GradientFit gradient_;
+    std::optional<record::LinesFit> lines_;
+    std::optional<record::GradientFit> gradient_;
     record::Inversion inversion_;
+    bool inverted_ = false;
     QString note_;
     QLabel* gain_label_;
     QLabel* picker_label_;

@@ -269,6 +269,7 @@ void draw_scene(surface::Surface& s, const Scene& scene, int width, int height, 
         return;
     const ground::Waves& waves = *scene.waves;
     const ground::Ground& g = waves.ground();
+    const bool hidden = scene.ground_hidden;
 
     // The layers, shaded by speed; a layer whose speed changes in bands.
     const double d_top = std::max(0.0, m.d_at(0)), d_bottom = m.d_at(height);
@@ -284,7 +285,9 @@ void draw_scene(surface::Surface& s, const Scene& scene, int width, int height, 
                 v_hi = std::max(v_hi, v);
             }
     }
-    for (int i = 0; i < g.layer_count() && d_bottom > d_top; ++i) {
+    if (hidden && d_bottom > d_top)
+        box(s, 0, m.py(d_top), width, m.py(d_bottom) + 1, shade(1, 0, 2));
+    for (int i = 0; i < g.layer_count() && d_bottom > d_top && !hidden; ++i) {
         const double top = std::max(g.top(i), d_top), base = std::min(g.base(i), d_bottom);
         if (top >= base)
             continue;
@@ -298,7 +301,7 @@ void draw_scene(surface::Surface& s, const Scene& scene, int width, int height, 
 
     // Where the first wave has been by now, from the grid.
     const ground::TimeGrid* times = scene.times;
-    if (scene.colour_by_time && times && times->columns > 1 && times->rows > 1) {
+    if (scene.colour_by_time && times && times->columns > 1 && times->rows > 1 && !hidden) {
         const double half = times->step / 2;
         for (int r = 0; r < times->rows; ++r) {
             const double d = r * times->step;
@@ -317,7 +320,7 @@ void draw_scene(surface::Surface& s, const Scene& scene, int width, int height, 
     }
 
     pen(s, 1, surface::kSolid);
-    for (int n = 1; n <= g.interface_count(); ++n) {
+    for (int n = 1; n <= g.interface_count() && !hidden; ++n) {
         const double y = m.py(g.interface_depth(n));
         if (y >= 0 && y <= height)
             line(s, 0, y, width, y, kGrey);
@@ -327,8 +330,9 @@ void draw_scene(surface::Surface& s, const Scene& scene, int width, int height, 
         line(s, 0, surface_y, width, surface_y, kInk);
 
     // The fronts: every branch in its own style, later arrivals faint.
-    const std::vector<ground::Front> own = scene.fronts ? std::vector<ground::Front>{} : waves.fronts(scene.t);
-    for (const ground::Front& f : scene.fronts ? *scene.fronts : own) {
+    const std::vector<ground::Front> own =
+        scene.fronts || hidden ? std::vector<ground::Front>{} : waves.fronts(scene.t);
+    for (const ground::Front& f : scene.fronts && !hidden ? *scene.fronts : own) {
         const Style st = branch_style(f.branch);
         for (const auto& piece : f.pieces)
             for (std::size_t k = 1; k < piece.size(); ++k) {
@@ -342,7 +346,7 @@ void draw_scene(surface::Surface& s, const Scene& scene, int width, int height, 
     }
 
     // The rays to the chosen receiver, one per arrival.
-    if (scene.rays && scene.chosen) {
+    if (scene.rays && scene.chosen && !hidden) {
         const std::vector<ground::Arrival> arrivals = waves.arrivals(*scene.chosen);
         for (std::size_t k = 0; k < arrivals.size(); ++k) {
             const Style st = branch_style(arrivals[k].branch);
@@ -385,7 +389,7 @@ void draw_scene(surface::Surface& s, const Scene& scene, int width, int height, 
         box(s, 4, 4, 12 + text_width(scene.caption), 22, surface::kBackground);
         print_at(s, 8, 6, scene.caption);
     }
-    if (scene.legend)
+    if (scene.legend && !hidden)
         draw_legend(s, legend(waves, words), words, width - 6, 4);
 }
 

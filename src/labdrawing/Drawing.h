@@ -104,6 +104,9 @@ struct Scene {
     bool colour_by_time = false;
     bool legend = true;
     std::string caption;
+    // While students work the ground out from the record, the scene gives
+    // nothing of it away: no layers, fronts, rays or legend of branches.
+    bool ground_hidden = false;
 };
 void draw_scene(surface::Surface& s, const Scene& scene, int width, int height, const Words& words = {});
 

@@ -1,5 +1,9 @@
 #include "lessons/Lesson.h"
 
+#include "ground/Ground.h"
+#include "ground/Waves.h"
+#include "record/Seismograms.h"
+
 #include "readers/AngleText.h"
 #include "readers/OneLine.h"
 
@@ -408,7 +412,7 @@ public:
         QJsonObject o;
         if (!object(v, path, o))
             return false;
-        note_unknown(o, path, {"ground", "source", "receivers", "noise", "seed", "picks", "fits"});
+        note_unknown(o, path, {"ground", "source", "receivers", "noise", "seed", "picks", "fits", "record"});
         if (!text(o, path, "ground", 1000, out.ground))
             return false;
         if (out.ground.isEmpty() && !ground_may_be_missing)
@@ -477,6 +481,49 @@ public:
                                 QStringLiteral("%1 is not a ground: %2").arg(quote(fit.ground), problem));
                 out.fits.push_back(fit);
             }
+        }
+        if (const QJsonValue record = o.value(QStringLiteral("record")); !record.isUndefined()) {
+            const QString at = field(path, "record");
+            if (!out.ground.isEmpty())
+                return fail(at, QStringLiteral("a lab with its ground makes its own record; expected one or the "
+                                               "other"));
+            QJsonObject r;
+            if (!object(record, at, r))
+                return false;
+            note_unknown(r, at, {"frequency", "interval", "duration", "traces"});
+            Recorded rec;
+            if (!number(r, at, "frequency", 1e-9, 1e9, rec.frequency) ||
+                !number(r, at, "interval", 1e-9, 1e6, rec.interval) ||
+                !number(r, at, "duration", 0, 1e9, rec.duration))
+                return false;
+            if (rec.duration / rec.interval >= record::kMaxSamples)
+                return fail(field(at, "duration"),
+                            QStringLiteral("%1 is out of range; a record has at most %2 samples")
+                                .arg(number_text(rec.duration))
+                                .arg(record::kMaxSamples));
+            QJsonArray traces;
+            if (!array(r.value(QStringLiteral("traces")), field(at, "traces"), 1000, traces))
+                return false;
+            for (qsizetype i = 0; i < traces.size(); ++i) {
+                const QString where = QStringLiteral("%1.traces[%2]").arg(at).arg(i);
+                QJsonArray numbers;
+                if (!array(traces[i], where, 1 + 2 * 64, numbers))
+                    return false;
+                if (numbers.size() % 2 != 1)
+                    return fail(where, QStringLiteral("expected the receiver's x, then a time and an amplitude for "
+                                                      "each wave"));
+                std::vector<double> trace;
+                for (qsizetype k = 0; k < numbers.size(); ++k) {
+                    double v = 0;
+                    const double limit = k % 2 == 1 ? 1e9 : kCoordinateLimit;
+                    if (!number_value(numbers[k], QStringLiteral("%1[%2]").arg(where).arg(k), k % 2 == 1 ? 0 : -limit,
+                                      limit, v))
+                        return false;
+                    trace.push_back(v);
+                }
+                rec.traces.push_back(std::move(trace));
+            }
+            out.record = std::move(rec);
         }
         return true;
     }
@@ -944,6 +991,22 @@ QByteArray write(const Lesson& l)
                 w.end_object();
             }
         w.end_array();
+        if (b->record && (!ground_shown || b->ground.isEmpty())) {
+            w.key("record");
+            w.begin_object();
+            w.key("frequency");
+            w.value(b->record->frequency);
+            w.key("interval");
+            w.value(b->record->interval);
+            w.key("duration");
+            w.value(b->record->duration);
+            w.key("traces");
+            w.begin_array();
+            for (const std::vector<double>& trace : b->record->traces)
+                w.inline_list(trace);
+            w.end_array();
+            w.end_object();
+        }
         w.end_object();
     }
     w.end_object();
@@ -962,6 +1025,37 @@ bool write_file(const QString& path, const Lesson& lesson, QString* error)
     return true;
 }
 
+// What the lab's receivers record of its ground, as the lab makes its
+// record: the same receivers, the wavelet and the sampling chosen alike.
+std::optional<Recorded> recorded(const LabState& lab)
+{
+    const ground::Parsed parsed = ground::parse_ground(lab.ground.toStdString());
+    if (!parsed.ground)
+        return std::nullopt;
+    const ground::Source source{lab.source_x, lab.source_depth};
+    if (parsed.ground->check(source))
+        return std::nullopt;
+    const ground::Waves waves(*parsed.ground, source);
+    std::vector<double> receivers;
+    const int n = lab.step > 0 ? static_cast<int>(std::lround((lab.last - lab.first) / lab.step)) : 0;
+    for (int i = 0; i <= n; ++i)
+        receivers.push_back(n > 0 ? lab.first + (lab.last - lab.first) * i / n : lab.first);
+    const record::SeismogramSettings s = record::completed({}, waves, receivers);
+    Recorded out;
+    out.frequency = s.frequency;
+    out.interval = s.interval;
+    out.duration = s.duration;
+    for (double x : receivers) {
+        std::vector<double> trace{x};
+        for (const record::Wave& w : record::waves_at(waves, x, s.frequency)) {
+            trace.push_back(w.t);
+            trace.push_back(w.amplitude);
+        }
+        out.traces.push_back(std::move(trace));
+    }
+    return out;
+}
+
 Lesson student_copy(const Lesson& lesson)
 {
     Lesson copy = lesson;
@@ -969,8 +1063,10 @@ Lesson student_copy(const Lesson& lesson)
     for (Question& q : copy.questions)
         q.truth.reset();
     if (copy.lab) {
-        if (copy.hides(QStringLiteral("ground")))
+        if (copy.hides(QStringLiteral("ground")) && !copy.lab->ground.isEmpty()) {
+            copy.lab->record = recorded(*copy.lab);
             copy.lab->ground.clear();
+        }
         if (copy.hides(QStringLiteral("fit")))
             copy.lab->fits.clear();
     }

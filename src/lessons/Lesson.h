@@ -58,6 +58,16 @@ struct Fit {
     friend bool operator==(const Fit&, const Fit&) = default;
 };
 
+// The record a student's copy carries in place of a hidden ground, so that
+// the students still have seismograms to pick: each receiver's place, then
+// each wave it records as a time and a signed amplitude; the wavelet's peak
+// frequency and the sampling. Noise is added from the lab's noise and seed.
+struct Recorded {
+    double frequency = 0, interval = 0, duration = 0;
+    std::vector<std::vector<double>> traces; // x, t1, a1, t2, a2, ...
+    friend bool operator==(const Recorded&, const Recorded&) = default;
+};
+
 // The ground lab. The ground is kept as typed on the command line
 // (SPEED[,GRADIENT][:THICKNESS] joined by '/'); the lab reads it.
 struct LabState {
@@ -69,6 +79,7 @@ struct LabState {
     std::int64_t seed = 1;                     // 0 to 2^32 - 1
     std::vector<Point> picks;                  // x, t
     std::vector<Fit> fits;
+    std::optional<Recorded> record; // only with no ground
     friend bool operator==(const LabState&, const LabState&) = default;
 };
 
@@ -133,7 +144,7 @@ QByteArray write(const Lesson& lesson);
 bool write_file(const QString& path, const Lesson& lesson, QString* error);
 
 // The same lesson without the true answers and without what is hidden of
-// the ground lab's numbers.
+// the ground lab's numbers; a hidden ground leaves its record behind.
 Lesson student_copy(const Lesson& lesson);
 
 // How far each answer is from the truth: a point's distance, a number's

@@ -288,23 +288,7 @@ void Program::replay_explorer(const lessons::ExplorerState& state)
     if (explorer_)
         delete explorer_.data();
     open_explorer(state.coefficient, state.angle);
-    explorer::ExplorerWindow& window = *explorer_;
-    window.show_layered->setChecked(state.layered);
-    window.show_exact->setChecked(state.exact);
-    window.show_fan->setChecked(state.fan);
-    window.show_ray->setChecked(state.ray);
-    window.models_column->show_refracted->setChecked(state.refracted);
-    window.models_column->thickness_spin->setValue(state.thickness);
-    window.models_column->show_probe->setChecked(state.probe);
-    if (state.probe)
-        window.models_column->set_probe_time(state.probe_t);
-    window.set_speed(state.speed);
-    window.set_time(state.t);
-    // The view: the zoom about the middle, then the middle moved.
-    window.zoom(state.pixels_per_unit / window.view().pixels_per_unit);
-    const seism1::ExploreView& view = window.view();
-    window.pan(QPointF((view.centre_x - state.centre_x) * view.pixels_per_unit,
-                       (state.centre_y - view.centre_y) * view.pixels_per_unit));
+    explorer_->apply_lesson_state(state);
 }
 
 lessons::Lesson Program::current_lesson() const
@@ -316,26 +300,8 @@ lessons::Lesson Program::current_lesson() const
         lesson.simulation = lessons::SimulationState{seismoi_->kymatosyn->value(), seismoi_->apomakrinsi->value(),
                                                      typed_angles_, seismoi_->exact_fronts->isChecked()};
     lesson.explorer.reset();
-    if (explorer_) {
-        const explorer::ExplorerWindow& window = *explorer_;
-        lessons::ExplorerState e;
-        e.coefficient = window.coefficient_slider->value();
-        e.angle = window.angle_spin->value();
-        e.t = window.time();
-        e.speed = window.speed();
-        e.centre_x = window.view().centre_x;
-        e.centre_y = window.view().centre_y;
-        e.pixels_per_unit = window.view().pixels_per_unit;
-        e.layered = window.show_layered->isChecked();
-        e.exact = window.show_exact->isChecked();
-        e.fan = window.show_fan->isChecked();
-        e.ray = window.show_ray->isChecked();
-        e.refracted = window.models_column->refracted_shown();
-        e.thickness = window.models_column->thickness();
-        e.probe = window.models_column->probe_on();
-        e.probe_t = window.models_column->probe_time();
-        lesson.explorer = e;
-    }
+    if (explorer_)
+        lesson.explorer = explorer_->lesson_state();
     return lesson;
 }
 
