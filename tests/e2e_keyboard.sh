@@ -10,47 +10,60 @@ trap 'kill $app $xvfb 2>/dev/null; [ -n "${KEEP_WORK:-}" ] || rm -rf "$work"' EX
 fail() { echo "FAIL: $*" >&2; [ -f "$work/app.log" ] && tail -20 "$work/app.log" >&2; exit 1; }
 . "$(dirname "$0")/require_tools.sh"
 . "$(dirname "$0")/xvfb.sh"
+. "$(dirname "$0")/e2e_lib.sh"
 require_tools Xvfb xdotool import convert compare identify
 
 start_xvfb 141 190 "$work/xvfb.log"
 "$binary" >"$work/app.log" 2>&1 &
 app=$!
 
-wait_window() { timeout 15 xdotool search --sync --onlyvisible --name "$1" >/dev/null || fail "no window titled '$1'"; }
-keys() { xdotool key --delay 120 "$@"; sleep 0.4; }
+# The display hands a key to the window that has the keys when the key is
+# pressed: a key meant for a dialog waits until the dialog has them. Keys
+# within one window need no wait, the program takes them in order.
+keys() { xdotool key --delay 120 "$@"; }
+saved() { [ -s "$work/keyboard.png" ]; }
+label_changed() { # the coefficient label's column on the screen differs from the first look
+    import -window root "$work/coefficient.png"
+    convert "$work/coefficient.png" -crop 120x60+900+210 +repage "$work/label-after.png"
+    [ "$(pixels_differing "$work/label-before.png" "$work/label-after.png")" -gt 5 ]
+}
 
 wait_window "waves due to a source located deep under the ground"
-sleep 0.5
+intro=$window
 # The intro button has the focus: Enter opens the simulation.
+wait_keys "$intro" "the intro window"
 keys Return
 wait_window "refraction in a gradually changing index of refraction"
-sleep 1
-import -window root "$work/first.png"
+simulation=$window
+wait_for 30 "the simulation window never showed its picture" shows_picture "$work/first.png"
+# The coefficient label's column at 70.9 %, 27 % down.
+convert "$work/first.png" -crop 120x60+900+210 +repage "$work/label-before.png"
 
 # The picture has the focus; Tab goes to the angle button, the scale, END,
 # then the coefficient. Up five times: 25 to 20, a rerun each.
-keys Tab Tab Tab Tab
-for _ in 1 2 3 4 5; do keys Up; done
-sleep 0.5
-import -window root "$work/coefficient.png"
+wait_keys "$simulation" "the simulation window"
+keys Tab Tab Tab Tab Up Up Up Up Up
+wait_for 30 "the coefficient label did not change" label_changed
 
 # Back to the angle button; Space opens the dialog, the answer replaces -30.
-keys shift+Tab shift+Tab shift+Tab
-keys space
-sleep 0.5
+keys shift+Tab shift+Tab shift+Tab space
+wait_window "^Tellura_P\$"
+wait_keys "$window" "the angle dialog"
 keys ctrl+a
 xdotool type --delay 60 "40"
 keys Return
-sleep 0.5
+# The dialog gives the keys back to the simulation window.
+wait_keys "$simulation" "the simulation window after the angle dialog"
 
 # Ctrl+S asks where to save; the file name field has the focus.
 keys ctrl+s
-sleep 1
+wait_window "^Save the picture\$"
+wait_keys "$window" "the Save dialog"
 keys ctrl+a
 xdotool type --delay 20 "$work/keyboard.png"
 keys Return
-for _ in $(seq 30); do [ -s "$work/keyboard.png" ] && break; sleep 0.2; done
-[ -s "$work/keyboard.png" ] || fail "the picture was not saved"
+wait_for 30 "the picture was not saved" saved
+wait_keys "$simulation" "the simulation window after the Save dialog"
 
 # ---------------------------------------------------------------------------
 # The explorer: Ctrl+E opens it, Space plays, Space pauses; the screen changes
@@ -58,25 +71,21 @@ for _ in $(seq 30); do [ -s "$work/keyboard.png" ] && break; sleep 0.2; done
 explorer_title="Explore in time"
 if [ -n "$explorer_title" ]; then
     keys ctrl+e
-    wait_window "$explorer_title"
-    import -window root "$work/explorer-0.png"
+    wait_window "^$explorer_title\$"
+    wait_keys "$window" "the explorer"
+    # The explorer drawn, standing still at its first time.
+    wait_for 30 "the explorer's window never stood still" settled "$work/explorer-0.png"
     keys space
-    sleep 1.5
-    import -window root "$work/explorer-1.png"
+    wait_for 30 "Space did not play the explorer" changed_from "$work/explorer-0.png" "$work/explorer-1.png" 100
     keys space
-    sleep 0.5
-    import -window root "$work/explorer-2.png"
-    sleep 1
-    import -window root "$work/explorer-3.png"
-    moved=$(compare -metric AE "$work/explorer-0.png" "$work/explorer-1.png" null: 2>&1 | cut -d' ' -f1)
-    still=$(compare -metric AE "$work/explorer-2.png" "$work/explorer-3.png" null: 2>&1 | cut -d' ' -f1)
-    [ "${moved%.*}" -gt 100 ] || fail "Space did not play the explorer"
-    [ "${still%.*}" -eq 0 ] || fail "Space did not pause the explorer"
+    # Paused, the screen stops changing, and then stays so.
+    wait_for 30 "Space did not pause the explorer" settled "$work/explorer-2.png"
+    stays_still 1 "$work/explorer-2.png" || fail "Space did not pause the explorer"
     # Ctrl+W closes it (no window manager here offers a key for that) and
     # the keys go back to the simulation window for END below.
     keys ctrl+w
-    for _ in $(seq 30); do xdotool search --onlyvisible --name "^$explorer_title\$" >/dev/null 2>&1 || break; sleep 0.2; done
-    xdotool search --onlyvisible --name "^$explorer_title\$" >/dev/null 2>&1 && fail "Ctrl+W did not close the explorer"
+    wait_for 30 "Ctrl+W did not close the explorer" window_gone "^$explorer_title\$"
+    wait_keys "$simulation" "the simulation window after the explorer"
 fi
 # ---------------------------------------------------------------------------
 
@@ -93,7 +102,7 @@ dots_and_ray() {
         -opaque "rgb(0,100,255)" -opaque "rgb(0,255,0)" -fill black +opaque white "$1.mask.png"
     echo "$1.mask.png"
 }
-differ() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1 | cut -d. -f1; }
+differ() { pixels_differing "$@"; }
 saved=$(dots_and_ray "$work/keyboard.png")
 same=$(differ "$saved" "$(dots_and_ray "$work/expected.png")")
 coefficient=$(differ "$saved" "$(dots_and_ray "$work/old-coefficient.png")")
@@ -103,15 +112,9 @@ echo "dots and ray pixels differing from 0.20 at 40°: $same, from 0.25 at 40°:
 [ "$coefficient" -gt 500 ] || fail "the coefficient was not set to 0.20"
 [ "$angle" -gt 200 ] || fail "the ray was not launched at 40°"
 
-# The coefficient label changed with the keys (its column at 70.9 %, 27 % down).
-convert "$work/first.png" -crop 120x60+900+210 +repage "$work/label-before.png"
-convert "$work/coefficient.png" -crop 120x60+900+210 +repage "$work/label-after.png"
-[ "$(differ "$work/label-before.png" "$work/label-after.png")" -gt 5 ] || fail "the coefficient label did not change"
-
 # END: from the angle button, Tab to the scale, Tab to END, Enter.
 keys Tab Tab Return
-for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
-kill -0 $app 2>/dev/null && fail "the program is still running after END"
+wait_for 30 "the program is still running after END" program_ended $app
 wait $app
 status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"

@@ -10,24 +10,18 @@ trap 'kill $app $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 . "$(dirname "$0")/require_tools.sh"
 . "$(dirname "$0")/xvfb.sh"
+. "$(dirname "$0")/e2e_lib.sh"
 require_tools Xvfb xdotool import convert compare
 
 start_xvfb 90 140 "$work/xvfb.log"
 "$binary" >"$work/app.log" 2>&1 &
 app=$!
 
-wait_window() { timeout 15 xdotool search --sync --onlyvisible --name "$1" >/dev/null || fail "no window titled '$1'"; }
-count_colour() { # file colour -> number of pixels of exactly that colour
-    convert "$1" -alpha off -fill black +opaque "$2" -fill white -opaque "$2" -format "%[fx:round(mean*w*h)]" info:
-}
-
 wait_window "waves due to a source located deep under the ground"
-sleep 0.5
 # The intro button, at its design place: 7680 and 120 twips, 3495 x 975 twips.
 xdotool mousemove 628 40 click 1
 wait_window "refraction in a gradually changing index of refraction"
-sleep 1
-import -window root "$work/first.png"
+wait_for 30 "the simulation window never showed its picture" shows_picture "$work/first.png"
 
 ground=$(count_colour "$work/first.png" "rgb(140,195,120)")
 fronts=$(count_colour "$work/first.png" "rgb(0,255,0)")
@@ -43,16 +37,13 @@ dark=$(convert "$work/labels.png" -colorspace gray -threshold 50% -negate -forma
 
 # The lower arrow of the coefficient scroll bar: 70.9 % across, 38 % down, 1815 twips tall.
 xdotool mousemove 919 417 click 1
-sleep 1
-import -window root "$work/second.png"
-changed=$(compare -metric AE "$work/first.png" "$work/second.png" null: 2>&1 | cut -d' ' -f1)
-echo "pixels changed by the coefficient step: $changed"
-[ "${changed%.*}" -gt 1000 ] || fail "the picture did not change after the coefficient step"
+wait_for 30 "the picture did not change after the coefficient step" \
+    changed_from "$work/first.png" "$work/second.png" 1000
+echo "pixels changed by the coefficient step: $(pixels_differing "$work/first.png" "$work/second.png")"
 
 # END, at 4920 and 480 twips, 1455 x 855 twips.
 xdotool mousemove 376 60 click 1
-for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
-kill -0 $app 2>/dev/null && fail "the program is still running after END"
+wait_for 30 "the program is still running after END" program_ended $app
 wait $app
 status=$?
 [ "$status" -eq 0 ] || { tail -60 "$work/app.log" >&2; fail "the program ended with status $status"; }
