@@ -492,6 +492,9 @@ public:
                 return false;
             note_unknown(r, at, {"frequency", "interval", "duration", "traces"});
             Recorded rec;
+            for (const char* needed : {"frequency", "interval", "traces"})
+                if (!r.contains(QLatin1String(needed)))
+                    return fail(field(at, needed), QStringLiteral("missing; a record needs its frequency, interval and traces"));
             if (!number(r, at, "frequency", 1e-9, 1e9, rec.frequency) ||
                 !number(r, at, "interval", 1e-9, 1e6, rec.interval) ||
                 !number(r, at, "duration", 0, 1e9, rec.duration))
