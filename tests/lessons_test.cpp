@@ -497,6 +497,29 @@ TEST(LessonWindows, TheExplorerOpensWithItsStateAndGivesItBack)
     EXPECT_EQ(back.probe_t, 2.5);
 }
 
+// A lesson of the ground lab alone opens the lab, with its panel and with
+// what the lesson hides hidden, and nothing else.
+TEST(LessonWindows, ALabLessonOpensTheLab)
+{
+    screens::Program program;
+    Lesson l;
+    l.title = QStringLiteral("Layers");
+    l.hidden = {QStringLiteral("ground")};
+    lessons::LabState b;
+    b.ground = QStringLiteral("5:30/8");
+    b.source_x = 0;
+    b.source_depth = 0;
+    l.lab = b;
+    program.apply_lesson(l);
+    ASSERT_NE(program.lab(), nullptr);
+    EXPECT_EQ(program.seismoi(), nullptr);
+    EXPECT_EQ(program.explorer(), nullptr);
+    EXPECT_EQ(program.lab()->lesson_state().ground, QStringLiteral("5:30/8"));
+    EXPECT_TRUE(program.lab()->ground_hidden());
+    ASSERT_NE(program.lab()->lessons->panel, nullptr);
+    EXPECT_TRUE(program.lab()->lessons->panel->isVisible());
+}
+
 TEST(LessonWindows, TypedAnglesAreKeptUntilTheNextRun)
 {
     screens::Program program;

@@ -99,6 +99,17 @@ Program::~Program()
     }
     if (seismoi_)
         delete seismoi_.data();
+    if (lab_)
+        delete lab_.data();
+}
+
+void Program::open_lab()
+{
+    if (!lab_)
+        lab_ = new lab::LabWindow;
+    lab_->show();
+    lab_->raise();
+    lab_->activateWindow();
 }
 
 void Program::open_explorer(int coefficient_scroll, double degrees)
@@ -257,6 +268,12 @@ void Program::apply_lesson(const lessons::Lesson& lesson)
         replay_simulation(*lesson.simulation);
     if (lesson.explorer)
         replay_explorer(*lesson.explorer);
+    // A lesson of the ground lab opens there, with its instructions and
+    // questions beside it.
+    if (lesson.lab && !lesson.explorer) {
+        open_lab();
+        lab_->lessons->show_lesson(lesson);
+    }
 }
 
 void Program::replay_simulation(const lessons::SimulationState& state)

@@ -4,6 +4,7 @@
 
 #include "explorer/ExplorerWindow.h"
 #include "i18n/Language.h"
+#include "lab/LabWindow.h"
 #include "lessons/Lesson.h"
 #include "screens/Eisagogi.h"
 #include "surface/RecordingSurface.h"
@@ -51,6 +52,9 @@ public:
     // own simulation.
     void open_explorer(int coefficient_scroll, double degrees);
     explorer::ExplorerWindow* explorer() const { return explorer_; }
+    // Opens the ground lab, or raises it when it is open.
+    void open_lab();
+    lab::LabWindow* lab() const { return lab_; }
 
     // Every open window, and every window opened later, speaks the language
     // from now on; numbers follow it. No restart, nothing else changes.
@@ -93,6 +97,7 @@ private:
     std::unique_ptr<Eisagogi> eisagogi_;
     QPointer<Seismoi> seismoi_;
     QPointer<explorer::ExplorerWindow> explorer_;
+    QPointer<lab::LabWindow> lab_;
     Prompt prompt_;
     Warn warn_;
     AskPath ask_path_;
