@@ -181,6 +181,40 @@ private slots:
         QVERIFY(explorer->show_ray->isChecked());
     }
 
+    // A point question takes its answer from a click on the lab's scene: the
+    // x along the ground under the pointer; other presses still pan.
+    void aPointIsAnsweredByAClickOnTheScene()
+    {
+        auto lab = open_window<LabWindow>();
+        lessons::Lesson l;
+        lessons::Question where;
+        where.kind = lessons::Kind::Point;
+        where.prompt = QStringLiteral("Where does the head wave first reach the ground?");
+        l.questions = {where};
+        lessons::LabState b;
+        b.ground = QStringLiteral("5:30/8");
+        b.source_x = 0;
+        b.source_depth = 0;
+        l.lab = b;
+        lab->lessons->show_lesson(l);
+        views::LessonPanel* panel = lab->lessons->panel;
+        QPushButton* click = panel->click_buttons[0];
+        QVERIFY(click);
+        lab->scene->render_now();
+        const lab::View before = lab->view();
+        click->click();
+        const QPoint at(lab->scene->width() / 2 + 40, lab->scene->height() / 3);
+        QTest::mouseClick(lab->scene, Qt::LeftButton, {}, at);
+        const std::optional<double> answer = views::LessonPanel::read_number(panel->answers[0]->text());
+        QVERIFY(answer);
+        QVERIFY(std::abs(*answer - (before.centre_x + 40 / before.pixels_per_unit)) < 1e-6 * (1 + std::abs(*answer)));
+        QCOMPARE(lab->view().centre_x, before.centre_x); // that press did not pan
+        // The next press pans as before and answers nothing.
+        panel->answers[0]->clear();
+        QTest::mouseClick(lab->scene, Qt::LeftButton, {}, at);
+        QVERIFY(panel->answers[0]->text().isEmpty());
+    }
+
     void aBadFileChangesNothingAndSaysWhyInOneLine()
     {
         QTemporaryDir dir;

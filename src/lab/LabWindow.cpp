@@ -20,6 +20,7 @@
 #include <QSplitter>
 #include <QUndoCommand>
 #include <algorithm>
+#include <utility>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -280,6 +281,16 @@ void LabWindow::make_widgets()
         draw_scene(s, sc, w, h, words());
     });
     scene->on_zoom = [this](QPointF, double factor) { zoom(factor); };
+    // A click that a lesson's question asked for gives its answer; any other
+    // press pans.
+    scene->on_grab = [this](QPointF at) {
+        if (!pending_click_)
+            return false;
+        const std::function<void(double)> done = std::exchange(pending_click_, nullptr);
+        scene->unsetCursor();
+        done(view_.centre_x + (at.x() - scene->width() / 2.0) / view_.pixels_per_unit);
+        return true;
+    };
     scene->on_pan = [this](QPointF by) { pan(by.x(), by.y()); };
     scene->on_key = [this](QKeyEvent* key) { return scene_key(key); };
 
@@ -426,8 +437,13 @@ void LabWindow::make_widgets()
         drag_to(*dragging_, f.speed_at(at.x()), f.depth_at(at.y()));
     };
     profile->on_release = [this] {
+        const bool dragged = dragging_.has_value();
         dragging_.reset();
         end_drag();
+        if (dragged) {
+            describe();
+            emit drag_ended();
+        }
     };
     profile->on_key = [this](QKeyEvent* key) { return profile_key(key); };
 
@@ -1350,7 +1366,8 @@ void LabWindow::update_readout()
 
 void LabWindow::describe()
 {
-    if (!waves_ || time_bar->playing())
+    // Said once the handle is let go, not at every step of a drag.
+    if (!waves_ || time_bar->playing() || dragging_)
         return;
     QStringList parts;
     //: Spoken description of the lab's scene: %1 the source's place, %2 its depth, %3 the time.
@@ -1781,6 +1798,10 @@ void LabWindow::add_lessons()
                 set_ground_hidden(hide);
             }
         });
+    lessons->take_click = [this](std::function<void(double)> done) {
+        pending_click_ = std::move(done);
+        scene->setCursor(Qt::CrossCursor);
+    };
 }
 
 } // namespace lab

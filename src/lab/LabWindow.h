@@ -113,8 +113,13 @@ public:
     // Drags a handle to a speed or depth; one undo step per drag.
     void drag_to(const Handle& handle, double speed, double depth);
     void end_drag() { ++merge_group_; }
+    // While a handle is held down with the mouse: what is slow to follow
+    // (the record) waits for drag_ended().
+    bool dragging() const { return dragging_.has_value(); }
     void set_receiver(double x);
     void set_time(double t) { time_bar->set_time(t); }
+    // What part of the ground the scene shows.
+    const View& view() const { return view_; }
     void fit();
     // A panel that shows records of this ground's waves, docked under the
     // graph; it follows waves_changed() and time_bar's time_changed().
@@ -162,6 +167,8 @@ public:
 signals:
     // A new ground, source or stretch of receivers.
     void waves_changed();
+    // The mouse let go of a dragged handle.
+    void drag_ended();
 
 protected:
     void changeEvent(QEvent*) override;
@@ -210,6 +217,8 @@ private:
     GraphFrame graph_frame_;
     bool fitted_ = false;
     bool ground_hidden_ = false;
+    // Where the next click on the scene goes, when a question asked for it.
+    std::function<void(double x)> pending_click_;
     // The record panel's picks and latest result over the graphs.
     // legend_top < 0: no legend.
     void draw_picks_and_fit(surface::Surface& s, const GraphFrame& f, double legend_top);

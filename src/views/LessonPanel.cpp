@@ -93,6 +93,7 @@ void LessonPanel::rebuild()
     }
     answers.clear();
     truths.clear();
+    click_buttons.clear();
     prompts_.clear();
     title->setText(lesson_.title);
     instructions->setText(lesson_.instructions);
@@ -123,6 +124,19 @@ void LessonPanel::rebuild()
                 setTabOrder(previous, edit);
             previous = edit;
         }
+        QPushButton* click = nullptr;
+        if (q.kind == lessons::Kind::Point && offer_clicks) {
+            click = new QPushButton(box);
+            click->setAutoDefault(false);
+            grid->addWidget(click, 1, 1);
+            setTabOrder(previous, click);
+            previous = click;
+            connect(click, &QPushButton::clicked, this, [this, i] {
+                //: Shown after "Click on the picture" until the student clicks on the scene.
+                message->setText(tr("Click on the picture where the ray reaches the ground."));
+                emit point_wanted(i);
+            });
+        }
         auto* truth = new QLabel(box);
         truth->setWordWrap(true);
         truth->setTextFormat(Qt::PlainText);
@@ -134,6 +148,7 @@ void LessonPanel::rebuild()
         box->show();
         answers.push_back(edit);
         truths.push_back(truth);
+        click_buttons.push_back(click);
         prompts_.push_back(prompt);
     }
     message->clear();
@@ -163,6 +178,14 @@ lessons::Lesson LessonPanel::lesson() const
     return lesson;
 }
 
+void LessonPanel::answer_point(std::size_t question, double x)
+{
+    if (revealed_ || question >= answers.size() || !answers[question])
+        return;
+    answers[question]->setText(number(x));
+    message->clear();
+}
+
 bool LessonPanel::reveal()
 {
     if (lesson_.student) {
@@ -175,6 +198,9 @@ bool LessonPanel::reveal()
     for (QLineEdit* edit : answers)
         if (edit)
             edit->setReadOnly(true);
+    for (QPushButton* click : click_buttons)
+        if (click)
+            click->setEnabled(false);
     for (QLabel* truth : truths)
         truth->show();
     reveal_button->setEnabled(false);
@@ -229,6 +255,9 @@ void LessonPanel::retranslate()
             //: Under a question that asks for a curve, which is drawn by hand.
             text += QLatin1Char('\n') + tr("Sketch the curve on paper or on the worksheet.");
         prompts_[i]->setText(text);
+        if (QPushButton* click = click_buttons[i])
+            //: Beside the answer field of a question that asks where a ray reaches the ground.
+            click->setText(tr("Click on the picture"));
         if (QLineEdit* edit = answers[i]) {
             edit->setAccessibleName(q.prompt);
             edit->setPlaceholderText(q.kind == lessons::Kind::Point
@@ -359,8 +388,12 @@ void LessonMenu::show_lesson(const lessons::Lesson& lesson)
     if (!panel) {
         // Made with the first lesson: until then the window is as it was.
         panel = new LessonPanel(window_);
+        panel->offer_clicks = static_cast<bool>(take_click);
         window_->addDockWidget(Qt::LeftDockWidgetArea, panel);
         connect(panel, &LessonPanel::revealed_changed, this, [this] { reveal_changed(); });
+        connect(panel, &LessonPanel::point_wanted, this, [this](std::size_t question) {
+            take_click([this, question](double x) { panel->answer_point(question, x); });
+        });
     }
     panel->set_lesson(lesson);
     panel->show();

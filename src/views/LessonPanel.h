@@ -46,11 +46,19 @@ public:
     // the line where its truth appears.
     std::vector<QLineEdit*> answers;
     std::vector<QLabel*> truths;
+    // For a point, the button that takes the answer from a click on the
+    // picture, when the window offers that (offer_clicks); else null.
+    std::vector<QPushButton*> click_buttons;
+    bool offer_clicks = false;
+    // The x a click on the picture gave a point question.
+    void answer_point(std::size_t question, double x);
     QPushButton* reveal_button;
     QLabel* message;
 
 signals:
     void revealed_changed(bool revealed);
+    // A point question's answer is to come from the next click on the picture.
+    void point_wanted(std::size_t question);
 
 protected:
     void changeEvent(QEvent*) override;
@@ -112,6 +120,9 @@ public:
     // "student" or "worksheet".
     std::function<std::optional<QString>(QWidget* parent, const QString& kind)> ask_path;
     std::function<void(QWidget* parent, const QString& message)> warn;
+    // Arms the window's picture: its next click gives done the x along the
+    // ground where it fell. Offered to point questions when set.
+    std::function<void(std::function<void(double x)> done)> take_click;
     // Takes a lesson meant for another window; true when it did, and this
     // window is left as it is.
     std::function<bool(const lessons::Lesson&)> hand_over;
