@@ -3,6 +3,8 @@
 #include "explorer/ExplorerWindow.h"
 #include "explorer/ModelsColumn.h"
 #include "frames/Frames.h"
+#include "models/Panels.h"
+#include "models/Refracted.h"
 #include "screens/Program.h"
 #include "simulation/exact.h"
 #include "surface/RecordingSurface.h"
@@ -14,6 +16,8 @@
 #include <QTextBrowser>
 #include <QtTest>
 #include <cmath>
+#include <set>
+#include <tuple>
 
 using explorer::ExplorerWindow;
 
@@ -387,7 +391,10 @@ private slots:
         model.set(10, 20);
         surface::RasterSurface picture(320, 240);
         const seism1::ExploreShown shown;
-        model.draw(picture, 0, shown, model.fit(0, shown, 320, 240), 320, 240, frames::time_caption(0).toStdString());
+        seism1::SceneExtras extras;
+        extras.legend = frames::scene_legend_names();
+        model.draw(picture, 0, shown, model.fit(0, shown, 320, 240), 320, 240,
+                   frames::scene_caption(10, 20, 0, shown).toStdString(), &extras);
         const QImage first(QDir(out).filePath("frame-0000.png"));
         QCOMPARE(first.convertToFormat(QImage::Format_RGB32), picture.image().convertToFormat(QImage::Format_RGB32));
         const QImage last(QDir(out).filePath("frame-0050.png"));
@@ -434,6 +441,215 @@ private slots:
         QVERIFY2(err.contains(says.toUtf8()), err.constData());
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"full"});
         QCOMPARE(QDir(dir.filePath("full")).entryList(QDir::Files), QStringList{"keep"});
+    }
+
+    // Between two whole steps the strong layered front stands at the time
+    // shown, each point moved along its ray in proportion to time; at a whole
+    // step it is the run's own front, bit for bit.
+    void layeredFrontStandsAtTheTimeShown_data()
+    {
+        QTest::addColumn<int>("coefficient");
+        QTest::addColumn<double>("t");
+        QTest::newRow("0.25 at t = 3") << 25 << 3.0;
+        QTest::newRow("0.25 halfway from 3 to 4") << 25 << 3.5;
+        QTest::newRow("0.25 a quarter into the first step") << 25 << 0.25;
+        QTest::newRow("-0.10 halfway from 12 to 13") << -10 << 12.5;
+        QTest::newRow("0.10 at t = 8") << 10 << 8.0;
+    }
+    void layeredFrontStandsAtTheTimeShown()
+    {
+        QFETCH(int, coefficient);
+        QFETCH(double, t);
+        std::unique_ptr<ExplorerWindow> w(open(coefficient, 0));
+        w->show_legend->setChecked(false); // whose sample is a dot of the same kind
+        w->set_time(t);
+        QCOMPARE(w->time(), t);
+        surface::RecordingSurface rec;
+        w->draw_scene(rec, w->scene->width(), w->scene->height());
+        std::vector<QPointF> dots;
+        for (const surface::Call& c : rec.calls())
+            if (c.op == surface::Op::PSet && c.colour == seism1::kExploreFrontDot)
+                dots.emplace_back(c.x1, c.y1);
+        const seism1::Simulation& run = w->model().run();
+        const int step = static_cast<int>(std::floor(t));
+        const double into = t - step;
+        int expected = 0;
+        while (expected < seism1::kRays && w->model().plotted(expected, into == 0 ? step : step + 1) &&
+               (into == 0 || step == 0 || w->model().plotted(expected, step)))
+            ++expected;
+        QVERIFY(expected > 10);
+        QCOMPARE(int(dots.size()), expected);
+        for (int i = 0; i < expected; ++i) {
+            const double ax = run.front_x[i][step], ay = run.front_y[i][step];
+            if (into == 0) {
+                QCOMPARE(float(dots[i].x()), float(ax));
+                QCOMPARE(float(dots[i].y()), float(ay));
+                continue;
+            }
+            const double bx = run.front_x[i][step + 1], by = run.front_y[i][step + 1];
+            const double x = ax + into * (bx - ax), y = ay + into * (by - ay);
+            const double tolerance = 1e-5 * (1 + std::hypot(x, y));
+            QVERIFY2(std::fabs(dots[i].x() - x) <= tolerance && std::fabs(dots[i].y() - y) <= tolerance,
+                     qPrintable(QStringLiteral("point %1 at %2, %3 instead of %4, %5")
+                                    .arg(i)
+                                    .arg(dots[i].x())
+                                    .arg(dots[i].y())
+                                    .arg(x)
+                                    .arg(y)));
+            // On the chord of its two steps: the run's own straight ray.
+            const double cross = (bx - ax) * (dots[i].y() - ay) - (by - ay) * (dots[i].x() - ax);
+            QVERIFY(std::fabs(cross) <= tolerance * (1 + std::hypot(bx - ax, by - ay)));
+        }
+        const QString readout = w->readout->text();
+        const QString says = into == 0 ? QStringLiteral("Layered front at t: the run's step %1").arg(step)
+                                       : QStringLiteral("Layered front at t, moved on from step %1").arg(step);
+        QVERIFY2(readout.contains(says), qPrintable(readout));
+    }
+
+    // The larger lines and text for a projector: Ctrl++ on, Ctrl+- off, in
+    // the scene and both graphs at once, with the colours of every day.
+    void largerLinesAndTextFromTheBackOfTheRoom_data()
+    {
+        QTest::addColumn<int>("coefficient");
+        QTest::addColumn<double>("degrees");
+        QTest::newRow("0.25, down 30") << 25 << -30.0;
+        QTest::newRow("-0.05, up 45, a shadow") << -5 << 45.0;
+    }
+    void largerLinesAndTextFromTheBackOfTheRoom()
+    {
+        QFETCH(int, coefficient);
+        QFETCH(double, degrees);
+        std::unique_ptr<ExplorerWindow> w(open(coefficient, degrees));
+        explorer::ModelsColumn* m = w->models_column;
+        // Every kind of line, dot and text the scene has.
+        w->show_fan->setChecked(true);
+        m->show_refracted->setChecked(true);
+        m->show_probe->setChecked(true);
+        w->set_time(6.5);
+        QVERIFY(!w->large());
+
+        struct Drawn {
+            int thinnest = 1000, smallest = 1000, texts = 0;
+            std::set<std::tuple<int, int, int>> colours;
+        };
+        auto look = [](const surface::CallList& calls) {
+            Drawn d;
+            for (const surface::Call& c : calls) {
+                if (c.op == surface::Op::Line || c.op == surface::Op::LineColour || c.op == surface::Op::PSet) {
+                    d.thinnest = std::min(d.thinnest, c.draw_width);
+                    d.colours.insert({c.colour.r, c.colour.g, c.colour.b});
+                } else if (c.op == surface::Op::Print && !c.text.empty()) {
+                    d.smallest = std::min(d.smallest, int(std::lround(c.font_size * 96.0 / 72.0)));
+                    ++d.texts;
+                }
+            }
+            return d;
+        };
+        auto scene = [&] {
+            surface::RecordingSurface rec;
+            w->draw_scene(rec, w->scene->width(), w->scene->height());
+            return look(rec.calls());
+        };
+        auto graph = [&](views::PanelView* g) {
+            g->render_now();
+            return look(g->picture().kept_calls());
+        };
+        // The travel-time graph with its key, as on a wide screen.
+        auto keyed = [&] {
+            surface::RecordingSurface rec;
+            models::TravelTimePanel p = m->travel_times->panel();
+            p.legend = true;
+            models::draw_travel_time_panel(rec, p);
+            return look(rec.calls());
+        };
+        const Drawn before[] = {scene(), graph(m->travel_times->graph), graph(m->speed_depth->graph), keyed()};
+        QCOMPARE(before[0].thinnest, 1);
+
+        QTest::keyClick(w->scene, Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY(w->large());
+        QVERIFY(w->larger_action->isChecked());
+        QTest::keyClick(w->scene, Qt::Key_Plus, Qt::ControlModifier); // on stays on
+        QVERIFY(w->large());
+        const Drawn after[] = {scene(), graph(m->travel_times->graph), graph(m->speed_depth->graph), keyed()};
+        const char* names[] = {"scene", "travel-time graph", "speed-depth graph", "travel-time graph with its key"};
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY2(after[i].thinnest >= 2, names[i]);
+            QVERIFY2(after[i].texts > 0 && after[i].smallest >= 14, names[i]);
+            // Lines and text keep the colours, and so the contrast, checked for every day.
+            QVERIFY2(after[i].colours == before[i].colours, names[i]);
+        }
+        for (const models::ColourUse& use : models::panel_colour_uses())
+            QVERIFY2(models::contrast_ratio(use.colour, use.background) >= (use.text ? 4.5 : 3.0), use.what);
+        // Only the sizes change, never the time.
+        QCOMPARE(w->time(), 6.5);
+
+        QTest::keyClick(w->scene, Qt::Key_Minus, Qt::ControlModifier);
+        QVERIFY(!w->large());
+        QCOMPARE(scene().thinnest, 1);
+        QCOMPARE(graph(m->speed_depth->graph).smallest, before[2].smallest);
+        // The menu's tick does the same.
+        w->larger_action->trigger();
+        QVERIFY(w->large());
+        QVERIFY(scene().thinnest >= 2);
+    }
+
+    // Where no true ray comes up, the straight-ray curve is paler, and its
+    // key says why.
+    void straightRayCurveIsPalerInTheShadow_data()
+    {
+        QTest::addColumn<int>("coefficient");
+        QTest::addColumn<bool>("shadow");
+        QTest::newRow("-0.10") << -10 << true;
+        QTest::newRow("-0.07") << -7 << true;
+        QTest::newRow("-0.05") << -5 << true;
+        QTest::newRow("0.25") << 25 << false;
+    }
+    void straightRayCurveIsPalerInTheShadow()
+    {
+        QFETCH(int, coefficient);
+        QFETCH(bool, shadow);
+        std::unique_ptr<ExplorerWindow> w(open(coefficient, 0));
+        const models::LitGround lit = models::lit_ground(models::medium_from_scroll(coefficient));
+        QCOMPARE(lit.shadow, shadow);
+        models::TravelTimePanel p = w->models_column->travel_times->panel();
+        p.legend = false;
+        surface::RecordingSurface rec;
+        models::draw_travel_time_panel(rec, p);
+        int strong = 0, pale = 0;
+        for (const surface::Call& c : rec.calls()) {
+            if (c.op != surface::Op::LineColour)
+                continue;
+            const bool is_pale = c.colour == models::kStraightCurveInShadow;
+            if (!is_pale && c.colour != models::kStraightCurve)
+                continue;
+            const double mid = 0.5 * (c.x1 + c.x2);
+            // A dot that only just leaves an edge is on either side in single precision.
+            if (shadow && std::min(std::fabs(mid - lit.lo), std::fabs(mid - lit.hi)) < 1e-3)
+                continue;
+            QVERIFY2(is_pale == !lit.lit(mid), qPrintable(QStringLiteral("dot at x = %1").arg(mid)));
+            (is_pale ? pale : strong) += 1;
+        }
+        // Paler wherever the run's fronts meet the ground in the shadow.
+        const std::vector<models::CurvePoint>& met = p.curves[2]->points;
+        const bool dark = std::any_of(met.begin(), met.end(), [&](const auto& q) { return !lit.lit(q.x); });
+        QVERIFY(strong > 0);
+        QCOMPARE(pale > 0, dark);
+
+        // The key: a sample of the paler line beside the reason, on two rows.
+        p.legend = true;
+        surface::RecordingSurface keyed;
+        models::draw_travel_time_panel(keyed, p);
+        bool pale_sample = false;
+        QStringList printed;
+        for (const surface::Call& c : keyed.calls()) {
+            pale_sample =
+                pale_sample || (c.op == surface::Op::LineColour && c.colour == models::kStraightCurveInShadow);
+            if (c.op == surface::Op::Print)
+                printed << QString::fromStdString(c.text);
+        }
+        QCOMPARE(pale_sample, dark);
+        QCOMPARE(printed.contains("Paler in the shadow zone:"), dark);
+        QCOMPARE(printed.contains("no true ray comes up there"), dark);
     }
 
     void simulationWindowIsUntouchedByTheExplorer()
@@ -487,6 +703,7 @@ private slots:
         QTRY_VERIFY(w->time() > 0);
         w->step(+1);
         w->zoom(3);
+        w->set_large(true);
         w->set_time(50);
         w->scene->render_now();
         w->close();

@@ -207,12 +207,28 @@ private slots:
         QTest::mouseClick(lab->scene, Qt::LeftButton, {}, at);
         const std::optional<double> answer = views::LessonPanel::read_number(panel->answers[0]->text());
         QVERIFY(answer);
-        QVERIFY(std::abs(*answer - (before.centre_x + 40 / before.pixels_per_unit)) < 1e-6 * (1 + std::abs(*answer)));
+        const double expected = before.centre_x + (at.x() - lab->scene->width() / 2.0) / before.pixels_per_unit;
+        QVERIFY2(std::abs(*answer - expected) < 0.01, qPrintable(panel->answers[0]->text()));
         QCOMPARE(lab->view().centre_x, before.centre_x); // that press did not pan
         // The next press pans as before and answers nothing.
         panel->answers[0]->clear();
         QTest::mouseClick(lab->scene, Qt::LeftButton, {}, at);
         QVERIFY(panel->answers[0]->text().isEmpty());
+
+        // The same in the explorer, whose shipped lesson asks where rays land.
+        auto explorer = open_window<explorer::ExplorerWindow>();
+        explorer->lessons->shipped_actions[0]->trigger();
+        views::LessonPanel* asked = explorer->lessons->panel;
+        QVERIFY(asked->click_buttons[0]);
+        explorer->scene->render_now();
+        const seism1::ExploreView view = explorer->view();
+        asked->click_buttons[0]->click();
+        const QPoint pressed(explorer->scene->width() / 2 - 30, 10);
+        QTest::mouseClick(explorer->scene, Qt::LeftButton, {}, pressed);
+        const std::optional<double> landed = views::LessonPanel::read_number(asked->answers[0]->text());
+        QVERIFY(landed);
+        const double there = view.centre_x + (pressed.x() - explorer->scene->width() / 2.0) / view.pixels_per_unit;
+        QVERIFY2(std::abs(*landed - there) < 0.01, qPrintable(asked->answers[0]->text()));
     }
 
     void aBadFileChangesNothingAndSaysWhyInOneLine()

@@ -35,6 +35,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <numbers>
 
 namespace explorer {
@@ -80,6 +81,7 @@ ExplorerWindow::ExplorerWindow(int coefficient_scroll, double degrees, QWidget* 
     make_widgets(coefficient_scroll, degrees);
     lay_out();
     connect_widgets();
+    add_view_menu();
     add_lessons();
     retranslate();
     time_changed();
@@ -101,21 +103,30 @@ void ExplorerWindow::make_widgets(int coefficient_scroll, double degrees)
         // zooms or pans; 0 (fit) makes it follow again.
         if (following_)
             view_ = model_.fit(time(), shown(), w, h);
-        seism1::SceneExtras extras = models_column->extras(time(), shown());
-        extras.legend = legend_names();
-        model_.draw(s, time(), shown(), view_, w, h, caption(time()).toStdString(), &extras);
+        draw_scene(s, w, h);
     });
     scene->on_zoom = [this](QPointF at, double factor) { zoom(factor, at); };
     scene->on_pan = [this](QPointF by) { pan(by); };
     // The probe is taken where it is drawn, within a few pixels.
+    // A click a lesson's question asked for gives its answer first.
     scene->on_grab = [this](QPointF at) {
+        probe_grabbed_ = false;
+        if (pending_click_) {
+            const std::function<void(double)> done = std::exchange(pending_click_, nullptr);
+            scene->unsetCursor();
+            done(scene_point(at).x());
+            return true;
+        }
         if (!models_column->probe_on() || !show_ray->isChecked())
             return false;
         const seism1::RayTip q = model_.ray().at(models_column->probe_time());
         const QPointF p = scene_point(at);
-        return std::hypot(q.x - p.x(), q.y - p.y()) * view_.pixels_per_unit <= 10;
+        probe_grabbed_ = std::hypot(q.x - p.x(), q.y - p.y()) * view_.pixels_per_unit <= 10;
+        return probe_grabbed_;
     };
     scene->on_drag = [this](QPointF at) {
+        if (!probe_grabbed_)
+            return;
         const QPointF p = scene_point(at);
         models_column->set_probe_time(models_column->nearest_on_ray(p.x(), p.y()).first);
     };
@@ -390,37 +401,29 @@ std::optional<seism1::SceneExtras::LegendNames> ExplorerWindow::legend_names() c
 {
     if (!show_legend->isChecked())
         return std::nullopt;
-    seism1::SceneExtras::LegendNames n;
-    //: Scene legend: the red dot where the waves start.
-    n.source = tr("Source").toStdString();
-    //: Scene legend: the faint fronts of the run at the earlier whole time steps.
-    n.old_fronts = tr("Layered fronts, earlier steps").toStdString();
-    //: Scene legend: the strong front of the run at the latest whole time step, with a dot on each ray.
-    n.latest_front = tr("Layered front, latest step").toStdString();
-    //: Scene legend: the dashed front of the closed-form solution at the time shown.
-    n.exact_front = tr("Exact front at t").toStdString();
-    //: Scene legend: the dotted front of the layers whose rays refract.
-    n.refracted_front = tr("Refracted layers' front at t").toStdString();
-    //: Scene legend: the fan's straight rays as the run draws them.
-    n.run_rays = tr("The run's straight rays").toStdString();
-    //: Scene legend: the fan's curved rays of the closed-form solution, dashed.
-    n.exact_rays = tr("Exact rays").toStdString();
-    //: Scene legend: the launched ray up to the time shown, and its tip.
-    n.ray = tr("Launched ray and its tip").toStdString();
-    //: Scene legend: the launched ray's whole path, drawn faintly while the probe is on.
-    n.whole_path = tr("The ray's whole path").toStdString();
-    //: Scene legend: the dashed line at the depth where the launched ray runs level.
-    n.level_depth = tr("Where the ray runs level").toStdString();
-    //: Scene legend: the probe on the ray and the short line of the exact front through it.
-    n.probe = tr("Probe and the front through it").toStdString();
-    // As the scene's surface prints it: DejaVu Sans at the legend's size.
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(static_cast<int>(std::lround(seism1::kLegendFontPoints * 96.0 / 72.0)));
-    n.width_of = [metrics = QFontMetricsF(font)](const std::string& text) {
-        return metrics.horizontalAdvance(QString::fromStdString(text));
+    // The names the saved frames carry too.
+    seism1::SceneExtras::LegendNames n = frames::scene_legend_names();
+    // As the scene's surface prints it: DejaVu Sans at the legend's size,
+    // measured for the sizes the window draws at playback's pace.
+    auto metrics = [](int pixels) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setStyleHint(QFont::SansSerif);
+        font.setPixelSize(std::max(1, pixels));
+        return QFontMetricsF(font);
+    };
+    const int pixels = seism1::DrawSizes::text_pixels(sizes().font(seism1::kLegendFontPoints));
+    n.width_of = [metrics, pixels, at = metrics(pixels)](const std::string& text, int asked) {
+        const QString shown = QString::fromStdString(text);
+        return asked == pixels ? at.horizontalAdvance(shown) : metrics(asked).horizontalAdvance(shown);
     };
     return n;
+}
+
+void ExplorerWindow::draw_scene(surface::Surface& s, int width, int height) const
+{
+    seism1::SceneExtras extras = models_column->extras(time(), shown());
+    extras.legend = legend_names();
+    model_.draw(s, time(), shown(), view_, width, height, caption(time()).toStdString(), &extras, sizes());
 }
 
 QString ExplorerWindow::caption(double t) const { return frames::time_caption(t); }
@@ -448,8 +451,8 @@ void ExplorerWindow::retranslate()
     show_layered->setText(tr("&Layered fronts of the run"));
     show_layered->setAccessibleName(tr("Show the layered fronts of the run"));
     //: Screen reader description of the check box for the layered fronts.
-    show_layered->setAccessibleDescription(tr("The fronts the run computes layer by layer, for every whole time "
-                                              "step up to now: the latest strong, the older faint"));
+    show_layered->setAccessibleDescription(tr("The fronts the run computes layer by layer: faint at every whole "
+                                              "time step up to now, strong at the time shown"));
     show_exact->setText(tr("E&xact front"));
     show_exact->setAccessibleName(tr("Show the exact front"));
     //: Screen reader description of the check box for the exact front.
@@ -506,6 +509,17 @@ void ExplorerWindow::retranslate()
     for (QAbstractSpinBox* box : std::initializer_list<QAbstractSpinBox*>{coefficient_spin, angle_spin, frame_step})
         box->setLocale(i18n::number_locale());
 
+    //: The explorer's View menu. Its Alt letter must differ from the window's others (V is Save frames).
+    view_menu_->setTitle(tr("V&iew"));
+    //: View menu: thicker lines and larger text in the scene and the graphs, for a projector. After the tab come
+    //: the keys that turn it on and off.
+    larger_action->setText(tr("&Larger lines and text") + QLatin1Char('\t') +
+                           help::key_name(QKeySequence(Qt::CTRL | Qt::Key_Plus)) + QStringLiteral(" / ") +
+                           help::key_name(QKeySequence(Qt::CTRL | Qt::Key_Minus)));
+    //: Tooltip and status text of the View menu's larger lines and text.
+    larger_action->setStatusTip(tr("Lines at least 2 pixels wide and text at least 14 pixels high in the scene and "
+                                   "both graphs, to be read from the back of a classroom"));
+    larger_action->setToolTip(larger_action->statusTip());
     //: Title of the dock with the medium, the launch angle, what is shown and the readout.
     controls_dock->setWindowTitle(tr("Medium and ray"));
     //: Title of the dock with the refracted layers, the probe and the speed-depth graph.
@@ -683,6 +697,20 @@ void ExplorerWindow::update_readout()
         lines << tr("Not at the ground yet");
     else
         lines << tr("Never reaches the ground");
+    const seism1::ExploreShown s = shown();
+    if ((s.layered || s.fan) && time() > 0) {
+        // The strong front is drawn at t, not at the last whole step: the gap
+        // left to the exact front is the run's error alone.
+        const int step = static_cast<int>(std::floor(time()));
+        if (time() == step)
+            //: Readout: the run's strong front is drawn at the time shown, as the exact front is; %1 is the whole
+            //: step. Keep it short: the readout is narrow.
+            lines << tr("Layered front at t: the run's step %1").arg(step);
+        else
+            //: Readout: the run's strong front is drawn at the time shown, as the exact front is, each point moved
+            //: along its ray from the last whole step; %1 is that step. Keep it short: the readout is narrow.
+            lines << tr("Layered front at t, moved on from step %1").arg(step);
+    }
     readout->setText(lines.join(QLatin1Char('\n')));
     if (!playing())
         describe();
@@ -710,9 +738,18 @@ void ExplorerWindow::describe()
     parts << tr("Wave fronts from a source under the ground at t = %1 of 50, speed coefficient %2, ray launched "
                 "at %3\u00B0.")
                  .arg(num(time(), 2), num(model_.coefficient_scroll() / 100.0, 2), num(model_.degrees(), 1));
-    if (s.layered && step == 0)
-        //: Spoken description of the scene before the first whole time step.
+    if (s.layered && time() == 0)
+        //: Spoken description of the scene before the fronts leave the source.
         parts << tr("No layered front yet.");
+    else if (s.layered && step == 0)
+        //: Spoken description of the scene before the first whole time step. %1 is the time.
+        parts << tr("The layered front of the run, strong, moved along its rays to t = %1.").arg(num(time(), 2));
+    else if (s.layered && time() != step)
+        //: Spoken description of the scene between two whole time steps. %1 is a whole step, %2 the time.
+        parts << tr("The layered fronts of the run at the whole steps up to %1, faint, and the strong one moved along "
+                    "its rays to t = %2.")
+                     .arg(step)
+                     .arg(num(time(), 2));
     else if (s.layered)
         //: Spoken description of the scene. %1 is a whole time step.
         parts << tr("The layered fronts of the run up to step %1, the latest one strong.").arg(step);
@@ -852,6 +889,10 @@ QList<std::pair<QString, QString>> ExplorerWindow::key_rows()
         {tr("+ / \u2212"), tr("Zoom in / out (scene); the mouse wheel zooms where it points")},
         {tr("\u2191 / \u2193, Shift+\u2190 / \u2192"), tr("Move the view (scene); dragging with the mouse does too")},
         {tr("0"), tr("Fit the view to everything drawn and follow the wave again (scene)")},
+        {help::key_name(QKeySequence(Qt::CTRL | Qt::Key_Plus)) + QStringLiteral(" / ") +
+             help::key_name(QKeySequence(Qt::CTRL | Qt::Key_Minus)),
+         //: What Ctrl++ and Ctrl+- do in the explorer.
+         tr("Larger lines and text in the scene and the graphs, for a projector: on / off")},
         {help::key_name(Qt::Key_Tab) + QStringLiteral(" / ") + help::key_name(QKeySequence(Qt::SHIFT | Qt::Key_Tab)),
          tr("Next / previous control")},
         {tr("Alt + underlined letter"), tr("Go to that control")},
@@ -971,6 +1012,26 @@ void ExplorerWindow::apply_lesson_state(const lessons::ExplorerState& state)
                 (state.centre_y - view_.centre_y) * view_.pixels_per_unit));
 }
 
+void ExplorerWindow::add_view_menu()
+{
+    view_menu_ = menuBar()->addMenu(QString());
+    larger_action = view_menu_->addAction(QString());
+    larger_action->setCheckable(true);
+    connect(larger_action, &QAction::toggled, this, [this](bool on) {
+        models_column->set_large(on);
+        scene->refresh();
+    });
+    // Ctrl++ always turns it on and Ctrl+- off, whatever it was: a teacher in
+    // front of a class need not remember which it is. Ctrl+= is the same key
+    // without Shift.
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [this] { set_large(true); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), this), &QShortcut::activated, this,
+            [this] { set_large(false); });
+}
+
+void ExplorerWindow::set_large(bool on) { larger_action->setChecked(on); }
+
 void ExplorerWindow::add_lessons()
 {
     auto* help = new views::LanguageMenu(this);
@@ -1005,6 +1066,10 @@ void ExplorerWindow::add_lessons()
             }
             models_column->travel_times->setVisible(!hidden.contains(QStringLiteral("traveltimes")));
         });
+    lessons->take_click = [this](std::function<void(double)> done) {
+        pending_click_ = std::move(done);
+        scene->setCursor(Qt::CrossCursor);
+    };
     // A lesson of the ground lab alone goes to this window's lab.
     lessons->hand_over = [this](const lessons::Lesson& lesson) {
         if (!lesson.lab || lesson.explorer)

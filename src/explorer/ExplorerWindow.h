@@ -11,6 +11,7 @@
 #include "views/TimeBar.h"
 #include "simulation/explore_scene.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -70,6 +71,12 @@ public:
     seism1::RayTip tip() const { return model_.ray().at(time()); }
     // The text of the corner caption at time t.
     QString caption(double t) const;
+    // Larger lines and text in the scene and both graphs, for a projector;
+    // off at first.
+    bool large() const { return larger_action->isChecked(); }
+    seism1::DrawSizes sizes() const { return {large()}; }
+    // The scene as the window draws it, on a surface of width x height pixels.
+    void draw_scene(surface::Surface& s, int width, int height) const;
 
     // --- commands ------------------------------------------------------------
     void set_time(double t);
@@ -84,6 +91,7 @@ public:
     void zoom(double factor, std::optional<QPointF> at = std::nullopt);
     void pan(QPointF pixels);
     void fit();
+    void set_large(bool on);
     void save_frames();
     // The help window, on the page of this window's keys (F1, "?").
     void show_help();
@@ -123,6 +131,8 @@ public:
     // The refracted layers, the probe and the graphs.
     ModelsColumn* models_column;
     QDialog* help_dialog() const { return help_; }
+    // View > Larger lines and text; Ctrl++ turns it on, Ctrl+- off.
+    QAction* larger_action = nullptr;
 
     // The column of the medium, the ray, what is shown and the readout, and
     // the column of the layers, the probe and the speed-depth graph: docks
@@ -145,6 +155,7 @@ private:
     void lay_out();
     void connect_widgets();
     void add_lessons();
+    void add_view_menu();
     // Docks side by side, or as tabs when the screen is too narrow for both.
     void arrange_docks();
     void retranslate();
@@ -168,6 +179,9 @@ private:
     seism1::ExploreModel model_;
     seism1::ExploreView view_;
     AskFolder ask_folder_;
+    // Where the next click on the scene goes, when a lesson's question asked for it.
+    std::function<void(double x)> pending_click_;
+    bool probe_grabbed_ = false;
     int progress_delay_ms_ = 300;
     Warn warn_;
     ChooseLanguage choose_language_;
@@ -181,6 +195,7 @@ private:
     QLabel* time_label_;
     QLabel* step_label_;
     QLabel* language_label_;
+    QMenu* view_menu_ = nullptr;
     bool following_ = true;
 };
 

@@ -130,6 +130,12 @@ void ModelsColumn::run_changed()
     update_probe();
 }
 
+void ModelsColumn::set_large(bool on)
+{
+    travel_times->set_sizes({on});
+    speed_depth->set_sizes({on});
+}
+
 void ModelsColumn::set_time(double t, bool described)
 {
     t_ = t;

@@ -28,6 +28,8 @@ public:
 
     // After the run's coefficient or launch angle changed.
     void run_changed();
+    // Larger lines and text in both graphs, for a projector.
+    void set_large(bool on);
     // The explorer's time moved. During playback the readout's text follows
     // but what a screen reader is told does not, until describe().
     void set_time(double t, bool described = true);

@@ -20,6 +20,10 @@ models::PanelLabels PanelWords::labels()
     l.model_names[1] = tr("Refracted layers").toStdString();
     //: Name of a curve: where the run's fronts (straight rays through layers) cross the ground.
     l.model_names[2] = tr("Straight-ray fronts").toStdString();
+    //: Travel-time graph key, beside a sample of the straight-ray curve's paler part: in the shadow zone the true
+    //: rays never come up, only the run's straight rays reach the ground there. Keep the line break (\n) after
+    //: the first part: the key is narrow.
+    l.straight_in_shadow = tr("Paler in the shadow zone:\nno true ray comes up there").toStdString();
     //: Stretch of ground that no ray reaches.
     l.shadow = tr("Shadow zone").toStdString();
     //: A number follows.

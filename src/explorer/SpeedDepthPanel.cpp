@@ -27,10 +27,16 @@ SpeedDepthPanel::SpeedDepthPanel(const models::TeachingModels& models, QWidget* 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(graph, 1);
     layout->addWidget(readout);
-    graph->set_draw([this](surface::Surface& s, int, int) {
-        models::draw_speed_depth_panel(s, models_.medium(), models_.profile(), panel_labels());
+    graph->set_draw([this](surface::Surface& s, int, int height) {
+        models::draw_speed_depth_panel(s, models_.medium(), models_.profile(), panel_labels(), sizes_, height);
     });
     retranslate();
+}
+
+void SpeedDepthPanel::set_sizes(const seism1::DrawSizes& sizes)
+{
+    sizes_ = sizes;
+    graph->refresh();
 }
 
 void SpeedDepthPanel::models_changed()

@@ -16,6 +16,7 @@ class SpeedDepthPanel : public QWidget {
 public:
     SpeedDepthPanel(const models::TeachingModels& models, QWidget* parent);
     void models_changed();
+    void set_sizes(const seism1::DrawSizes& sizes);
 
     PanelView* graph;
     QLabel* readout;
@@ -27,6 +28,7 @@ private:
     void retranslate();
     void update_readout();
     const models::TeachingModels& models_;
+    seism1::DrawSizes sizes_;
 };
 
 } // namespace explorer

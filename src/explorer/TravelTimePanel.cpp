@@ -140,7 +140,14 @@ models::TravelTimePanel TravelTimePanel::panel() const
     // A narrow graph has no room for its key beside the cursor's readings:
     // the check boxes above it show each line.
     p.legend = graph->width() >= 760;
+    p.sizes = sizes_;
     return p;
+}
+
+void TravelTimePanel::set_sizes(const seism1::DrawSizes& sizes)
+{
+    sizes_ = sizes;
+    graph->refresh();
 }
 
 TravelTimePanel::Reading TravelTimePanel::reading(models::Model model) const

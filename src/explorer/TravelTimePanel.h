@@ -24,6 +24,7 @@ public:
 
     // After the models changed: redraws and reads the cursor anew.
     void models_changed();
+    void set_sizes(const seism1::DrawSizes& sizes);
 
     static constexpr double kCursorStep = 0.5, kCursorLongStep = 5;
     double cursor() const { return cursor_x_; }
@@ -64,6 +65,7 @@ private:
 
     const models::TeachingModels& models_;
     double cursor_x_ = 0;
+    seism1::DrawSizes sizes_;
     QLabel* speed_label_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "models/Profile.h"
 #include "models/TravelTimes.h"
+#include "simulation/explore_scene.h"
 #include "surface/Surface.h"
 
 #include <array>
@@ -21,6 +22,9 @@ inline constexpr surface::Colour kShadowShade = surface::RGB(235, 235, 235);
 inline constexpr surface::Colour kExactCurve = surface::RGB(230, 0, 230); // as the exact fronts in the scene
 inline constexpr surface::Colour kRefractedCurve = surface::RGB(0, 90, 200);
 inline constexpr surface::Colour kStraightCurve = surface::RGB(0, 120, 0);
+// The straight-ray curve inside a shadow zone, where no true ray comes up:
+// paler, yet still 3:1 on the shade.
+inline constexpr surface::Colour kStraightCurveInShadow = surface::RGB(70, 150, 70);
 inline constexpr surface::Colour kLaunchedRay = surface::RGB(200, 0, 0);
 inline constexpr surface::Colour kCursor = surface::RGB(150, 75, 0);
 // Text is printed in the surface's foreground colour.
@@ -60,6 +64,9 @@ struct PanelLabels {
     std::string time = "Arrival time T";
     std::string reduced_time = "Reduced time T \xe2\x88\x92 |x \xe2\x88\x92 x0| / v, v = ";
     std::array<std::string, kModels> model_names = {"Exact", "Refracted layers", "Straight-ray fronts"};
+    // Beside a sample of the straight-ray curve's paler part; a line break
+    // ("\n") starts a row of its own.
+    std::string straight_in_shadow = "Paler in the shadow zone:\nno true ray comes up there";
     std::string shadow = "Shadow zone";
     std::string ray_p = "Launched ray: p = ";
     std::string ray_never_arrives = "The launched ray never reaches the ground";
@@ -106,6 +113,8 @@ struct TravelTimePanel {
     // The picture's height in pixels, when known: lines of text are then
     // kept at least a line of text apart however short the graph.
     int pixel_height = 0;
+    // The larger lines and text, for a projector.
+    seism1::DrawSizes sizes;
 };
 void draw_travel_time_panel(surface::Surface& s, const TravelTimePanel& panel, const PanelLabels& labels = {});
 
@@ -114,7 +123,8 @@ std::vector<std::string> cursor_readout(const TravelTimePanel& panel, double x, 
 
 // --- speed-depth panel -------------------------------------------------------
 
+// pixel_height, when known, lays the larger text out by its own height.
 void draw_speed_depth_panel(surface::Surface& s, const Medium& medium, const SpeedProfile& profile,
-                            const PanelLabels& labels = {});
+                            const PanelLabels& labels = {}, const seism1::DrawSizes& sizes = {}, int pixel_height = 0);
 
 } // namespace models

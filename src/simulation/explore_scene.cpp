@@ -24,11 +24,11 @@ bool inside(const Box& b, double x, double y) { return x >= b.left && x <= b.rig
 // Each arc of the circle inside the box as a chain of chords a few pixels
 // long. Dashed by arc length, so that the pattern runs on across chords.
 void draw_circle_in_box(surface::Surface& s, const Circle& c, const Box& box, double pixels_per_unit,
-                        surface::Colour colour, bool dashed)
+                        surface::Colour colour, bool dashed, double kDash = 10, double kPeriod = 16)
 {
+    // kDash pixels drawn in every kPeriod.
     if (!(c.radius > 0) || !std::isfinite(c.radius) || !std::isfinite(c.cy))
         return;
-    constexpr double kDash = 10, kPeriod = 16; // pixels
     for (const auto& [from, to] : arcs_inside(c, box)) {
         const double pixels = c.radius * (to - from) * pixels_per_unit;
         const int n = std::clamp(static_cast<int>(std::ceil(pixels / 3)), 2, 4000);
@@ -196,16 +196,47 @@ void ExploreModel::count_plotted()
     }
 }
 
+std::vector<RayPoint> ExploreModel::layered_front(double t) const
+{
+    std::vector<RayPoint> front;
+    t = std::clamp(t, 0.0, kEnd);
+    if (!(t > 0))
+        return front;
+    const int step = whole_step(t);
+    const double into = t - step; // how far into the next step, 0 to 1
+    if (into == 0 || step + 1 >= kSteps) {
+        front.reserve(static_cast<std::size_t>(plotted_[step]));
+        for (int i = 0; i < plotted_[step]; ++i)
+            front.push_back({sim_.front_x[i][step], sim_.front_y[i][step]});
+        return front;
+    }
+    // Within a step the run moves each point along its ray at a speed that
+    // changes only from one step to the next: in proportion to time. Every
+    // point starts at the source, and a point that leaves the run's box at
+    // the next step is not drawn on its way out.
+    const int n = step == 0 ? plotted_[1] : std::min(plotted_[step], plotted_[step + 1]);
+    front.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const double ax = sim_.front_x[i][step], ay = sim_.front_y[i][step];
+        const double bx = sim_.front_x[i][step + 1], by = sim_.front_y[i][step + 1];
+        front.push_back({ax + into * (bx - ax), ay + into * (by - ay)});
+    }
+    return front;
+}
+
 ExploreView ExploreModel::fit(double t, const ExploreShown& shown, int width, int height) const
 {
     // Never closer than the first view of the simulation window.
     Box b{-100, -150, 100, 50};
     extend(b, sim_.x0, sim_.y0);
     const int last = whole_step(t);
-    if (shown.layered || shown.fan)
+    if (shown.layered || shown.fan) {
         for (int step = 1; step <= last; ++step)
             for (int i = 0; i < plotted_[step]; ++i)
                 extend(b, sim_.front_x[i][step], sim_.front_y[i][step]);
+        for (const RayPoint& q : layered_front(t))
+            extend(b, q.x, q.y);
+    }
     if (shown.ray)
         for (const RayPoint& q : ray_.path(t, 1.0, 512))
             extend(b, q.x, q.y);
@@ -248,16 +279,16 @@ struct LegendRow {
     int fill_dot = 0; // a dot over it, as the probe and the ray's tip have
 };
 
-std::vector<LegendRow> legend_rows(const SceneExtras& extras, const ExploreShown& shown, double t, int last)
+std::vector<LegendRow> legend_rows(const SceneExtras& extras, const ExploreShown& shown, double t, int faint)
 {
     const SceneExtras::LegendNames& n = *extras.legend;
     std::vector<LegendRow> rows;
     rows.push_back({n.source, kExploreSource, 1, LegendRow::Dot, 6});
-    if (shown.layered && last >= 2)
+    if (shown.layered && faint >= 1)
         rows.push_back({n.old_fronts, kExploreOldFront, 1});
-    if ((shown.layered || shown.fan) && last >= 1)
+    if ((shown.layered || shown.fan) && t > 0)
         rows.push_back({n.latest_front, kExploreFront, 2, LegendRow::Solid, 0, kExploreFrontDot, shown.fan ? 5 : 4});
-    if (shown.fan && last >= 1) {
+    if (shown.fan && t > 0) {
         rows.push_back({n.run_rays, kExploreOldFront, 1});
         rows.push_back({n.exact_rays, kExploreFanExact, 1, LegendRow::Dashed, 0, kExactColour, 5});
     }
@@ -289,65 +320,71 @@ constexpr double kLegendRow = 17;    // pixels
 constexpr double kLegendSample = 30; // pixels
 
 void draw_legend(surface::Surface& s, const std::vector<LegendRow>& rows,
-                 const std::function<double(const std::string&)>& width_of, double left, double top, double unit,
-                 int width, int height)
+                 const std::function<double(const std::string&, int)>& width_of, double left, double top, double unit,
+                 int width, int height, const DrawSizes& sz)
 {
-    // Without the surface's own measure, wide enough for the widest letters.
-    const double pixels = std::round(kLegendFontPoints * 96.0 / 72.0);
+    const float points = sz.font(kLegendFontPoints);
+    const int pixels = DrawSizes::text_pixels(points);
     double widest = 0;
     for (const LegendRow& r : rows)
-        widest = std::max(widest, width_of ? width_of(r.name) : 0.75 * pixels * static_cast<double>(code_points(r.name)));
-    const PixelBox b = scene_legend_box(width, height, static_cast<int>(rows.size()), widest);
+        // Without the surface's own measure, wide enough for the widest letters.
+        widest = std::max(widest, width_of ? width_of(r.name, pixels)
+                                           : 0.75 * pixels * static_cast<double>(code_points(r.name)));
+    const PixelBox b = scene_legend_box(width, height, static_cast<int>(rows.size()), widest, sz);
     auto X = [&](double px) { return f(left + px * unit); };
     auto Y = [&](double py) { return f(top - py * unit); };
+    const double row = sz.length(kLegendRow), sample = sz.length(kLegendSample);
     // A white box edged in grey: every sample keeps its contrast on it.
     s.DrawStyle(surface::kSolid);
-    s.DrawWidth(1);
+    s.DrawWidth(sz.pen(1));
     s.LineFilledBox(X(b.left), Y(b.top), X(b.right), Y(b.bottom), surface::RGB(255, 255, 255));
     s.Line(X(b.left), Y(b.top), X(b.right), Y(b.top), kExploreShadowEdge);
     s.Line(X(b.left), Y(b.bottom), X(b.right), Y(b.bottom), kExploreShadowEdge);
     s.Line(X(b.left), Y(b.top), X(b.left), Y(b.bottom), kExploreShadowEdge);
     s.Line(X(b.right), Y(b.top), X(b.right), Y(b.bottom), kExploreShadowEdge);
-    s.FontSize(kLegendFontPoints);
+    s.FontSize(points);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const LegendRow& r = rows[i];
-        const double y = b.top + kLegendRow * (static_cast<double>(i) + 0.5) + 3;
-        const double x1 = b.left + 8, x2 = x1 + kLegendSample;
+        const double y = b.top + row * (static_cast<double>(i) + 0.5) + 3;
+        const double x1 = b.left + 8, x2 = x1 + sample;
         if (r.sample != LegendRow::Dot) {
-            s.DrawWidth(r.width);
-            const double dash = r.sample == LegendRow::Dashed ? 10 : (r.sample == LegendRow::Dotted ? 3 : kLegendSample);
-            const double gap = r.sample == LegendRow::Dashed ? 6 : (r.sample == LegendRow::Dotted ? 4 : 0);
+            s.DrawWidth(sz.pen(r.width));
+            // A wider pen's round ends fill its gaps: they grow with it.
+            const double grown = 2.0 * (sz.pen(r.width) - r.width);
+            const double dash = r.sample == LegendRow::Dashed ? 10 : (r.sample == LegendRow::Dotted ? 3 : sample);
+            const double gap =
+                r.sample == LegendRow::Dashed ? 6 + grown : (r.sample == LegendRow::Dotted ? 4 + grown : 0);
             for (double a = x1; a < x2; a += dash + gap)
                 s.Line(X(a), Y(y), X(std::min(a + dash, x2)), Y(y), r.colour);
         }
         const double at = r.sample == LegendRow::Dot ? 0.5 * (x1 + x2) : x2;
         if (r.dot > 0) {
-            s.DrawWidth(r.dot);
+            s.DrawWidth(sz.pen(r.dot));
             s.PSet(X(at), Y(y), r.colour);
         }
         if (r.fill_dot > 0) {
-            s.DrawWidth(r.fill_dot);
+            s.DrawWidth(sz.pen(r.fill_dot));
             s.PSet(X(at), Y(y), r.fill);
         }
-        s.DrawWidth(1);
-        s.CurrentX(X(x2 + 10));
-        s.CurrentY(Y(y - 7));
+        s.DrawWidth(sz.pen(1));
+        s.CurrentX(X(x2 + sz.length(10)));
+        s.CurrentY(Y(y - std::round(0.6 * pixels)));
         s.Print(r.name);
     }
 }
 
 } // namespace
 
-PixelBox scene_legend_box(int width, int height, int rows, double widest)
+PixelBox scene_legend_box(int width, int height, int rows, double widest, const DrawSizes& sizes)
 {
-    const double w = 8 + kLegendSample + 10 + widest + 8;
-    const double h = kLegendRow * rows + 6;
+    const double w = 8 + sizes.length(kLegendSample) + sizes.length(10) + widest + 8;
+    const double h = sizes.length(kLegendRow) * rows + 6;
     const double right = width - 10.0, bottom = height - 10.0;
     return {right - w, bottom - h, right, bottom};
 }
 
 void ExploreModel::draw(surface::Surface& s, double t, const ExploreShown& shown, const ExploreView& view, int width,
-                        int height, const std::string& caption, const SceneExtras* extras) const
+                        int height, const std::string& caption, const SceneExtras* extras, const DrawSizes& sz) const
 {
     t = std::clamp(t, 0.0, kEnd);
     const double unit = 1.0 / view.pixels_per_unit; // drawing units per pixel
@@ -355,9 +392,14 @@ void ExploreModel::draw(surface::Surface& s, double t, const ExploreShown& shown
     const double top = view.centre_y + height / 2.0 * unit, bottom = view.centre_y - height / 2.0 * unit;
     // What a dashed line may draw: the view and a few pixels around it.
     const Box seen_box{left - 4 * unit, bottom - 4 * unit, right + 4 * unit, top + 4 * unit};
+    // A dash pattern for a pen of `pen` pixels: longer with the larger sizes,
+    // its gaps grown by the wider pen's round ends.
+    auto dash = [&](double on, double period, int pen) {
+        return std::pair{sz.length(on), sz.length(period) + 2.0 * (sz.pen(pen) - pen)};
+    };
     s.Scale(f(left), f(top), f(right), f(bottom));
     s.DrawStyle(surface::kSolid);
-    s.DrawWidth(1);
+    s.DrawWidth(sz.pen(1));
     s.Cls();
     if (top > 0)
         s.LineFilledBox(f(left), f(top), f(right), f(std::max(0.0, bottom)), kExploreSky);
@@ -367,109 +409,118 @@ void ExploreModel::draw(surface::Surface& s, double t, const ExploreShown& shown
     if (extras && !extras->shadow.empty() && bottom < 0 && top > 0) {
         // A grey band under the ground where no ray comes up, edged, and
         // named above it.
-        s.FontSize(10);
+        s.FontSize(sz.font(10));
+        const double band = sz.length(8) * unit, above = (DrawSizes::text_pixels(sz.font(10)) + 7) * unit;
         for (const auto& [from, to] : extras->shadow) {
             const double a = std::max(from, left), b = std::min(to, right);
             if (!(b > a))
                 continue;
-            s.LineFilledBox(f(a), 0.0f, f(b), f(-8 * unit), kExploreShadow);
+            s.LineFilledBox(f(a), 0.0f, f(b), f(-band), kExploreShadow);
             s.Line(f(a), 0.0f, f(b), 0.0f, kExploreShadowEdge);
-            s.Line(f(a), f(-8 * unit), f(b), f(-8 * unit), kExploreShadowEdge);
-            s.Line(f(a), 0.0f, f(a), f(-8 * unit), kExploreShadowEdge);
-            s.Line(f(b), 0.0f, f(b), f(-8 * unit), kExploreShadowEdge);
+            s.Line(f(a), f(-band), f(b), f(-band), kExploreShadowEdge);
+            s.Line(f(a), 0.0f, f(a), f(-band), kExploreShadowEdge);
+            s.Line(f(b), 0.0f, f(b), f(-band), kExploreShadowEdge);
             if ((b - a) / unit > 80 && !extras->shadow_label.empty()) {
                 s.CurrentX(f(a + 6 * unit));
-                s.CurrentY(f(20 * unit));
+                s.CurrentY(f(above));
                 s.Print(extras->shadow_label);
             }
         }
     }
 
+    // The run's fronts at the whole steps gone by, faint, and its front at t,
+    // strong: at a whole step that is the run's own front.
     const int last = whole_step(t);
+    const int faint = t > last ? last : last - 1;
+    const std::vector<RayPoint> front = layered_front(t);
     const double x0 = sim_.x0, y0 = sim_.y0;
     if (shown.layered) {
-        // Older fronts faint, joined where both neighbours were plotted.
-        for (int step = 1; step <= last; ++step) {
-            const bool latest = step == last;
-            s.DrawWidth(latest ? 2 : 1);
+        // Joined where both neighbours were plotted.
+        s.DrawWidth(sz.pen(1));
+        for (int step = 1; step <= faint; ++step) {
             const int n = plotted_[step];
             for (int i = 0; i + 1 < n; ++i)
                 s.Line(f(sim_.front_x[i][step]), f(sim_.front_y[i][step]), f(sim_.front_x[i + 1][step]),
-                       f(sim_.front_y[i + 1][step]), latest ? kExploreFront : kExploreOldFront);
+                       f(sim_.front_y[i + 1][step]), kExploreOldFront);
         }
-        s.DrawWidth(1);
+        s.DrawWidth(sz.pen(2));
+        for (std::size_t i = 0; i + 1 < front.size(); ++i)
+            s.Line(f(front[i].x), f(front[i].y), f(front[i + 1].x), f(front[i + 1].y), kExploreFront);
+        s.DrawWidth(sz.pen(1));
     }
-    if (shown.fan && last >= 1) {
+    if (shown.fan && t > 0) {
         // The run's rays are straight: from the source to their point of
-        // the latest whole step.
-        const int n = plotted_[last];
-        for (int i = 0; i < n; ++i)
-            s.Line(f(x0), f(y0), f(sim_.front_x[i][last]), f(sim_.front_y[i][last]), kExploreOldFront);
+        // the front at t.
+        for (const RayPoint& q : front)
+            s.Line(f(x0), f(y0), f(q.x), f(q.y), kExploreOldFront);
         const double spacing = 6 * unit;
         const double pad = 4 * unit;
         const Box seen{left - pad, bottom - pad, right + pad, top + pad};
+        const auto [on, period] = dash(6, 10, 1);
         for (const TimedRay& r : fan_)
-            draw_dashed_path(s, r.path(t, spacing, 40), kExploreFanExact, view.pixels_per_unit, seen);
-        s.DrawWidth(5);
+            draw_dashed_path(s, r.path(t, spacing, 40), kExploreFanExact, view.pixels_per_unit, seen, on, period);
+        s.DrawWidth(sz.pen(5));
         for (const TimedRay& r : fan_) {
             const RayTip tip = r.at(t);
             s.PSet(f(tip.x), f(tip.y), kExactColour);
         }
-        s.DrawWidth(1);
+        s.DrawWidth(sz.pen(1));
     }
     if (shown.layered || shown.fan) {
-        s.DrawWidth(shown.fan ? 5 : 4);
-        const int n = plotted_[last];
-        for (int i = 0; i < n && last >= 1; ++i)
-            s.PSet(f(sim_.front_x[i][last]), f(sim_.front_y[i][last]), kExploreFrontDot);
-        s.DrawWidth(1);
+        s.DrawWidth(sz.pen(shown.fan ? 5 : 4));
+        for (const RayPoint& q : front)
+            s.PSet(f(q.x), f(q.y), kExploreFrontDot);
+        s.DrawWidth(sz.pen(1));
     }
     if (shown.exact && t > 0) {
         const Circle c = exact_front(t, sim_.speed_coef, x0, y0);
         const double pad = 4 * unit;
-        s.DrawWidth(2);
+        s.DrawWidth(sz.pen(2));
+        const auto [on, period] = dash(10, 16, 2);
         draw_circle_in_box(s, c, Box{left - pad, bottom - pad, right + pad, std::min(0.0, top + pad)},
-                           view.pixels_per_unit, kExactColour, true);
-        s.DrawWidth(1);
+                           view.pixels_per_unit, kExactColour, true, on, period);
+        s.DrawWidth(sz.pen(1));
     }
     if (extras && shown.refracted && t > 0) {
         // Dotted, with a dot on each ray, joined where neighbours are both
         // still on their way.
         const auto& pts = extras->refracted;
-        s.DrawWidth(2);
+        s.DrawWidth(sz.pen(2));
+        const auto [on, period] = dash(3, 7, 2);
         for (std::size_t i = 0; i + 1 < pts.size(); ++i)
             if (pts[i].travelling && pts[i + 1].travelling)
                 draw_dashed_path(s, {{pts[i].x, pts[i].y}, {pts[i + 1].x, pts[i + 1].y}}, kExploreRefracted,
-                                 view.pixels_per_unit, seen_box, 3, 7);
-        s.DrawWidth(4);
+                                 view.pixels_per_unit, seen_box, on, period);
+        s.DrawWidth(sz.pen(4));
         for (const SceneExtras::FrontPoint& q : pts)
             if (q.travelling)
                 s.PSet(f(q.x), f(q.y), kExploreRefracted);
-        s.DrawWidth(1);
+        s.DrawWidth(sz.pen(1));
     }
     if (extras && shown.ray && extras->probe_time) {
         // The whole path, faint, so that the probe can go ahead of the tip.
-        s.DrawWidth(2);
+        s.DrawWidth(sz.pen(2));
         draw_path(s, ray_.path(ray_.reaches_ground() ? ray_.emergence_time() : kEnd, 2 * unit), kExploreProbePath);
-        s.DrawWidth(1);
+        s.DrawWidth(sz.pen(1));
     }
     if (extras && shown.ray && extras->turning) {
         const RayPoint q = *extras->turning;
-        s.DrawWidth(1);
-        draw_dashed_path(s, {{left, q.y}, {right, q.y}}, kExploreTurning, view.pixels_per_unit, seen_box, 6, 11);
-        s.DrawWidth(7);
+        s.DrawWidth(sz.pen(1));
+        const auto [on, period] = dash(6, 11, 1);
+        draw_dashed_path(s, {{left, q.y}, {right, q.y}}, kExploreTurning, view.pixels_per_unit, seen_box, on, period);
+        s.DrawWidth(sz.pen(7));
         s.PSet(f(q.x), f(q.y), kExploreTurning);
-        s.DrawWidth(1);
+        s.DrawWidth(sz.pen(1));
     }
-    s.DrawWidth(6);
+    s.DrawWidth(sz.pen(6));
     s.PSet(f(x0), f(y0), kExploreSource);
     if (shown.ray) {
-        s.DrawWidth(3);
+        s.DrawWidth(sz.pen(3));
         draw_path(s, ray_.path(t, 2 * unit), kExploreRay);
         const RayTip tip = ray_.at(t);
-        s.DrawWidth(11);
+        s.DrawWidth(sz.pen(11));
         s.PSet(f(tip.x), f(tip.y), kExploreRay);
-        s.DrawWidth(7);
+        s.DrawWidth(sz.pen(7));
         s.PSet(f(tip.x), f(tip.y), kExploreTip);
     }
     if (extras && shown.ray && extras->probe_time) {
@@ -481,22 +532,23 @@ void ExploreModel::draw(surface::Surface& s, double t, const ExploreShown& shown
             const Circle c = exact_front(tau, sim_.speed_coef, x0, y0);
             const double r = std::hypot(q.x - c.cx, q.y - c.cy);
             if (r > 0 && std::isfinite(r)) {
-                const double half = 22 * unit;
+                const double half = sz.length(22) * unit;
                 const double ux = -(q.y - c.cy) / r, uy = (q.x - c.cx) / r;
-                s.DrawWidth(2);
+                s.DrawWidth(sz.pen(2));
                 s.Line(f(q.x - half * ux), f(q.y - half * uy), f(q.x + half * ux), f(q.y + half * uy), kExploreProbe);
             }
         }
-        s.DrawWidth(11);
+        s.DrawWidth(sz.pen(11));
         s.PSet(f(q.x), f(q.y), kExploreProbe);
-        s.DrawWidth(7);
+        s.DrawWidth(sz.pen(7));
         s.PSet(f(q.x), f(q.y), kExploreProbeFill);
     }
-    s.DrawWidth(1);
+    s.DrawWidth(sz.pen(1));
     if (extras && extras->legend)
-        draw_legend(s, legend_rows(*extras, shown, t, last), extras->legend->width_of, left, top, unit, width, height);
+        draw_legend(s, legend_rows(*extras, shown, t, faint), extras->legend->width_of, left, top, unit, width, height,
+                    sz);
     if (!caption.empty()) {
-        s.FontSize(12);
+        s.FontSize(sz.font(12));
         s.CurrentX(f(left + 8 * unit));
         s.CurrentY(f(top - 6 * unit));
         s.Print(caption);

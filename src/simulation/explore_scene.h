@@ -9,7 +9,9 @@
 #include "simulation/seism1.h"
 #include "surface/RecordingSurface.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,6 +28,22 @@ struct ExploreShown {
     bool ray = true;        // the launched ray
     bool refracted = false; // the refracted layers' front at t, when given (SceneExtras)
     friend bool operator==(const ExploreShown&, const ExploreShown&) = default;
+};
+
+// How thick lines and how large texts are drawn. The larger sizes are for a
+// projector seen from the back of a classroom: every pen at least two pixels
+// wide and every text at least 14 pixels high, the bold lines still bolder
+// than the faint ones, and the gaps between texts grown with them.
+struct DrawSizes {
+    bool large = false;
+    // Texts are sized in points at 96 pixels per inch: 10.5 points is 14 pixels.
+    static constexpr float kLargeLeastPoints = 10.5f;
+    int pen(int pixels) const { return large ? pixels + std::max(1, pixels / 2) : pixels; }
+    float font(float points) const { return large ? std::max(points * 7.0f / 6.0f, kLargeLeastPoints) : points; }
+    // A length in pixels that keeps texts apart: a row, a gap, a sample of a line.
+    double length(double pixels) const { return large ? pixels * 1.25 : pixels; }
+    // The height in pixels of a text of so many points, as a surface prints it.
+    static int text_pixels(float points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 };
 
 // The part of the plane on show: one unit is as long across as down.
@@ -62,9 +80,9 @@ struct SceneExtras {
     struct LegendNames {
         std::string source, old_fronts, latest_front, exact_front, refracted_front, run_rays, exact_rays, ray,
             whole_path, level_depth, probe;
-        // How wide a name prints at the legend's size (kLegendFontPoints), in
-        // pixels, as the surface will print it; estimated generously when not given.
-        std::function<double(const std::string&)> width_of;
+        // How wide a name prints in a text so many pixels high, in pixels, as
+        // the surface will print it; estimated generously when not given.
+        std::function<double(const std::string&, int pixels)> width_of;
     };
     std::optional<LegendNames> legend;
 };
@@ -78,7 +96,7 @@ inline constexpr float kLegendFontPoints = 9;
 struct PixelBox {
     double left, top, right, bottom;
 };
-PixelBox scene_legend_box(int width, int height, int rows, double widest);
+PixelBox scene_legend_box(int width, int height, int rows, double widest, const DrawSizes& sizes = {});
 
 class ExploreModel {
 public:
@@ -109,11 +127,18 @@ public:
     // view and never wider than the region the run computes.
     ExploreView fit(double t, const ExploreShown& shown, int width, int height) const;
 
+    // The run's front at time t, one point for each ray the run plotted: at a
+    // whole step the run's own points; between two steps each point moved
+    // along its ray in proportion to time, as the run moves it within a step,
+    // so that it stands at the same t as the exact front. Empty at t = 0.
+    std::vector<RayPoint> layered_front(double t) const;
+
     // The whole scene at time t on a picture of width x height pixels.
     // caption is printed in the top-left corner when not empty.
     // extras, when given, adds what other models computed (see SceneExtras).
     void draw(surface::Surface& pictura, double t, const ExploreShown& shown, const ExploreView& view, int width,
-              int height, const std::string& caption = {}, const SceneExtras* extras = nullptr) const;
+              int height, const std::string& caption = {}, const SceneExtras* extras = nullptr,
+              const DrawSizes& sizes = {}) const;
 
 private:
     void count_plotted();
