@@ -5,8 +5,10 @@
 #include <QImage>
 #include <QMap>
 #include <QProcess>
+#include <QRegion>
 #include <QTemporaryDir>
 #include <csignal>
+#include <tuple>
 #include "pixels.h"
 
 #include <gtest/gtest.h>
@@ -171,6 +173,19 @@ const BadCase kBadCases[] = {
     {"CoefficientLeadingSpace", {"fronts", "--coefficient", " 25"}},
     {"SizeSigned", {"render", "--output", "@DIR/a.png", "--size", "+64x48"}},
     {"SizeTwoSeparators", {"render", "--output", "@DIR/a.png", "--size", "64x48x2"}},
+    {"CaptionNeitherOnNorOff", {"render", "--output", "@DIR/a.png", "--caption", "yes"}},
+    {"CaptionNotAnOptionOfFronts", {"fronts", "--caption", "on"}},
+    // Frames of a ground: the lab's ground, source and stretch, none of the explorer's.
+    {"FramesGroundRefused", {"frames", "--output-dir", "@DIR/f", "--ground", "5:0/8"}},
+    {"FramesGroundAndCoefficient", {"frames", "--output-dir", "@DIR/f", "--ground", "5:30/8", "--coefficient", "10"}},
+    {"FramesGroundAndAngle", {"frames", "--output-dir", "@DIR/f", "--ground", "5:30/8", "--angle", "10"}},
+    {"FramesSourceWithoutGround", {"frames", "--output-dir", "@DIR/f", "--source-depth", "3"}},
+    {"FramesReceiversWithoutGround", {"frames", "--output-dir", "@DIR/f", "--receivers", "0:100:10"}},
+    {"FramesSourceWhereNoSpeed", {"frames", "--output-dir", "@DIR/f", "--ground", "14.5,-0.5", "--source-depth", "40"}},
+    {"FramesReceiversWithoutAStretch",
+     {"frames", "--output-dir", "@DIR/f", "--ground", "5:30/8", "--receivers", "10:10:1"}},
+    {"ExploreGroundAndCoefficient", {"explore", "--ground", "14.5,0.25", "--coefficient", "25"}},
+    {"ExploreGroundRefused", {"explore", "--ground", "14.5,0.25/8"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, BadInput, ::testing::ValuesIn(kBadCases),
@@ -181,8 +196,8 @@ INSTANTIATE_TEST_SUITE_P(Table, BadInput, ::testing::ValuesIn(kBadCases),
 TEST(CommandLine, HelpShowsExactlyTheOptionsEachCommandTakes)
 {
     const QString help = QString::fromUtf8(run_tellura({"--help"}).out);
-    const QMap<QString, QString> valid{{"coefficient", "10"}, {"scale", "30"},   {"angle", "15"},
-                                       {"rescale", "40"},     {"size", "64x48"}, {"exact", {}}};
+    const QMap<QString, QString> valid{{"coefficient", "10"}, {"scale", "30"}, {"angle", "15"},  {"rescale", "40"},
+                                       {"size", "64x48"},     {"exact", {}},   {"caption", "on"}};
     for (const QString command : {"fronts", "ray", "render", "exact"}) {
         const qsizetype from = help.indexOf("tellura " + command + ' ');
         ASSERT_GE(from, 0) << command.toStdString();
@@ -390,34 +405,44 @@ QStringList everything_in(const QString& folder)
 } // namespace
 
 // An interrupt, a termination or a hang-up is a Cancel: what the run wrote
-// goes, its folder too, and the run ends as the signal ends a program.
-class FramesSignal : public ::testing::TestWithParam<int> {};
+// goes, its folder too, and the run ends as the signal ends a program; the
+// explorer's frames and a ground's alike.
+class FramesSignal : public ::testing::TestWithParam<std::tuple<int, bool>> {};
 
 TEST_P(FramesSignal, CancelsAndEndsByIt)
 {
+    const int signal = std::get<0>(GetParam());
     QTemporaryDir dir;
     const QString folder = dir.filePath("frames");
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // 5001 frames: far more than can be written before the signal arrives.
-    p.start(QStringLiteral(TELLURA_BINARY), {"frames", "--output-dir", folder, "--step", "0.01", "--size", "320x180"});
+    QStringList arguments{"frames", "--output-dir", folder, "--step", "0.01", "--size", "320x180"};
+    if (std::get<1>(GetParam()))
+        arguments += QStringList{"--ground", "5:30/8"};
+    p.start(QStringLiteral(TELLURA_BINARY), arguments);
     ASSERT_TRUE(p.waitForStarted());
     // Waits until the run has written a frame, then signals it.
     const QString first = QDir(folder).filePath("frame-0000.png");
     while (!QFileInfo::exists(first) && p.state() == QProcess::Running)
         p.waitForFinished(10);
     ASSERT_EQ(p.state(), QProcess::Running);
-    ::kill(static_cast<pid_t>(p.processId()), GetParam());
+    ::kill(static_cast<pid_t>(p.processId()), signal);
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitStatus(), QProcess::CrashExit);
-    EXPECT_EQ(p.exitCode(), GetParam()); // the signal that ended it
+    EXPECT_EQ(p.exitCode(), signal); // the signal that ended it
     EXPECT_EQ(everything_in(dir.path()), QStringList());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, FramesSignal, ::testing::Values(SIGINT, SIGTERM, SIGHUP), [](const ::testing::TestParamInfo<int>& info) {
-        return std::string(info.param == SIGINT ? "Interrupt" : info.param == SIGTERM ? "Termination" : "HangUp");
-    });
+INSTANTIATE_TEST_SUITE_P(Table, FramesSignal,
+                         ::testing::Combine(::testing::Values(SIGINT, SIGTERM, SIGHUP), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<int, bool>>& info) {
+                             const int signal = std::get<0>(info.param);
+                             return std::string(signal == SIGINT    ? "Interrupt"
+                                                : signal == SIGTERM ? "Termination"
+                                                                    : "HangUp") +
+                                    (std::get<1>(info.param) ? "Ground" : "");
+                         });
 
 struct SizeLimitCase {
     const char* name;
@@ -442,6 +467,7 @@ TEST_P(FileSizeLimit, IsReportedAndLeavesNothing)
 
 const SizeLimitCase kSizeLimitCases[] = {
     {"Frames", {"frames", "--output-dir", "d", "--step", "5"}, 10},
+    {"GroundFrames", {"frames", "--output-dir", "d", "--step", "5", "--ground", "5:30/8"}, 10},
     {"Render", {"render", "--output", "u.png", "--size", "2000x2000"}, 20},
     {"RenderSvg", {"render", "--output", "u.svg", "--exact"}, 1},
 };
@@ -542,4 +568,203 @@ TEST(CommandLine, AnAngleTooSmallForADoubleIsZero)
 TEST(CommandLine, HelpSaysWhatAnEmptyFieldMeans)
 {
     EXPECT_TRUE(run_tellura({"--help"}).out.contains("an empty field means none"));
+}
+
+// ---- Captions, legends and grounds on the pictures -------------------------
+
+namespace {
+
+// The pixels where two pictures of one size differ.
+QRegion differences(const QImage& a, const QImage& b)
+{
+    QRegion region;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixelColor(x, y) != b.pixelColor(x, y))
+                region += QRect(x, y, 1, 1);
+    return region;
+}
+
+int area(const QRegion& region)
+{
+    int n = 0;
+    for (const QRect& r : region)
+        n += r.width() * r.height();
+    return n;
+}
+
+} // namespace
+
+// render keeps today's picture unless the caption is asked for; then the
+// caption is a line along the bottom edge and nothing else changes.
+TEST(CommandLine, RenderCaptionOnlyWhenAskedFor)
+{
+    QTemporaryDir dir;
+    const QStringList picture{"render",  "--angle", "-30",     "--angle", "12.5",
+                              "--exact", "--size",  "640x480", "--output"};
+    ASSERT_EQ(run_tellura(picture + QStringList{dir.filePath("plain.png")}).status, 0);
+    ASSERT_EQ(run_tellura(picture + QStringList{dir.filePath("off.png"), "--caption", "off"}).status, 0);
+    ASSERT_EQ(run_tellura(picture + QStringList{dir.filePath("on.png"), "--caption", "on"}).status, 0);
+    QFile plain(dir.filePath("plain.png")), off(dir.filePath("off.png"));
+    ASSERT_TRUE(plain.open(QIODevice::ReadOnly) && off.open(QIODevice::ReadOnly));
+    EXPECT_EQ(plain.readAll(), off.readAll());
+    const QRect changed = differences(QImage(dir.filePath("plain.png")), QImage(dir.filePath("on.png"))).boundingRect();
+    EXPECT_GT(changed.width(), 300);
+    EXPECT_GE(changed.top(), 480 - 40);
+
+    // In an SVG the caption is text that says what made the picture.
+    const QStringList svg{"render", "--coefficient", "-5", "--angle", "20", "--output"};
+    ASSERT_EQ(run_tellura(svg + QStringList{dir.filePath("plain.svg")}).status, 0);
+    ASSERT_EQ(run_tellura(svg + QStringList{dir.filePath("on.svg"), "--caption", "on"}).status, 0);
+    QFile plain_svg(dir.filePath("plain.svg")), on_svg(dir.filePath("on.svg"));
+    ASSERT_TRUE(plain_svg.open(QIODevice::ReadOnly) && on_svg.open(QIODevice::ReadOnly));
+    const QByteArray without = plain_svg.readAll(), with = on_svg.readAll();
+    EXPECT_FALSE(without.contains("k = -0.05"));
+    for (const char* fact : {"k = -0.05", "angle 20\u00b0", "scale 20", "layers 0.2 thick", "layered run"})
+        EXPECT_TRUE(with.contains(fact)) << fact;
+}
+
+struct FramesCase {
+    const char* name;
+    QStringList arguments;
+    QRect legend; // where the legend's white box lies, in a 480x270 frame
+};
+
+void PrintTo(const FramesCase& c, std::ostream* os) { *os << c.name; }
+
+class FramesCarry : public ::testing::TestWithParam<FramesCase> {};
+
+// Every frame carries the scene's legend, and a caption line in its top-left
+// corner unless told not to.
+TEST_P(FramesCarry, ALegendAndACaptionUnlessToldNot)
+{
+    QTemporaryDir dir;
+    const QStringList common = QStringList{"frames", "--step", "25", "--size", "480x270"} + GetParam().arguments;
+    ASSERT_EQ(run_tellura(common + QStringList{"--output-dir", dir.filePath("on")}).status, 0);
+    const Ran off = run_tellura(common + QStringList{"--output-dir", dir.filePath("off"), "--caption", "off"});
+    ASSERT_EQ(off.status, 0) << off.err.toStdString();
+    for (const QString& name : {QStringLiteral("frame-0000.png"), QStringLiteral("frame-0002.png")}) {
+        const QImage with(QDir(dir.filePath("on")).filePath(name)), without(QDir(dir.filePath("off")).filePath(name));
+        ASSERT_EQ(with.size(), QSize(480, 270));
+        const QRegion changed = differences(with, without);
+        EXPECT_GT(area(changed), 200) << name.toStdString();
+        EXPECT_LE(changed.boundingRect().bottom(), 40) << name.toStdString();
+        EXPECT_LE(changed.boundingRect().left(), 20) << name.toStdString();
+        // Nothing else in the scenes is pure white.
+        EXPECT_GT(count_colour(without, Qt::white, GetParam().legend), 2000) << name.toStdString();
+    }
+}
+
+const FramesCase kFramesCases[] = {
+    {"Explorer", {}, QRect(240, 135, 240, 135)},
+    {"Ground", {"--ground", "5:30/8", "--source-depth", "0", "--source-x", "0"}, QRect(240, 0, 240, 135)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, FramesCarry, ::testing::ValuesIn(kFramesCases),
+                         [](const ::testing::TestParamInfo<FramesCase>& info) { return std::string(info.param.name); });
+
+// The explorer's frames follow the wave as it grows, as its window does,
+// rather than keep the first view, where the fronts left the picture by
+// t = 8 and frames 1 and 4 differed in under a hundred pixels.
+TEST(CommandLine, FramesFollowTheWave)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("frames");
+    ASSERT_EQ(run_tellura({"frames", "--output-dir", folder, "--step", "10", "--size", "640x480"}).status, 0);
+    const QImage early(QDir(folder).filePath("frame-0001.png")), late(QDir(folder).filePath("frame-0004.png"));
+    EXPECT_GT(area(differences(early, late)), 5000);
+}
+
+// A ground's frames are the lab's scene: the first arrivals strong in their
+// branch's colour, over the stretch of surface the receivers give.
+TEST(CommandLine, GroundFramesShowTheFirstArrivalsStrong)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("frames");
+    const Ran r =
+        run_tellura({"frames", "--output-dir", folder, "--ground", "5:30/8", "--source-depth", "0", "--source-x", "0",
+                     "--receivers", "-60:60:10", "--step", "10", "--size", "320x180", "--caption", "off"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(everything_in(folder).size(), 6);
+    // At t = 10 the direct wave is 50 from the shot: its strong front, not
+    // only its legend's sample.
+    const QColor direct(190, 0, 0);
+    const QImage frame(QDir(folder).filePath("frame-0001.png"));
+    EXPECT_GT(count_colour(frame, direct), 200);
+    // A wider stretch draws the same ground smaller.
+    const QString wide = dir.filePath("wide");
+    ASSERT_EQ(run_tellura({"frames", "--output-dir", wide, "--ground", "5:30/8", "--source-depth", "0", "--source-x",
+                           "0", "--receivers", "-240:240:10", "--step", "10", "--size", "320x180", "--caption", "off"})
+                  .status,
+              0);
+    EXPECT_LT(count_colour(QImage(QDir(wide).filePath("frame-0001.png")), direct), count_colour(frame, direct));
+}
+
+struct ExploreCase {
+    const char* name;
+    const char* ground;
+    bool explorer; // the explorer shows it; otherwise the ground lab
+};
+
+void PrintTo(const ExploreCase& c, std::ostream* os) { *os << c.name; }
+
+class ExploreGround : public ::testing::TestWithParam<ExploreCase> {};
+
+// The explorer shows the lesson's gradient at one of its coefficients; an
+// angle, which only the explorer launches, tells which window a ground opens.
+TEST_P(ExploreGround, OpensTheWindowThatShowsIt)
+{
+    const Ran r = run_tellura({"explore", "--ground", GetParam().ground, "--angle", "10"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+    EXPECT_EQ(r.err.contains("no display"), GetParam().explorer) << r.err.toStdString();
+    EXPECT_EQ(r.err.contains("opens in the ground lab"), !GetParam().explorer) << r.err.toStdString();
+}
+
+const ExploreCase kExploreCases[] = {
+    {"Lesson", "14.5,0.25", true},           {"NoGradient", "14.5", true},
+    {"LeastCoefficient", "14.5,-0.1", true}, {"GreatestCoefficient", "14.5,0.30", true},
+    {"LeadingZeros", "014.50,0.070", true},  {"AboveTheRange", "14.5,0.31", false},
+    {"BelowTheRange", "14.5,-0.11", false},  {"BetweenCoefficients", "14.5,0.255", false},
+    {"AnotherSpeed", "14.4,0.25", false},    {"ALayerOverIt", "14.5,0.25:30/20", false},
+    {"LayerOverHalfSpace", "5:30/8", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, ExploreGround, ::testing::ValuesIn(kExploreCases),
+                         [](const ::testing::TestParamInfo<ExploreCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Any other ground opens in the ground lab, which says so in one line.
+TEST(CommandLine, ExploreSaysWhenTheGroundOpensInTheLab)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.setReadChannel(QProcess::StandardError);
+    p.start(QStringLiteral(TELLURA_BINARY), {"explore", "--ground", "5:30/8"});
+    ASSERT_TRUE(p.waitForStarted());
+    QByteArray err;
+    while (!err.contains('\n') && p.state() == QProcess::Running && p.waitForReadyRead(60000))
+        err += p.readAllStandardError();
+    err += p.readAllStandardError();
+    EXPECT_EQ(p.state(), QProcess::Running); // the lab is open
+    p.kill();
+    p.waitForFinished();
+    EXPECT_TRUE(err.startsWith("tellura: the explorer shows one gradient")) << err.toStdString();
+    EXPECT_TRUE(err.contains("opens in the ground lab")) << err.toStdString();
+    EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+}
+
+TEST(CommandLine, HelpShowsTheGroundOfExploreAndFrames)
+{
+    const QString help = QString::fromUtf8(run_tellura({"--help"}).out);
+    for (const QString command : {"explore", "frames"}) {
+        const qsizetype from = help.indexOf("tellura " + command + ' ');
+        ASSERT_GE(from, 0) << command.toStdString();
+        const QString synopsis = help.mid(from, help.indexOf("tellura ", from + 8) - from);
+        EXPECT_TRUE(synopsis.contains("[--ground SPEC]")) << synopsis.toStdString();
+    }
+    EXPECT_TRUE(help.contains("--caption on|off"));
 }

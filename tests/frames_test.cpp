@@ -3,12 +3,15 @@
 #include "frames/Frames.h"
 
 #include <QDir>
+#include <QColor>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <vector>
 
 namespace {
 
@@ -167,6 +170,97 @@ TEST(Frames, ASignalCancelsTheRun)
     ::sigaction(SIGTERM, nullptr, &after);
     EXPECT_EQ(after.sa_handler, before.sa_handler);
 }
+
+// A scene other than the explorer's is drawn whole at each frame's time, on
+// a picture of the frames' size, and written like any other.
+TEST(Frames, AnotherSceneIsDrawnAtEachFramesTime)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("frames"));
+    frames::FramesJob job;
+    job.folder = folder;
+    job.size = QSize(40, 30);
+    job.step = 20;
+    std::vector<double> times;
+    job.draw = [&](surface::Surface& s, double t, int width, int height) {
+        EXPECT_EQ(QSize(width, height), job.size);
+        times.push_back(t);
+        s.Scale(0, 0, static_cast<float>(width), static_cast<float>(height));
+        s.LineFilledBox(0, 0, static_cast<float>(width), static_cast<float>(height),
+                        surface::RGB(static_cast<int>(t), 0, 0));
+    };
+    EXPECT_EQ(frames::write_frames(job).status, frames::FramesOutcome::Written);
+    EXPECT_EQ(times, (std::vector<double>{0, 20, 40}));
+    const QImage last(QDir(folder).filePath(frames::frame_name(2)));
+    EXPECT_EQ(last.size(), job.size);
+    EXPECT_EQ(last.pixelColor(20, 15), QColor(40, 0, 0));
+    // Nothing to draw is refused before anything is written.
+    job.draw = nullptr;
+    job.folder = dir.filePath(QStringLiteral("none"));
+    EXPECT_EQ(frames::write_frames(job).status, frames::FramesOutcome::Failed);
+    EXPECT_FALSE(QFileInfo::exists(job.folder));
+}
+
+struct CaptionCase {
+    const char* name;
+    QString caption;
+    std::vector<const char*> says;
+    std::vector<const char*> never;
+};
+
+void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.name; }
+
+class Caption : public ::testing::TestWithParam<CaptionCase> {};
+
+// A caption says what made the picture, in one line, and nothing that is not on it.
+TEST_P(Caption, SaysWhatMadeThePicture)
+{
+    const QString& caption = GetParam().caption;
+    EXPECT_FALSE(caption.contains(QLatin1Char('\n')));
+    for (const char* fact : GetParam().says)
+        EXPECT_TRUE(caption.contains(QString::fromUtf8(fact))) << fact << " in " << caption.toStdString();
+    for (const char* fact : GetParam().never)
+        EXPECT_FALSE(caption.contains(QString::fromUtf8(fact))) << fact << " in " << caption.toStdString();
+}
+
+const seism1::ExploreShown kExactOnly{false, true, false, false, false};
+const seism1::ExploreShown kWithRefracted{true, true, false, true, true};
+
+const CaptionCase kCaptionCases[] = {
+    {"Scene",
+     frames::scene_caption(25, -30, 2.5, {}),
+     {"t = 2.50", "k = 0.25", "angle -30°", "layers 0.2 thick", "layered run + exact solution"},
+     {"refracted"}},
+    {"SceneOfOneModel",
+     frames::scene_caption(-7, 12.5, 0, kExactOnly),
+     {"t = 0.00", "k = -0.07", "angle 12.5°", "exact solution"},
+     {"layered run"}},
+    {"SceneWithRefracted",
+     frames::scene_caption(0, 0, 50, kWithRefracted),
+     {"t = 50.00", "k = 0.00", "angle 0°", "refracted layers"},
+     {}},
+    {"RunWithoutRay",
+     frames::run_caption(25, {}, 20, false),
+     {"k = 0.25", "scale 20", "layers 0.2 thick", "layered run"},
+     {"angle", "exact"}},
+    {"RunOfTwoRays",
+     frames::run_caption(30, {-30, 12.5}, 45, true),
+     {"k = 0.30", "angles -30° / 12.5°", "scale 45", "layered run + exact solution"},
+     {}},
+    {"Ground",
+     frames::ground_caption(QStringLiteral("5:30/8"), 0, 0, 10),
+     {"t = 10.00", "ground 5:30/8", "source at x = 0, depth 0"},
+     {}},
+    {"GroundBuriedSource",
+     frames::ground_caption(QStringLiteral("6.3:35/8.2"), -12.5, 10, 0.25),
+     {"t = 0.25", "ground 6.3:35/8.2", "x = -12.5, depth 10"},
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, Caption, ::testing::ValuesIn(kCaptionCases),
+                         [](const ::testing::TestParamInfo<CaptionCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 int main(int argc, char** argv)
 {

@@ -63,6 +63,17 @@ int run_windows(int argc, char** argv, const cli::Options& options)
         cli::report(QString::fromLatin1(kNoDisplay));
         return 2;
     }
+    // The explorer shows the lesson's gradient only: any other ground opens in the lab.
+    bool lab_window = options.command == cli::Command::Lab;
+    int coefficient = options.coefficient;
+    if (options.command == cli::Command::Explore && !options.ground.isEmpty()) {
+        if (const std::optional<int> c = cli::explorer_coefficient(options.ground))
+            coefficient = *c;
+        else {
+            cli::report(cli::explorer_shows_one_gradient());
+            lab_window = true;
+        }
+    }
     default_handler = qInstallMessageHandler(starting_handler);
     QApplication app(argc, argv);
     qInstallMessageHandler(quiet_handler);
@@ -73,7 +84,7 @@ int run_windows(int argc, char** argv, const cli::Options& options)
     screens::Program program;
     if (options.language)
         program.set_language(*i18n::from_code(*options.language));
-    if (options.command == cli::Command::Lab) {
+    if (lab_window) {
         auto* window = new lab::LabWindow;
         const ground::Source lesson = ground::lesson_source();
         const ground::Source source{options.source_x.value_or(lesson.x), options.source_depth.value_or(lesson.depth)};
@@ -95,10 +106,10 @@ int run_windows(int argc, char** argv, const cli::Options& options)
             cli::report(QStringLiteral("%1: %2").arg(options.lesson, problem));
             return 2;
         }
-        if (!program.seismoi() && !program.explorer())
+        if (!program.seismoi() && !program.explorer() && !program.lab())
             program.eisagogi()->show();
     } else if (options.command == cli::Command::Explore)
-        program.open_explorer(options.coefficient, options.angles.empty() ? 0.0 : options.angles.back());
+        program.open_explorer(coefficient, options.angles.empty() ? 0.0 : options.angles.back());
     else
         program.eisagogi()->show();
     return QApplication::exec();

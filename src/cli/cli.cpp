@@ -9,14 +9,20 @@
 #include "simulation/exact.h"
 #include "simulation/seism1.h"
 #include "frames/Frames.h"
+#include "ground/Eikonal.h"
+#include "ground/Waves.h"
 #include "i18n/Language.h"
+#include "labdrawing/Drawing.h"
 #include "models/Commands.h"
 #include "models/Refracted.h"
+#include "surface/SvgWriter.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QTextBoundaryFinder>
 #include <charconv>
 #include <cmath>
@@ -267,6 +273,19 @@ bool read_language(const QString& text, Options& o, QString& error)
     return true;
 }
 
+bool read_caption(const QString& text, Options& o, QString& error)
+{
+    if (text == QLatin1String("on"))
+        o.caption = true;
+    else if (text == QLatin1String("off"))
+        o.caption = false;
+    else {
+        error = QStringLiteral("--caption: %1 is not allowed; expected on or off").arg(quoted(text));
+        return false;
+    }
+    return true;
+}
+
 bool read_exact(const QString&, Options& o, QString&)
 {
     o.exact = true;
@@ -365,6 +384,10 @@ const OptionSpec kRescale{"rescale", "S2", "redraw at scale S2 (1 to 100) withou
 const OptionSpec kSize{"size", "WxH", "picture size in pixels, 16 to 8192 each (1024x768)", read_size};
 const OptionSpec kOutput{"output", "FILE.png|FILE.svg", "the picture to write: .png or .svg", read_output};
 const OptionSpec kExact{"exact", nullptr, "draw the exact wave fronts over the picture", read_exact};
+const OptionSpec kCaption{"caption", "on|off",
+                          "a line on the picture saying what made it (frames: on,\n"
+                          "render: off)",
+                          read_caption};
 const OptionSpec kLayer{"layer", "D", "layer thickness of the refracted layers, 0.01 to 10 (0.2)", read_layer};
 const OptionSpec kModel{"model", "exact|refracted|straight", "which travel-time curve (exact); fit: lines or gradient",
                         read_model};
@@ -379,7 +402,10 @@ const OptionSpec kGround{"ground", "SPEC",
                          read_ground};
 const OptionSpec kSourceDepth{"source-depth", "D", "the source's depth below the surface (50.1)", read_source_depth};
 const OptionSpec kSourceX{"source-x", "X", "the source's place along the surface (-50)", read_source_x};
-const OptionSpec kReceivers{"receivers", "FIRST:LAST:STEP", "receivers along the surface (-100:100:1)", read_receivers};
+const OptionSpec kReceivers{"receivers", "FIRST:LAST:STEP",
+                            "receivers along the surface (-100:100:1); frames show\n"
+                            "FIRST to LAST (-100 to 100, 21 receivers)",
+                            read_receivers};
 const OptionSpec kBranches{"branches", nullptr, "every branch that arrives: branch,x,t", read_branches};
 const OptionSpec kSummary{
     "summary", nullptr, "each interface: interface,critical_distance,crossover_distance,intercept_time", read_summary};
@@ -412,7 +438,7 @@ const OptionSpec* const kAllOptions[] = {
     &kCoefficient, &kScale,     &kAngle,    &kRescale,   &kSize,        &kOutput,  &kExact,     &kLayer,    &kModel,
     &kOutputDir,   &kStep,      &kLanguage, &kGround,    &kSourceDepth, &kSourceX, &kReceivers, &kBranches, &kSummary,
     &kLesson,      &kCheck,     &kStudent,  &kWorksheet, &kKey,         &kAnswers, &kNoise,     &kSeed,     &kDuration,
-    &kInterval,    &kFrequency, &kGain,     &kPicks,     &kSegments,    &kSmooth};
+    &kInterval,    &kFrequency, &kGain,     &kPicks,     &kSegments,    &kSmooth,  &kCaption};
 
 // ---- Commands ------------------------------------------------------------
 
@@ -438,6 +464,8 @@ int run_frames(const Options& o);
 bool check_traveltimes(const Options& o, QString& error);
 bool check_profile(const Options& o, QString& error);
 bool check_explorer(const Options& o, QString& error);
+bool check_explore(const Options& o, QString& error);
+bool check_frames(const Options& o, QString& error);
 bool check_lab(const Options& o, QString& error);
 
 struct CommandSpec {
@@ -482,7 +510,8 @@ const std::vector<CommandSpec>& commands()
           {&kRescale},
           {&kSize},
           {&kExact},
-          {&kLesson}},
+          {&kLesson},
+          {&kCaption}},
          {},
          run_render,
          check_render_lesson},
@@ -535,21 +564,32 @@ const std::vector<CommandSpec>& commands()
          check_lab},
         {Command::Explore,
          "explore",
-         "opens the window where the fronts grow in time (--angle -180 to 180)",
+         "opens the window where the fronts grow in time (--angle -180 to 180);\n"
+         "a --ground other than 14.5,K with K a coefficient / 100 opens the lab",
          Runtime::Windows,
-         {{&kCoefficient}, {&kExplorerAngle}, {&kLanguage}},
+         {{&kCoefficient}, {&kExplorerAngle}, {&kGround}, {&kLanguage}},
          {},
          nullptr,
-         check_explorer},
+         check_explore},
         {Command::Frames,
          "frames",
          "writes that window's scene as frame-0000.png ... into a new or empty\n"
-         "--output-dir, for t = 0 to 50 every --step (default size 1280x720)",
+         "--output-dir, for t = 0 to 50 every --step (default size 1280x720);\n"
+         "with --ground, the ground lab's scene over the --receivers' stretch",
          Runtime::Pictures,
-         {{&kOutputDir, Count::Required}, {&kCoefficient}, {&kExplorerAngle}, {&kStep}, {&kSize}},
+         {{&kOutputDir, Count::Required},
+          {&kCoefficient},
+          {&kExplorerAngle},
+          {&kGround},
+          {&kSourceDepth},
+          {&kSourceX},
+          {&kReceivers},
+          {&kStep},
+          {&kSize},
+          {&kCaption}},
          {},
          run_frames,
-         check_explorer},
+         check_frames},
         {Command::Lesson,
          "lesson",
          "checks a lesson file (prints OK), writes its copy for students\n"
@@ -713,7 +753,7 @@ QString usage()
         option_width = std::max(option_width, static_cast<int>(option_synopsis(*option).size()));
     for (const OptionSpec* option : kAllOptions)
         text += QStringLiteral("  ") + option_synopsis(*option).leftJustified(option_width + 2) +
-                QLatin1String(option->help) + QLatin1Char('\n');
+                indented(QLatin1String(option->help), option_width + 4) + QLatin1Char('\n');
     text += QStringLiteral("\nIn the CSV that commands print, an empty field means none: no such number,\n"
                            "such as the radius of a straight ray or the depth where a rising ray turns.\n"
                            "No field is ever inf or nan.\n");
@@ -930,6 +970,34 @@ int run_ray(const Options& o)
     return print(out);
 }
 
+// A caption line along the picture's bottom edge, clear of the run's own
+// labels at the top, on a box of the background's colour so that it reads
+// over any line; its text smaller on a picture too narrow for it.
+void print_caption(surface::Surface& s, QSize size, const std::string& caption)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    const QString text = QString::fromStdString(caption);
+    int pixels = 16;
+    for (; pixels > 9; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetricsF(font).horizontalAdvance(text) <= size.width() - 16)
+            break;
+    }
+    font.setPixelSize(pixels);
+    const QFontMetricsF metrics(font);
+    const double top = size.height() - metrics.height() - 8;
+    s.Scale(0, 0, static_cast<float>(size.width()), static_cast<float>(size.height()));
+    s.DrawWidth(1);
+    s.DrawStyle(surface::kSolid);
+    s.LineFilledBox(4, static_cast<float>(top - 2), static_cast<float>(12 + metrics.horizontalAdvance(text)),
+                    static_cast<float>(size.height() - 4), surface::kBackground);
+    s.FontSize(static_cast<float>(pixels * 72.0 / 96.0));
+    s.CurrentX(8);
+    s.CurrentY(static_cast<float>(top));
+    s.Print(caption);
+}
+
 int run_render(const Options& given)
 {
     // A lesson's picture is the one its options give directly.
@@ -946,6 +1014,10 @@ int run_render(const Options& given)
         s.sim.redraw_scaled();
         s.overlay();
     }
+    // Today's picture unless the caption is asked for.
+    if (o.caption.value_or(false))
+        print_caption(picture, o.size,
+                      frames::run_caption(o.coefficient, o.angles, o.rescale.value_or(o.scale), o.exact).toStdString());
     QString message;
     if (!picture.save(o.output, &message)) {
         report(QStringLiteral("--output: %1 could not be written: %2").arg(quoted(o.output), message));
@@ -1060,6 +1132,46 @@ bool check_lab(const Options& o, QString& error)
     return true;
 }
 
+// A ground other than the explorer's opens in the lab, which launches no ray.
+bool check_explore(const Options& o, QString& error)
+{
+    if (o.ground.isEmpty())
+        return true;
+    if (o.coefficient_given) {
+        error = QStringLiteral("--ground gives the whole ground: leave out --coefficient");
+        return false;
+    }
+    if (!o.angles.empty() && !explorer_coefficient(o.ground)) {
+        error = QStringLiteral("--angle: %1 opens in the ground lab, which launches no ray; leave out --angle")
+                    .arg(quoted(o.ground));
+        return false;
+    }
+    return true;
+}
+
+// With --ground the frames are the lab's: its ground, source and stretch of
+// surface, and none of the explorer's coefficient and angle.
+bool check_frames(const Options& o, QString& error)
+{
+    if (o.ground.isEmpty()) {
+        if (o.source_depth || o.source_x || o.receivers_given) {
+            error = QStringLiteral("--source-depth, --source-x and --receivers need --ground");
+            return false;
+        }
+        return check_explorer(o, error);
+    }
+    if (o.coefficient_given || !o.angles.empty()) {
+        error = QStringLiteral("--ground gives the whole ground: leave out --coefficient and --angle");
+        return false;
+    }
+    if (o.receivers_given &&
+        !(o.receivers_last - o.receivers_first > 0 && std::isfinite(o.receivers_last - o.receivers_first))) {
+        error = QStringLiteral("--receivers: the frames show the stretch from FIRST to LAST: give LAST above FIRST");
+        return false;
+    }
+    return check_lab(o, error) && check_explorer(o, error);
+}
+
 // Frames go only into a new or empty folder.
 bool check_explorer(const Options& o, QString& error)
 {
@@ -1073,18 +1185,9 @@ bool check_explorer(const Options& o, QString& error)
     return true;
 }
 
-int run_frames(const Options& o)
+// Writes the frames, saying how far it got when someone watches.
+int save_frames(const frames::FramesJob& job)
 {
-    seism1::ExploreModel model;
-    model.set(o.coefficient, o.angles.empty() ? 0.0 : o.angles.back());
-    frames::FramesJob job;
-    job.folder = o.output_dir;
-    job.model = &model;
-    job.size = o.size_given ? o.size : QSize(1280, 720);
-    job.step = o.step;
-    // The same first view as the window: everything drawn at t = 0.
-    job.view = model.fit(0, job.shown, job.size.width(), job.size.height());
-    job.caption = [](double t) { return frames::time_caption(t).toStdString(); };
     const bool terminal = isatty(fileno(stderr));
     // An interrupt, a termination or a hang-up cancels: nothing of this run
     // is left, and the run then ends as the signal would have ended it.
@@ -1108,6 +1211,75 @@ int run_frames(const Options& o)
         return 2;
     }
     return 0;
+}
+
+// The ground lab's scene at each time: every branch's front, the first
+// arrival strong, the receivers and the legend, as the lab draws it.
+int run_ground_frames(const Options& o)
+{
+    ground::Refusal refusal;
+    const ground::Ground g = *ground_of(o.ground, refusal);
+    const ground::Source lesson = ground::lesson_source();
+    const ground::Source source{o.source_x.value_or(lesson.x), o.source_depth.value_or(lesson.depth)};
+    const ground::Waves waves(g, source);
+    // The lab's stretch of surface and its 21 receivers, unless the receivers are given.
+    const double x_lo = o.receivers_given ? o.receivers_first : -100;
+    const double x_hi = o.receivers_given ? o.receivers_last : 100;
+    std::vector<double> receivers;
+    if (o.receivers_given)
+        receivers = models::Receivers{o.receivers_first, o.receivers_last, o.receivers_step}.positions();
+    else
+        for (int i = 0; i <= 20; ++i)
+            receivers.push_back(x_lo + (x_hi - x_lo) * i / 20);
+    // The same grid of first arrivals as the lab's, which tells the first
+    // front from the later ones.
+    const double depth = lab::depth_to_show(g, source);
+    const ground::TimeGrid times =
+        ground::first_arrival_times(g, source, x_lo, x_hi, std::max(depth, (x_hi - x_lo) / 2), (x_hi - x_lo) / 100);
+    const QString spec = QString::fromStdString(g.spec());
+    const bool caption = o.caption.value_or(true);
+
+    frames::FramesJob job;
+    job.folder = o.output_dir;
+    job.size = o.size_given ? o.size : QSize(1280, 720);
+    job.step = o.step;
+    const lab::View view = lab::fit_view(x_lo, x_hi, depth, job.size.width(), job.size.height());
+    job.draw = [&](surface::Surface& s, double t, int width, int height) {
+        lab::Scene scene;
+        scene.waves = &waves;
+        scene.t = t;
+        scene.view = view;
+        scene.receivers = receivers;
+        scene.times = &times;
+        scene.legend = true;
+        if (caption)
+            scene.caption = frames::ground_caption(spec, source.x, source.depth, t).toStdString();
+        lab::draw_scene(s, scene, width, height);
+    };
+    return save_frames(job);
+}
+
+int run_frames(const Options& o)
+{
+    if (!o.ground.isEmpty())
+        return run_ground_frames(o);
+    seism1::ExploreModel model;
+    const int coefficient = o.coefficient;
+    const double degrees = o.angles.empty() ? 0.0 : o.angles.back();
+    model.set(coefficient, degrees);
+    frames::FramesJob job;
+    job.folder = o.output_dir;
+    job.model = &model;
+    job.size = o.size_given ? o.size : QSize(1280, 720);
+    job.step = o.step;
+    // As the window plays it: each frame fitted to what is drawn by then,
+    // so that the wave is followed all the way.
+    job.view = model.fit(0, job.shown, job.size.width(), job.size.height());
+    job.follow = true;
+    if (o.caption.value_or(true))
+        job.caption = [&](double t) { return frames::scene_caption(coefficient, degrees, t, job.shown).toStdString(); };
+    job.legend = frames::scene_legend_names();
+    return save_frames(job);
 }
 
 } // namespace
@@ -1182,6 +1354,25 @@ ParseResult parse(const QStringList& arguments)
     ParseResult result = parse_arguments(arguments);
     result.error = one_line(result.error);
     return result;
+}
+
+std::optional<int> explorer_coefficient(const QString& text)
+{
+    ground::Refusal refusal;
+    const std::optional<ground::Ground> g = ground_of(text, refusal);
+    if (!g || g->layer_count() != 1 || g->layer(0).speed != 14.5)
+        return std::nullopt;
+    // The coefficient's own range, as --coefficient reads it.
+    for (int coefficient = -10; coefficient <= 30; ++coefficient)
+        if (g->layer(0).gradient == coefficient / 100.0)
+            return coefficient;
+    return std::nullopt;
+}
+
+QString explorer_shows_one_gradient()
+{
+    return QStringLiteral("the explorer shows one gradient, 14.5 at the surface growing by a coefficient / 100 "
+                          "(-0.1 to 0.3); this ground opens in the ground lab");
 }
 
 int execute(const Options& o)

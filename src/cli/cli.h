@@ -61,6 +61,9 @@ struct Options {
     // frames
     QString output_dir;
     double step = 1; // time between frames
+    // The caption line of what made the picture: frames write it unless
+    // told not to, render only when asked.
+    std::optional<bool> caption;
     // a ground of layers (--ground), its source and receivers
     QString ground; // as given, already checked; empty: none
     std::optional<double> source_depth, source_x;
@@ -119,6 +122,14 @@ bool read_output_file(const QString& text, const QStringList& endings, const QSt
 QString usage();
 
 Runtime runtime(Command command);
+
+// The explorer's coefficient (-10 to 30) when a ground already read by the
+// command line is the explorer's: one half-space, 14.5 at the top, its
+// gradient a hundredth of the coefficient. Otherwise only the ground lab
+// shows it.
+std::optional<int> explorer_coefficient(const QString& ground);
+// What explore says when a ground opens in the ground lab instead.
+QString explorer_shows_one_gradient();
 
 // Runs a parsed command; returns the process exit status.
 int execute(const Options& options);

@@ -8,8 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QLocale>
+#include <QStringList>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <csignal>
 #include <cstring>
@@ -55,6 +59,135 @@ QString time_caption(double t)
     // the command line, which speaks nothing else.
     //: The time written in the corner of the scene and of every frame; %1 is the time with two decimals.
     return QCoreApplication::translate("Frames", "t = %1").arg(i18n::decimal(t + 0.0, 2));
+}
+
+namespace {
+
+// A caption's facts one after the other, short enough for a frame of 640
+// pixels; the semicolon keeps them apart where a decimal comma is written.
+QString joined(const QStringList& pieces) { return pieces.join(QStringLiteral("; ")); }
+
+// A number as typed on the command line, in its shortest round-trip form, as
+// the current language writes it.
+QString typed(double value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value + 0.0);
+    return i18n::localized(std::string(buffer, result.ptr));
+}
+
+QString degrees_text(double degrees) { return typed(degrees) + QStringLiteral("\u00b0"); }
+
+QString gradient_piece(int coefficient)
+{
+    //: A caption's piece: %1 is the speed's change with depth, the coefficient / 100, such as 0.25.
+    return QCoreApplication::translate("Frames", "k = %1").arg(i18n::decimal(coefficient / 100.0, 2));
+}
+
+QString angle_piece(double degrees)
+{
+    //: A caption's piece: %1 is the launch angle with its degree sign, from the horizontal, positive upwards.
+    return QCoreApplication::translate("Frames", "angle %1").arg(degrees_text(degrees));
+}
+
+// The run's layers are always this thick: the simulation window's own.
+constexpr double kRunLayer = 0.2;
+
+QString layers_piece()
+{
+    //: A caption's piece: %1 is the thickness of the run's layers.
+    return QCoreApplication::translate("Frames", "layers %1 thick").arg(typed(kRunLayer));
+}
+
+} // namespace
+
+QString scene_caption(int coefficient, double degrees, double t, const seism1::ExploreShown& shown)
+{
+    QStringList pieces{time_caption(t), gradient_piece(coefficient), angle_piece(degrees), layers_piece()};
+    QStringList models;
+    if (shown.layered)
+        //: A caption's piece, one of the models on show, joined by " + ": the run through its layers.
+        models << QCoreApplication::translate("Frames", "layered run");
+    if (shown.exact)
+        //: A caption's piece, one of the models on show, joined by " + ": the closed-form solution.
+        models << QCoreApplication::translate("Frames", "exact solution");
+    if (shown.refracted)
+        //: A caption's piece, one of the models on show, joined by " + ": the layers whose rays refract.
+        models << QCoreApplication::translate("Frames", "refracted layers");
+    if (!models.isEmpty())
+        pieces << models.join(QStringLiteral(" + "));
+    return joined(pieces);
+}
+
+QString run_caption(int coefficient, const std::vector<double>& angles, int scale, bool exact)
+{
+    QStringList pieces{gradient_piece(coefficient)};
+    if (angles.size() == 1)
+        pieces << angle_piece(angles.front());
+    else if (!angles.empty()) {
+        QStringList each;
+        for (const double a : angles)
+            each << degrees_text(a);
+        //: A caption's piece: %1 is the launch angles with their degree signs, in the order launched,
+        //: joined by " / ".
+        pieces << QCoreApplication::translate("Frames", "angles %1").arg(each.join(QStringLiteral(" / ")));
+    }
+    //: A caption's piece: %1 is the drawing scale's value (1 to 100).
+    pieces << QCoreApplication::translate("Frames", "scale %1").arg(scale);
+    pieces << layers_piece();
+    if (exact)
+        //: A caption's piece: the models drawn, the run through its layers and the closed-form solution.
+        pieces << QCoreApplication::translate("Frames", "layered run + exact solution");
+    else
+        //: A caption's piece, the model drawn: the run through its layers.
+        pieces << QCoreApplication::translate("Frames", "layered run");
+    return joined(pieces);
+}
+
+QString ground_caption(const QString& ground, double source_x, double source_depth, double t)
+{
+    //: A caption's piece: %1 is the ground as the command line writes it, such as 5:30/8.
+    const QString layers = QCoreApplication::translate("Frames", "ground %1").arg(ground);
+    //: A caption's piece: %1 is the source's place along the surface, %2 its depth.
+    const QString source =
+        QCoreApplication::translate("Frames", "source at x = %1, depth %2").arg(typed(source_x), typed(source_depth));
+    return joined({time_caption(t), layers, source});
+}
+
+seism1::SceneExtras::LegendNames scene_legend_names()
+{
+    seism1::SceneExtras::LegendNames n;
+    //: Scene legend: the red dot where the waves start.
+    n.source = QCoreApplication::translate("Frames", "Source").toStdString();
+    //: Scene legend: the faint fronts of the run at the earlier whole time steps.
+    n.old_fronts = QCoreApplication::translate("Frames", "Layered fronts, earlier steps").toStdString();
+    //: Scene legend: the strong front of the run at the time shown, with a dot on each ray; between two whole
+    //: steps each dot is moved along its ray in proportion to time.
+    n.latest_front = QCoreApplication::translate("Frames", "Layered front at t").toStdString();
+    //: Scene legend: the dashed front of the closed-form solution at the time shown.
+    n.exact_front = QCoreApplication::translate("Frames", "Exact front at t").toStdString();
+    //: Scene legend: the dotted front of the layers whose rays refract.
+    n.refracted_front = QCoreApplication::translate("Frames", "Refracted layers' front at t").toStdString();
+    //: Scene legend: the fan's straight rays as the run draws them.
+    n.run_rays = QCoreApplication::translate("Frames", "The run's straight rays").toStdString();
+    //: Scene legend: the fan's curved rays of the closed-form solution, dashed.
+    n.exact_rays = QCoreApplication::translate("Frames", "Exact rays").toStdString();
+    //: Scene legend: the launched ray up to the time shown, and its tip.
+    n.ray = QCoreApplication::translate("Frames", "Launched ray and its tip").toStdString();
+    //: Scene legend: the launched ray's whole path, drawn faintly while the probe is on.
+    n.whole_path = QCoreApplication::translate("Frames", "The ray's whole path").toStdString();
+    //: Scene legend: the dashed line at the depth where the launched ray runs level.
+    n.level_depth = QCoreApplication::translate("Frames", "Where the ray runs level").toStdString();
+    //: Scene legend: the probe on the ray and the short line of the exact front through it.
+    n.probe = QCoreApplication::translate("Frames", "Probe and the front through it").toStdString();
+    // As the scene's surface prints it: DejaVu Sans at the legend's size.
+    n.width_of = [](const std::string& text, int pixels) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setStyleHint(QFont::SansSerif);
+        font.setPixelSize(pixels);
+        return QFontMetricsF(font).horizontalAdvance(QString::fromStdString(text));
+    };
+    return n;
 }
 
 int frame_count(double step)
@@ -197,7 +330,7 @@ FramesOutcome write_frames(const FramesJob& job, const std::function<bool(int, i
     FramesOutcome outcome;
     const int count = frame_count(job.step);
     const QString refusal = folder_refusal(job.folder);
-    if (!refusal.isEmpty() || count == 0 || !job.model) {
+    if (!refusal.isEmpty() || count == 0 || (!job.model && !job.draw)) {
         outcome.status = FramesOutcome::Failed;
         //: Why the frames were not written: the time step between two frames is out of range.
         outcome.message = refusal.isEmpty() ? translate("The step between frames is not allowed.") : refusal;
@@ -227,10 +360,15 @@ FramesOutcome write_frames(const FramesJob& job, const std::function<bool(int, i
             return outcome;
         }
         const double t = frame_time(n, job.step);
-        seism1::SceneExtras extras;
-        extras.legend = job.legend;
-        job.model->draw(picture, t, job.shown, job.view, job.size.width(), job.size.height(),
-                        job.caption ? job.caption(t) : std::string(), &extras);
+        if (job.model) {
+            seism1::SceneExtras extras;
+            extras.legend = job.legend;
+            const seism1::ExploreView view =
+                job.follow ? job.model->fit(t, job.shown, job.size.width(), job.size.height()) : job.view;
+            job.model->draw(picture, t, job.shown, view, job.size.width(), job.size.height(),
+                            job.caption ? job.caption(t) : std::string(), &extras);
+        } else
+            job.draw(picture, t, job.size.width(), job.size.height());
         const QString name = frame_name(n);
         QString message;
         if (!surface::save_image_atomically(picture.image(), dir.filePath(name), &message)) {

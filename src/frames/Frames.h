@@ -1,9 +1,11 @@
-// The scene of the time explorer written as numbered PNG frames, one for each
-// time from 0 to 50 at a chosen step, ready to be joined into a video. Needs
-// fonts but no display.
+// The scene of the time explorer, or another scene that grows in time such
+// as the ground lab's, written as numbered PNG frames, one for each time from
+// 0 to 50 at a chosen step, ready to be joined into a video; and the caption
+// line that says what made a saved picture. Needs fonts but no display.
 #pragma once
 
 #include "simulation/explore_scene.h"
+#include "surface/Surface.h"
 
 #include <QSize>
 #include <QString>
@@ -11,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace frames {
 
@@ -31,6 +34,21 @@ QString frame_name(int n);
 // number as the current language writes it.
 QString time_caption(double t);
 
+// The caption line a saved picture carries, so that it says what made it:
+// the time, the coefficient, the launch angle, the run's layer thickness and
+// the models on show, in the current language.
+QString scene_caption(int coefficient, double degrees, double t, const seism1::ExploreShown& shown);
+// The same for a whole run's picture, which shows every time at once: each
+// launched ray's angle, the drawing scale, and whether the exact fronts are over it.
+QString run_caption(int coefficient, const std::vector<double>& angles, int scale, bool exact);
+// The same for the ground lab's scene: the ground as the command line writes
+// it and where its source is.
+QString ground_caption(const QString& ground, double source_x, double source_depth, double t);
+
+// The explorer scene's legend names in the current language, measured as the
+// scene's surface prints them.
+seism1::SceneExtras::LegendNames scene_legend_names();
+
 // The smallest and largest step between frames.
 inline constexpr double kMinFrameStep = 0.01;
 inline constexpr double kMaxFrameStep = 50;
@@ -46,6 +64,12 @@ struct FramesJob {
     std::function<std::string(double t)> caption;
     // The scene's legend, when the frames carry one.
     std::optional<seism1::SceneExtras::LegendNames> legend;
+    // Each frame's view fitted to what is drawn at its time, so that the
+    // frames show the wave all the way; otherwise `view` throughout.
+    bool follow = false;
+    // Another scene than the explorer's (model unset): draws the whole frame
+    // at time t, caption and legend included.
+    std::function<void(surface::Surface& picture, double t, int width, int height)> draw;
 };
 
 struct FramesOutcome {
