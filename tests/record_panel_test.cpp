@@ -435,18 +435,38 @@ private slots:
         surface::RecordingSurface s;
         record::draw_section(s, r, v);
         const lab::SectionFrame f = lab::section_frame(r, v);
-        int quiet = 0, filled = 0;
+        // The pixels the calls light, without smoothing: a level line those
+        // under it, an upright one those of its column from end to end.
+        std::set<std::pair<int, int>> lit;
+        int quiet = 0;
+        const int quiet_column = static_cast<int>(std::floor(f.px(0)));
         for (const surface::Call& c : s.calls()) {
-            if (c.op != surface::Op::LineColour)
+            if (c.op != surface::Op::LineColour || c.colour != surface::RGB(0, 0, 0))
                 continue;
-            const auto at = [](double x, double base) { return std::abs(x - base) < 0.01; };
-            if (c.x1 == c.x2 && at(c.x1, f.px(0)))
+            const int x1 = static_cast<int>(std::floor(std::min(c.x1, c.x2)));
+            const int x2 = static_cast<int>(std::floor(std::max(c.x1, c.x2)));
+            const int y1 = static_cast<int>(std::floor(std::min(c.y1, c.y2)));
+            const int y2 = static_cast<int>(std::floor(std::max(c.y1, c.y2)));
+            if (x1 == quiet_column && x2 == quiet_column)
                 ++quiet;
-            if (c.y1 == c.y2 && at(std::min(c.x1, c.x2), f.px(10)) && std::max(c.x1, c.x2) > f.px(10) + 5)
-                ++filled;
+            for (int x = x1; x <= x2; ++x)
+                for (int y = y1; y <= y2; ++y)
+                    lit.insert({x, y});
         }
+        // The quiet trace: one line down its column.
         QCOMPARE(quiet, 1);
-        QVERIFY(filled >= 5);
+        // The wavelet's positive peak filled from the base out, its trough
+        // (under half as deep) only outlined.
+        const int base = static_cast<int>(std::floor(f.px(10)));
+        const int peak = static_cast<int>(std::floor(f.py(2.5)));
+        const int trough = static_cast<int>(std::floor(f.py(2.5 + std::sqrt(1.5) / (M_PI * 2))));
+        for (int k = 1; k <= 40; ++k)
+            QVERIFY2(lit.count({base + k, peak}), qPrintable(QStringLiteral("column %1 at the peak").arg(k)));
+        bool outline = false, inside = false;
+        for (int k = 1; k <= 80; ++k)
+            (k > 40 ? outline : inside) |= lit.count({base - k, trough}) > 0;
+        QVERIFY(outline);
+        QVERIFY(!inside);
     }
 
     // The picks as markers on the travel-time graph with a legend entry, and

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <memory>
 
 namespace lab {
 
@@ -918,13 +919,23 @@ RecordPanel* attach_record_panel(LabWindow& window)
     auto* panel = new RecordPanel(&window);
     //: Title of the lab's dock that holds the record section.
     QDockWidget* dock = window.add_record_panel(panel, RecordPanel::tr("Record section"));
-    const auto follow = [&window, panel] {
+    // A drag with the mouse changes the ground at every step: the record,
+    // most of a step's work, follows once, when the handle is let go.
+    auto behind = std::make_shared<bool>(false);
+    const auto follow = [&window, panel, behind] {
+        *behind = window.dragging();
+        if (*behind)
+            return;
         panel->set_time_unit(window.state().units == ground::Units::Kilometres ? QStringLiteral("s") : QString());
         panel->set_waves(window.waves(), window.receivers());
     };
     follow();
     panel->set_time(window.time());
     QObject::connect(&window, &LabWindow::waves_changed, panel, follow);
+    QObject::connect(&window, &LabWindow::drag_ended, panel, [follow, behind] {
+        if (*behind)
+            follow();
+    });
     QObject::connect(window.time_bar, &views::TimeBar::time_changed, panel, &RecordPanel::set_time);
     // A trace chosen shows the rays that reach its receiver.
     QObject::connect(panel, &RecordPanel::receiver_chosen, &window, [&window](double x) {

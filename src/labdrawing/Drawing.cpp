@@ -594,13 +594,24 @@ GraphFrame draw_graph(surface::Surface& s, const Graph& graph, int width, int he
                            : words.with_unit(words.time, words.time_unit);
     print_at(s, f.left, 3, t_label);
 
-    // Every branch, faint, in its style.
+    // Every branch, faint, in its style: a curve's segments in one call (with
+    // many layers, a hundred curves of a few hundred segments).
+    std::vector<float> segments;
     for (const ground::BranchCurve& curve : worked.curves) {
         const Style st = branch_style(curve.branch);
         pen(s, kFaintWidth, st.line);
+        segments.clear();
         for (const auto& piece : curve.pieces)
-            for (std::size_t k = 1; k < piece.size(); ++k)
-                seg(piece[k - 1].x, piece[k - 1].depth, piece[k].x, piece[k].depth, faint(st.colour));
+            for (std::size_t k = 1; k < piece.size(); ++k) {
+                const ground::Point& a = piece[k - 1];
+                const ground::Point& b = piece[k];
+                double x1 = px(a.x), y1 = py(reduced(a.depth, a.x, xs, graph.reduce_speed));
+                double x2 = px(b.x), y2 = py(reduced(b.depth, b.x, xs, graph.reduce_speed));
+                if (clip(x1, y1, x2, y2, f.left, f.top, f.right, f.bottom))
+                    segments.insert(segments.end(), {static_cast<float>(x1), static_cast<float>(y1),
+                                                     static_cast<float>(x2), static_cast<float>(y2)});
+            }
+        s.Lines(segments.data(), segments.size() / 4, faint(st.colour));
     }
 
     // Each interface's marks: the head wave's line back to the intercept

@@ -137,15 +137,96 @@ bool PainterSurface::segment(float x1, float y1, float x2, float y2, Colour c)
         painter_->drawPoint(QPointF(ax, ay));
     else
         painter_->drawLine(QPointF(ax, ay), QPointF(bx, by));
-    if (tracking_) {
-        // Half the pen past each end and side, and room for rounding.
-        const double reach = std::max(1, draw_width_) / 2.0 + 2;
-        marked(QRectF(QPointF(std::min(ax, bx) - reach, std::min(ay, by) - reach),
-                      QPointF(std::max(ax, bx) + reach, std::max(ay, by) + reach)),
-               Digest(kLineMark).add(ax).add(ay).add(bx).add(by).add(c, draw_width_, draw_style_).add(ratio_), nullptr);
-    }
+    if (tracking_)
+        mark_segment(ax, ay, bx, by, c);
     settle_vector_state();
     return true;
+}
+
+void PainterSurface::mark_segment(double ax, double ay, double bx, double by, Colour c)
+{
+    // Half the pen past each end and side, and room for rounding.
+    const double reach = std::max(1, draw_width_) / 2.0 + 2;
+    marked(QRectF(QPointF(std::min(ax, bx) - reach, std::min(ay, by) - reach),
+                  QPointF(std::max(ax, bx) + reach, std::max(ay, by) + reach)),
+           Digest(kLineMark).add(ax).add(ay).add(bx).add(by).add(c, draw_width_, draw_style_).add(ratio_), nullptr);
+}
+
+std::size_t PainterSurface::draw_lines(const float* ends, std::size_t segments, Colour c, float* marking)
+{
+    // A dash pattern might run on from one segment of a batch to the next:
+    // dashed lines go one by one.
+    if (draw_style_ != kSolid) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < segments; ++i, ends += 4) {
+            if (!segment(ends[0], ends[1], ends[2], ends[3], c))
+                continue;
+            if (marking)
+                std::copy(ends, ends + 4, marking + 4 * kept);
+            ++kept;
+        }
+        return kept;
+    }
+    // The painter's own work per call (its state, the pen's pattern) costs
+    // more than rasterising a short segment: one call for the whole batch,
+    // the same pixels, since every segment is opaque and of one pen.
+    batch_.clear();
+    columns_.clear();
+    // A one-pixel pen without smoothing lights, for a level segment through
+    // pixel centres at least half a pixel long, the pixels from the one
+    // under its left end to the one under its right end; for an upright
+    // one from pixel centre to pixel centre, the pixels from end to end. On
+    // one device pixel per pixel those are filled as boxes, which the
+    // painter does several times faster than it strokes lines.
+    const bool boxes = ratio_ == 1 && draw_width_ <= 1 && painter_->worldTransform().isIdentity() &&
+                       !painter_->testRenderHint(QPainter::Antialiasing);
+    const auto centre = [](double v) { return v - std::floor(v) == 0.5; };
+    const auto as_box = [&](double ax, double ay, double bx, double by) {
+        if (ay == by)
+            return centre(ay) && std::fabs(bx - ax) >= 0.5;
+        return ax == bx && centre(ax) && centre(ay) && centre(by);
+    };
+    std::size_t kept = 0;
+    const double pad = 16 + draw_width_;
+    for (std::size_t i = 0; i < segments; ++i, ends += 4) {
+        const QPointF a = to_device(ends[0], ends[1]), b = to_device(ends[2], ends[3]);
+        double ax = a.x(), ay = a.y(), bx = b.x(), by = b.y();
+        // Clipping divides: only for what reaches beyond the area. Within
+        // it, the far end as the clipping leaves it, to the last bit.
+        if (std::min(ax, bx) >= -pad && std::min(ay, by) >= -pad && std::max(ax, bx) <= width_px_ + pad &&
+            std::max(ay, by) <= height_px_ + pad) {
+            bx = ax + (bx - ax);
+            by = ay + (by - ay);
+        } else if (!clip_segment(ax, ay, bx, by, -pad, -pad, width_px_ + pad, height_px_ + pad)) {
+            continue;
+        }
+        if (boxes && as_box(ax, ay, bx, by)) {
+            const int left = static_cast<int>(std::floor(std::min(ax, bx)));
+            const int right = static_cast<int>(std::floor(std::max(ax, bx)));
+            const int up = static_cast<int>(std::floor(std::min(ay, by)));
+            const int down = static_cast<int>(std::floor(std::max(ay, by)));
+            columns_.emplace_back(QPoint(left, up), QPoint(right, down));
+        } else if (ax == bx && ay == by) {
+            use_pen(c);
+            painter_->drawPoint(QPointF(ax, ay));
+        } else {
+            batch_.emplace_back(ax, ay, bx, by);
+        }
+        if (tracking_)
+            mark_segment(ax, ay, bx, by, c);
+        if (marking)
+            std::copy(ends, ends + 4, marking + 4 * kept);
+        ++kept;
+    }
+    if (!batch_.empty()) {
+        use_pen(c);
+        painter_->drawLines(batch_.data(), static_cast<int>(batch_.size()));
+    }
+    if (!columns_.empty())
+        fill_pixels(columns_, c);
+    if (kept > 0)
+        settle_vector_state();
+    return kept;
 }
 
 void PainterSurface::Line(float x1, float y1, float x2, float y2) { segment(x1, y1, x2, y2, kForeground); }
@@ -170,6 +251,15 @@ void PainterSurface::LineFilledBox(float x1, float y1, float x2, float y2, Colou
 }
 
 void PainterSurface::fill_box(const QRectF& box, Colour c) { painter_->fillRect(box, qcolour(c)); }
+
+void PainterSurface::fill_pixels(const std::vector<QRect>& boxes, Colour c)
+{
+    painter_->setPen(Qt::NoPen);
+    pen_set_ = false;
+    painter_->setBrush(qcolour(c));
+    painter_->drawRects(boxes.data(), static_cast<int>(boxes.size()));
+    painter_->setBrush(Qt::NoBrush);
+}
 
 void PainterSurface::PSet(float x, float y, Colour c) { draw_dot(x, y, c); }
 

@@ -5,15 +5,19 @@
 #include "surface/Surface.h"
 
 #include <QFont>
+#include <QLineF>
 #include <QPainter>
 #include <QPen>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace surface {
 
@@ -22,6 +26,7 @@ public:
     void Cls() override;
     void Line(float x1, float y1, float x2, float y2) override;
     void Line(float x1, float y1, float x2, float y2, Colour c) override;
+    void Lines(const float* ends, std::size_t segments, Colour c) override { draw_lines(ends, segments, c, nullptr); }
     void LineFilledBox(float x1, float y1, float x2, float y2, Colour c) override;
     void PSet(float x, float y, Colour c) override;
     void Print(const std::string& text) override;
@@ -36,6 +41,9 @@ public:
     // Line and PSet that say whether they left any mark on the area: what
     // leaves none need not be kept.
     bool draw_line(float x1, float y1, float x2, float y2, Colour c) { return segment(x1, y1, x2, y2, c); }
+    // Lines in one go, the same pixels as a draw_line for each; copies the
+    // segments that left a mark to marking (unless null), returns how many.
+    std::size_t draw_lines(const float* ends, std::size_t segments, Colour c, float* marking);
     bool draw_dot(float x, float y, Colour c);
 
 protected:
@@ -54,6 +62,9 @@ protected:
     // Fills a box of logical pixels; a surface that knows parts of it are
     // that colour already may leave those out.
     virtual void fill_box(const QRectF& box, Colour c);
+    // Fills boxes of whole pixels, their corners included, on a device of
+    // one device pixel per pixel.
+    virtual void fill_pixels(const std::vector<QRect>& boxes, Colour c);
     QPainter* painter_ = nullptr;
     int width_px_ = 1, height_px_ = 1;
     qreal ratio_ = 1.0;
@@ -61,7 +72,12 @@ protected:
 private:
     bool tracking_ = false;
     bool segment(float x1, float y1, float x2, float y2, Colour c);
+    // Tells marked() where a segment (device pixels, clipped) painted.
+    void mark_segment(double ax, double ay, double bx, double by, Colour c);
     void use_pen(Colour c);
+    // Working memory of draw_lines, kept for the next batch.
+    std::vector<QLineF> batch_;
+    std::vector<QRect> columns_;
     // The pen last given to the painter, so that a run of segments in one
     // colour sets it once.
     bool pen_set_ = false;

@@ -100,6 +100,16 @@ void Picture::Line(float x1, float y1, float x2, float y2, Colour c)
     drawn();
 }
 
+void Picture::Lines(const float* ends, std::size_t segments, Colour c)
+{
+    marking_.resize(4 * segments);
+    const std::size_t kept = raster_.draw_lines(ends, segments, c, marking_.data());
+    if (kept == 0)
+        return;
+    recorder_.Lines(marking_.data(), kept, c);
+    drawn();
+}
+
 void Picture::PSet(float x, float y, Colour c)
 {
     if (!raster_.draw_dot(x, y, c))

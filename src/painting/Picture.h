@@ -27,6 +27,7 @@ public:
     // What would leave no mark on the area is neither painted nor kept.
     void Line(float x1, float y1, float x2, float y2) override;
     void Line(float x1, float y1, float x2, float y2, Colour c) override;
+    void Lines(const float* ends, std::size_t segments, Colour c) override;
     void PSet(float x, float y, Colour c) override;
     // A box drops the kept calls that it hides.
     void LineFilledBox(float x1, float y1, float x2, float y2, Colour c) override;
@@ -100,6 +101,8 @@ private:
         friend bool operator==(const Seen&, const Seen&) = default;
     };
     std::vector<Seen> seen_;
+    // The segments of a batch of lines that left a mark, to be kept.
+    std::vector<float> marking_;
     RasterSurface raster_;
     RecordingSurface recorder_;
     RecordingSurface overlay_;

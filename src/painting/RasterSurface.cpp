@@ -166,6 +166,24 @@ void RasterSurface::marked(const QRectF& box, std::uint64_t digest, const Colour
         }
 }
 
+void RasterSurface::fill_pixels(const std::vector<QRect>& boxes, Colour c)
+{
+    if (painter_->hasClipping() || image_.format() != QImage::Format_RGB32)
+        return PainterSurface::fill_pixels(boxes, c);
+    // An opaque colour over whatever is there: the pixel is the colour.
+    const std::uint32_t pixel = 0xff000000u | std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
+    const QRect area = image_.rect();
+    uchar* const bits = image_.bits();
+    const qsizetype line = image_.bytesPerLine();
+    for (const QRect& box : boxes) {
+        const QRect r = box & area;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(bits + y * line);
+            std::fill(row + r.left(), row + r.right() + 1, pixel);
+        }
+    }
+}
+
 void RasterSurface::fill_box(const QRectF& box, Colour c)
 {
     TileSpan span;

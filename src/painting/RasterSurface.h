@@ -54,6 +54,10 @@ protected:
     // Leaves out the squares the box covers whole that are of its colour
     // already: a run's ground is mostly where it was.
     void fill_box(const QRectF& box, Colour c) override;
+    // Sets the pixels itself: a noisy record is tens of thousands of boxes a
+    // pixel wide, and the painter's work per box and per row of a box is
+    // most of their cost.
+    void fill_pixels(const std::vector<QRect>& boxes, Colour c) override;
 
 private:
     // Squares of kTile logical pixels: small enough that a front moving a

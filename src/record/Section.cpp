@@ -69,32 +69,34 @@ void draw_section(surface::Surface& s, const Record& r, const SectionView& v)
     const double gain = largest > 0 ? 1.2 * trace_px / largest : 0.0;
     const double clip = 2.0 * trace_px;
 
-    // Each pixel row of each trace: the samples it covers, drawn as the span
-    // from their smallest to their largest value, the positive part filled.
+    // Each pixel row of each trace lights the pixels its samples' span covers,
+    // from their smallest to their largest value, the positive part filled
+    // from the trace's base, and joined to the row above where the two do
+    // not touch. What is handed to the surface is those pixels column by
+    // column: a vertical line for each run of rows lit in one column. A quiet
+    // stretch is one line, and a noisy one, whose edges change at every row
+    // while its middle stays lit, a third as many lines as rows.
     const int rows = static_cast<int>(bottom - top);
     // The samples of each row, worked out again only when the delay
     // changes: once for an unreduced record. -1: none.
     std::vector<int> firsts(static_cast<std::size_t>(std::max(0, rows))), lasts(firsts.size());
     double rows_delay = std::numeric_limits<double>::quiet_NaN();
+    // The pixel column of x, as a line without smoothing lights it: rounded
+    // down, by truncation of a positive number (the library's floor would
+    // cost more than the rest).
+    const auto column = [](float x) { return static_cast<int>(static_cast<double>(x) + 65536.0) - 65536; };
+    // The pixel x lies nearest to, where a trace runs straight down: what
+    // stays within it is drawn as that one column.
+    const auto nearest = [](float x) { return static_cast<int>(static_cast<double>(x) + 65536.5) - 65536; };
+    // A trace's lines, handed over in one call.
+    std::vector<float> lines;
+    // The row each lit column's run started at, by column from the trace's
+    // leftmost reach.
+    std::vector<int> run_start;
     for (int i = 0; i < r.traces(); ++i) {
         const float* trace = r.trace(i);
         const float base = px(r.receivers[static_cast<std::size_t>(i)]);
-        const surface::Colour ink = i == v.highlighted ? kHighlight : kInk;
         const double delay = shift(r.receivers[static_cast<std::size_t>(i)]);
-        float prev_x = base, prev_y = 0;
-        bool has_prev = false;
-        // Where the trace's line has run straight down its pixel column
-        // since: drawn as one line when it leaves the column or ends, since
-        // most of a trace is quiet. Lines are drawn whole pixels wide, without
-        // smoothing: what stays within a column adds nothing to that line.
-        float run_top = 0;
-        const auto flush = [&] {
-            if (has_prev && run_top != prev_y)
-                s.Line(prev_x, run_top, prev_x, prev_y, ink);
-        };
-        // The pixel column of x: rounded, by truncation of a positive number
-        // (a call to the library's rounding would cost more than the rest).
-        const auto column = [](float x) { return static_cast<int>(static_cast<double>(x) + 65536.5) - 65536; };
         if (!(delay == rows_delay)) {
             rows_delay = delay;
             for (int row = 0; row < rows; ++row) {
@@ -113,11 +115,63 @@ void draw_section(surface::Surface& s, const Record& r, const SectionView& v)
                 lasts[k] = std::min(r.samples - 1, std::max(firsts[k], whole + (whole < sb ? 1 : 0)));
             }
         }
+        // Every column a row can light, joins included, lies within the clip.
+        const int reach_lo = column(base - static_cast<float>(clip)) - 1;
+        run_start.assign(static_cast<std::size_t>(column(base + static_cast<float>(clip)) + 2 - reach_lo), 0);
+        // Columns [o0, o1] are lit in the row before the pending one; the
+        // pending row's [p0, p1] may still grow to meet the next row. None:
+        // the first far past the last, so that the bounds below need no
+        // case of their own.
+        constexpr int kNoFirst = 1 << 29, kNoLast = -(1 << 29);
+        int o0 = kNoFirst, o1 = kNoLast, p0 = kNoFirst, p1 = kNoLast;
+        // The middle of the row that began the pending row's run, the
+        // pixel nearest to it and the column it lies in.
+        float run_x = 0;
+        int run_near = 0, run_column = 0;
+        const auto add_line = [&lines](float x1, float y1, float x2, float y2) {
+            const std::size_t n = lines.size();
+            lines.resize(n + 4);
+            float* l = lines.data() + n;
+            l[0] = x1;
+            l[1] = y1;
+            l[2] = x2;
+            l[3] = y2;
+        };
+        // Ends the runs of the columns that the pending row (row) leaves
+        // dark, starts those it lights anew. A run down a column is a line
+        // between pixel centres, a run of one row a level line from the
+        // pixel's left edge to its middle: without smoothing, those light
+        // the run's pixels and no others.
+        const auto commit = [&](int row) {
+            const float end_y = top + static_cast<float>(row - 1) + 0.5f;
+            const auto close = [&](int c) {
+                const int from = run_start[static_cast<std::size_t>(c - reach_lo)];
+                const auto x = static_cast<float>(c);
+                if (from == row - 1)
+                    add_line(x, end_y, x + 0.5f, end_y);
+                else
+                    add_line(x + 0.5f, top + static_cast<float>(from) + 0.5f, x + 0.5f, end_y);
+            };
+            // Those of [o0, o1] left of p0, then those right of p1.
+            const int left_end = std::min(o1, p0 - 1);
+            for (int c = o0; c <= left_end; ++c)
+                close(c);
+            for (int c = std::max({o0, p1 + 1, left_end + 1}); c <= o1; ++c)
+                close(c);
+            const int opened_end = std::min(p1, o0 - 1);
+            for (int c = p0; c <= opened_end; ++c)
+                run_start[static_cast<std::size_t>(c - reach_lo)] = row;
+            for (int c = std::max({p0, o1 + 1, opened_end + 1}); c <= p1; ++c)
+                run_start[static_cast<std::size_t>(c - reach_lo)] = row;
+            o0 = p0;
+            o1 = p1;
+        };
         for (int row = 0; row < rows; ++row) {
             const int first = firsts[static_cast<std::size_t>(row)], last = lasts[static_cast<std::size_t>(row)];
             if (first < 0) {
-                flush();
-                has_prev = false;
+                commit(row - 1);
+                p0 = kNoFirst;
+                p1 = kNoLast;
                 continue;
             }
             float mn = trace[first], mx = trace[first];
@@ -125,29 +179,44 @@ void draw_section(surface::Surface& s, const Record& r, const SectionView& v)
                 mn = std::min(mn, trace[k]);
                 mx = std::max(mx, trace[k]);
             }
-            const float y = top + static_cast<float>(row) + 0.5f;
             const float a = base + static_cast<float>(std::clamp(mn * gain, -clip, clip));
             const float b = base + static_cast<float>(std::clamp(mx * gain, -clip, clip));
-            // The span of the row's samples, and the positive part filled
-            // from the trace's base: one line, both ending at b.
             const float lo = b > base ? std::min(a, base) : a;
-            const float mid = 0.5f * (a + b);
-            if (has_prev && column(lo) == column(prev_x) && column(b) == column(prev_x)) {
-                prev_y = y; // the run goes on down its column
-                continue;
+            // Within the pixel of the row that began the run, the run goes
+            // on down its column (chosen without a jump: in a noisy trace
+            // either way is as likely).
+            const bool goes_on = (p0 <= p1) & (nearest(lo) == run_near) & (nearest(b) == run_near);
+            int c0 = goes_on ? run_column : column(lo);
+            int c1 = goes_on ? run_column : column(b);
+            if (!goes_on) {
+                const float mid = 0.5f * (a + b);
+                if (p0 <= p1 && std::abs(nearest(mid) - run_near) > 1) {
+                    // A line from the middle of the run above to this
+                    // row's lights the columns between them, each in the
+                    // row nearer to it.
+                    const int turn = column(0.5f * (run_x + mid) - 0.5f);
+                    if (mid > run_x) {
+                        p1 = std::max(p1, turn);
+                        c0 = std::min(c0, turn + 1);
+                    } else {
+                        p0 = std::min(p0, turn + 1);
+                        c1 = std::max(c1, turn);
+                    }
+                }
+                run_x = mid;
+                run_near = nearest(mid);
+                run_column = column(mid);
             }
-            flush();
-            if (lo != b)
-                s.Line(lo, y, b, y, ink);
-            // From the row above, unless the two touch already.
-            if (has_prev && std::abs(column(mid) - column(prev_x)) > 1)
-                s.Line(prev_x, prev_y, mid, y, ink);
-            run_top = y;
-            prev_x = mid;
-            prev_y = y;
-            has_prev = true;
+            commit(row - 1);
+            p0 = c0;
+            p1 = c1;
         }
-        flush();
+        commit(rows - 1);
+        p0 = kNoFirst;
+        p1 = kNoLast;
+        commit(rows);
+        s.Lines(lines.data(), lines.size() / 4, i == v.highlighted ? kHighlight : kInk);
+        lines.clear();
     }
 
     for (const Pick& p : v.picks) {

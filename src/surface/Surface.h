@@ -3,6 +3,7 @@
 // to a picture, a file or a recorder alike.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -39,6 +40,14 @@ public:
     // A segment in the foreground colour.
     virtual void Line(float x1, float y1, float x2, float y2) = 0;
     virtual void Line(float x1, float y1, float x2, float y2, Colour c) = 0;
+    // Segments in one colour, four numbers each (x1, y1, x2, y2): the same as
+    // a Line call for each in turn, which a surface may draw in one go (a
+    // noisy record is hundreds of thousands of them).
+    virtual void Lines(const float* ends, std::size_t segments, Colour c)
+    {
+        for (std::size_t i = 0; i < segments; ++i, ends += 4)
+            Line(ends[0], ends[1], ends[2], ends[3], c);
+    }
     virtual void LineFilledBox(float x1, float y1, float x2, float y2, Colour c) = 0;
     // A dot DrawWidth pixels across, centred on (x, y).
     virtual void PSet(float x, float y, Colour c) = 0;

@@ -37,6 +37,12 @@ public:
         b_.Line(x1, y1, x2, y2, c);
         drawn();
     }
+    void Lines(const float* ends, std::size_t segments, Colour c) override
+    {
+        a_.Lines(ends, segments, c);
+        b_.Lines(ends, segments, c);
+        drawn();
+    }
     void LineFilledBox(float x1, float y1, float x2, float y2, Colour c) override
     {
         a_.LineFilledBox(x1, y1, x2, y2, c);
