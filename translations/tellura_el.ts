@@ -28,6 +28,118 @@
         <extracomment>The time written in the corner of the scene and of every frame; %1 is the time with two decimals.</extracomment>
         <translation>t = %1</translation>
     </message>
+    <message>
+        <source>k = %1</source>
+        <extracomment>A caption&apos;s piece: %1 is the speed&apos;s change with depth, the coefficient / 100, such as 0.25.</extracomment>
+        <translation>k = %1</translation>
+    </message>
+    <message>
+        <source>angle %1</source>
+        <extracomment>A caption&apos;s piece: %1 is the launch angle with its degree sign, from the horizontal, positive upwards.</extracomment>
+        <translation>γωνία %1</translation>
+    </message>
+    <message>
+        <source>layers %1 thick</source>
+        <extracomment>A caption&apos;s piece: %1 is the thickness of the run&apos;s layers.</extracomment>
+        <translation>στρώματα πάχους %1</translation>
+    </message>
+    <message>
+        <source>layered run</source>
+        <extracomment>A caption&apos;s piece, one of the models on show, joined by &quot; + &quot;: the run through its layers.
+----------
+A caption&apos;s piece, the model drawn: the run through its layers.</extracomment>
+        <translation>στρωματική εκτέλεση</translation>
+    </message>
+    <message>
+        <source>exact solution</source>
+        <extracomment>A caption&apos;s piece, one of the models on show, joined by &quot; + &quot;: the closed-form solution.</extracomment>
+        <translation>αναλυτική λύση</translation>
+    </message>
+    <message>
+        <source>refracted layers</source>
+        <extracomment>A caption&apos;s piece, one of the models on show, joined by &quot; + &quot;: the layers whose rays refract.</extracomment>
+        <translation>διαθλώμενα στρώματα</translation>
+    </message>
+    <message>
+        <source>angles %1</source>
+        <extracomment>A caption&apos;s piece: %1 is the launch angles with their degree signs, in the order launched, joined by &quot; / &quot;.</extracomment>
+        <translation>γωνίες %1</translation>
+    </message>
+    <message>
+        <source>scale %1</source>
+        <extracomment>A caption&apos;s piece: %1 is the drawing scale&apos;s value (1 to 100).</extracomment>
+        <translation>κλίμακα %1</translation>
+    </message>
+    <message>
+        <source>layered run + exact solution</source>
+        <extracomment>A caption&apos;s piece: the models drawn, the run through its layers and the closed-form solution.</extracomment>
+        <translation>στρωματική εκτέλεση + αναλυτική λύση</translation>
+    </message>
+    <message>
+        <source>ground %1</source>
+        <extracomment>A caption&apos;s piece: %1 is the ground as the command line writes it, such as 5:30/8.</extracomment>
+        <translation>έδαφος %1</translation>
+    </message>
+    <message>
+        <source>source at x = %1, depth %2</source>
+        <extracomment>A caption&apos;s piece: %1 is the source&apos;s place along the surface, %2 its depth.</extracomment>
+        <translation>πηγή στο x = %1, βάθος %2</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <extracomment>Scene legend: the red dot where the waves start.</extracomment>
+        <translation>Πηγή</translation>
+    </message>
+    <message>
+        <source>Layered fronts, earlier steps</source>
+        <extracomment>Scene legend: the faint fronts of the run at the earlier whole time steps.</extracomment>
+        <translation>Στρωματικά μέτωπα, προηγούμενα βήματα</translation>
+    </message>
+    <message>
+        <source>Layered front at t</source>
+        <extracomment>Scene legend: the strong front of the run at the time shown, with a dot on each ray; between two whole steps each dot is moved along its ray in proportion to time.</extracomment>
+        <translation>Στρωματικό μέτωπο τη στιγμή t</translation>
+    </message>
+    <message>
+        <source>Exact front at t</source>
+        <extracomment>Scene legend: the dashed front of the closed-form solution at the time shown.</extracomment>
+        <translation>Ακριβές μέτωπο τη στιγμή t</translation>
+    </message>
+    <message>
+        <source>Refracted layers&apos; front at t</source>
+        <extracomment>Scene legend: the dotted front of the layers whose rays refract.</extracomment>
+        <translation>Μέτωπο διαθλώμενων στρωμάτων τη στιγμή t</translation>
+    </message>
+    <message>
+        <source>The run&apos;s straight rays</source>
+        <extracomment>Scene legend: the fan&apos;s straight rays as the run draws them.</extracomment>
+        <translation>Οι ευθείες ακτίνες της εκτέλεσης</translation>
+    </message>
+    <message>
+        <source>Exact rays</source>
+        <extracomment>Scene legend: the fan&apos;s curved rays of the closed-form solution, dashed.</extracomment>
+        <translation>Ακριβείς ακτίνες</translation>
+    </message>
+    <message>
+        <source>Launched ray and its tip</source>
+        <extracomment>Scene legend: the launched ray up to the time shown, and its tip.</extracomment>
+        <translation>Εκπεμπόμενη ακτίνα και η άκρη της</translation>
+    </message>
+    <message>
+        <source>The ray&apos;s whole path</source>
+        <extracomment>Scene legend: the launched ray&apos;s whole path, drawn faintly while the probe is on.</extracomment>
+        <translation>Όλη η διαδρομή της ακτίνας</translation>
+    </message>
+    <message>
+        <source>Where the ray runs level</source>
+        <extracomment>Scene legend: the dashed line at the depth where the launched ray runs level.</extracomment>
+        <translation>Όπου η ακτίνα γίνεται οριζόντια</translation>
+    </message>
+    <message>
+        <source>Probe and the front through it</source>
+        <extracomment>Scene legend: the probe on the ray and the short line of the exact front through it.</extracomment>
+        <translation>Ανιχνευτής και το μέτωπο που περνά από αυτόν</translation>
+    </message>
 </context>
 <context>
     <name>explorer::Angles</name>
@@ -120,11 +232,6 @@ Title of the dock with the medium, the launch angle, what is shown and the reado
     <message>
         <source>Show the layered fronts of the run</source>
         <translation>Εμφάνιση των στρωματικών μετώπων της εκτέλεσης</translation>
-    </message>
-    <message>
-        <source>The fronts the run computes layer by layer, for every whole time step up to now: the latest strong, the older faint</source>
-        <extracomment>Screen reader description of the check box for the layered fronts.</extracomment>
-        <translation>Τα μέτωπα κύματος που υπολογίζει η εκτέλεση στρώμα προς στρώμα, για κάθε ακέραιο βήμα χρόνου ως τώρα: το τελευταίο έντονο, τα παλαιότερα αχνά</translation>
     </message>
     <message>
         <source>E&amp;xact front</source>
@@ -292,7 +399,7 @@ Title of the dock with the medium, the launch angle, what is shown and the reado
     </message>
     <message>
         <source>No layered front yet.</source>
-        <extracomment>Spoken description of the scene before the first whole time step.</extracomment>
+        <extracomment>Spoken description of the scene before the fronts leave the source.</extracomment>
         <translation>Δεν υπάρχει ακόμη στρωματικό μέτωπο.</translation>
     </message>
     <message>
@@ -441,61 +548,6 @@ Title of the dock with the medium, the launch angle, what is shown and the reado
         <translation>Αυτή η βοήθεια</translation>
     </message>
     <message>
-        <source>Source</source>
-        <extracomment>Scene legend: the red dot where the waves start.</extracomment>
-        <translation>Πηγή</translation>
-    </message>
-    <message>
-        <source>Layered fronts, earlier steps</source>
-        <extracomment>Scene legend: the faint fronts of the run at the earlier whole time steps.</extracomment>
-        <translation>Στρωματικά μέτωπα, προηγούμενα βήματα</translation>
-    </message>
-    <message>
-        <source>Layered front, latest step</source>
-        <extracomment>Scene legend: the strong front of the run at the latest whole time step, with a dot on each ray.</extracomment>
-        <translation>Στρωματικό μέτωπο, τελευταίο βήμα</translation>
-    </message>
-    <message>
-        <source>Exact front at t</source>
-        <extracomment>Scene legend: the dashed front of the closed-form solution at the time shown.</extracomment>
-        <translation>Ακριβές μέτωπο τη στιγμή t</translation>
-    </message>
-    <message>
-        <source>Refracted layers&apos; front at t</source>
-        <extracomment>Scene legend: the dotted front of the layers whose rays refract.</extracomment>
-        <translation>Μέτωπο διαθλώμενων στρωμάτων τη στιγμή t</translation>
-    </message>
-    <message>
-        <source>The run&apos;s straight rays</source>
-        <extracomment>Scene legend: the fan&apos;s straight rays as the run draws them.</extracomment>
-        <translation>Οι ευθείες ακτίνες της εκτέλεσης</translation>
-    </message>
-    <message>
-        <source>Exact rays</source>
-        <extracomment>Scene legend: the fan&apos;s curved rays of the closed-form solution, dashed.</extracomment>
-        <translation>Ακριβείς ακτίνες</translation>
-    </message>
-    <message>
-        <source>Launched ray and its tip</source>
-        <extracomment>Scene legend: the launched ray up to the time shown, and its tip.</extracomment>
-        <translation>Εκπεμπόμενη ακτίνα και η άκρη της</translation>
-    </message>
-    <message>
-        <source>The ray&apos;s whole path</source>
-        <extracomment>Scene legend: the launched ray&apos;s whole path, drawn faintly while the probe is on.</extracomment>
-        <translation>Όλη η διαδρομή της ακτίνας</translation>
-    </message>
-    <message>
-        <source>Where the ray runs level</source>
-        <extracomment>Scene legend: the dashed line at the depth where the launched ray runs level.</extracomment>
-        <translation>Όπου η ακτίνα γίνεται οριζόντια</translation>
-    </message>
-    <message>
-        <source>Probe and the front through it</source>
-        <extracomment>Scene legend: the probe on the ray and the short line of the exact front through it.</extracomment>
-        <translation>Ανιχνευτής και το μέτωπο που περνά από αυτόν</translation>
-    </message>
-    <message>
         <source>Lege&amp;nd</source>
         <translation>&amp;Υπόμνημα</translation>
     </message>
@@ -525,6 +577,51 @@ Title of the dock with the medium, the launch angle, what is shown and the reado
         <source>&amp;Keys and help</source>
         <extracomment>Opens the help window on this window&apos;s keys (F1).</extracomment>
         <translation>&amp;Πλήκτρα και βοήθεια</translation>
+    </message>
+    <message>
+        <source>The fronts the run computes layer by layer: faint at every whole time step up to now, strong at the time shown</source>
+        <extracomment>Screen reader description of the check box for the layered fronts.</extracomment>
+        <translation>Τα μέτωπα που υπολογίζει η εκτέλεση στρώμα προς στρώμα: αχνά σε κάθε ακέραιο χρονικό βήμα ως τώρα, έντονο τη στιγμή που εμφανίζεται</translation>
+    </message>
+    <message>
+        <source>V&amp;iew</source>
+        <extracomment>The explorer&apos;s View menu. Its Alt letter must differ from the window&apos;s others (V is Save frames).</extracomment>
+        <translation>Πρ&amp;οβολή</translation>
+    </message>
+    <message>
+        <source>&amp;Larger lines and text</source>
+        <extracomment>View menu: thicker lines and larger text in the scene and the graphs, for a projector. After the tab come the keys that turn it on and off.</extracomment>
+        <translation>&amp;Μεγαλύτερες γραμμές και κείμενα</translation>
+    </message>
+    <message>
+        <source>Lines at least 2 pixels wide and text at least 14 pixels high in the scene and both graphs, to be read from the back of a classroom</source>
+        <extracomment>Tooltip and status text of the View menu&apos;s larger lines and text.</extracomment>
+        <translation>Γραμμές πάχους τουλάχιστον 2 εικονοστοιχείων και κείμενα ύψους τουλάχιστον 14 εικονοστοιχείων στη σκηνή και στα δύο γραφήματα, για να διαβάζονται από το βάθος της τάξης</translation>
+    </message>
+    <message>
+        <source>Layered front at t: the run&apos;s step %1</source>
+        <extracomment>Readout: the run&apos;s strong front is drawn at the time shown, as the exact front is; %1 is the whole step. Keep it short: the readout is narrow.</extracomment>
+        <translation>Στρωματικό μέτωπο στο t: το βήμα %1</translation>
+    </message>
+    <message>
+        <source>Layered front at t, moved on from step %1</source>
+        <extracomment>Readout: the run&apos;s strong front is drawn at the time shown, as the exact front is, each point moved along its ray from the last whole step; %1 is that step. Keep it short: the readout is narrow.</extracomment>
+        <translation>Στρωματικό μέτωπο στο t, μετά το βήμα %1</translation>
+    </message>
+    <message>
+        <source>The layered front of the run, strong, moved along its rays to t = %1.</source>
+        <extracomment>Spoken description of the scene before the first whole time step. %1 is the time.</extracomment>
+        <translation>Το στρωματικό μέτωπο της εκτέλεσης, έντονο, μετακινημένο κατά μήκος των ακτίνων του ως τη στιγμή t = %1.</translation>
+    </message>
+    <message>
+        <source>The layered fronts of the run at the whole steps up to %1, faint, and the strong one moved along its rays to t = %2.</source>
+        <extracomment>Spoken description of the scene between two whole time steps. %1 is a whole step, %2 the time.</extracomment>
+        <translation>Τα στρωματικά μέτωπα της εκτέλεσης στα ακέραια βήματα ως το %1, αχνά, και το έντονο μετακινημένο κατά μήκος των ακτίνων του ως τη στιγμή t = %2.</translation>
+    </message>
+    <message>
+        <source>Larger lines and text in the scene and the graphs, for a projector: on / off</source>
+        <extracomment>What Ctrl++ and Ctrl+- do in the explorer.</extracomment>
+        <translation>Μεγαλύτερες γραμμές και κείμενα στη σκηνή και στα γραφήματα, για προβολικό: ενεργά / ανενεργά</translation>
     </message>
 </context>
 <context>
@@ -856,6 +953,14 @@ Title of the dock with the medium, the launch angle, what is shown and the reado
         <source> (a chosen speed)</source>
         <extracomment>After the reduced time&apos;s v on the graph&apos;s axis when v is another speed, typed by the user in the box v.</extracomment>
         <translation> (επιλεγμένη ταχύτητα)</translation>
+    </message>
+    <message>
+        <source>Paler in the shadow zone:
+no true ray comes up there</source>
+        <extracomment>Travel-time graph key, beside a sample of the straight-ray curve&apos;s paler part: in the shadow zone the true rays never come up, only the run&apos;s straight rays reach the ground there. Keep the line break (
+) after the first part: the key is narrow.</extracomment>
+        <translation>Πιο αχνή στη ζώνη σκιάς:
+εκεί δεν βγαίνει καμία αληθινή ακτίνα</translation>
     </message>
 </context>
 <context>
@@ -1914,6 +2019,11 @@ Legend of the speed-depth graph: the speed growing with depth fitted to the pick
         <source>Save the lesson</source>
         <translation>Αποθήκευση του μαθήματος</translation>
     </message>
+    <message>
+        <source>The ground is hidden until it is revealed.</source>
+        <extracomment>Spoken description of the lab&apos;s scene and speed-depth graph while the ground is hidden.</extracomment>
+        <translation>Το έδαφος είναι κρυμμένο ώσπου να αποκαλυφθεί.</translation>
+    </message>
 </context>
 <context>
     <name>lab::RecordPanel</name>
@@ -2276,6 +2386,16 @@ Title of the lab&apos;s dock that holds the record section.</extracomment>
         <source>%1 traces of %2 samples opened from %3, the receivers placed from x = %4 every %5.</source>
         <extracomment>%1 how many traces, %2 samples per trace, %3 the file, %4 the first receiver&apos;s place, %5 the spacing.</extracomment>
         <translation>Άνοιξαν %1 ίχνη των %2 δειγμάτων από το %3, με τους δέκτες από x = %4 ανά %5.</translation>
+    </message>
+    <message>
+        <source>The ground changed, so the record did: the fits were cleared. Pick again and fit again.</source>
+        <extracomment>Readout when the ground or the source changed after a fit.</extracomment>
+        <translation>Το έδαφος άλλαξε, άρα και η καταγραφή: οι προσαρμογές διαγράφηκαν. Επιλέξτε ξανά τις αφίξεις και προσαρμόστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Fitted. What the fit found stays hidden until the teacher reveals it: work out the speeds and depths from your lines.</source>
+        <extracomment>Readout of the record section when a lesson hides what the fits found.</extracomment>
+        <translation>Η προσαρμογή έγινε. Ό,τι βρήκε μένει κρυφό ώσπου να το αποκαλύψει ο καθηγητής: υπολογίστε τις ταχύτητες και τα βάθη από τις ευθείες σας.</translation>
     </message>
 </context>
 <context>
@@ -2895,6 +3015,16 @@ at %2° to it, after t = %3</source>
     <message>
         <source>A number</source>
         <translation>Ένας αριθμός</translation>
+    </message>
+    <message>
+        <source>Click on the picture where the ray reaches the ground.</source>
+        <extracomment>Shown after &quot;Click on the picture&quot; until the student clicks on the scene.</extracomment>
+        <translation>Κάντε κλικ στην εικόνα εκεί όπου η ακτίνα φτάνει στην επιφάνεια.</translation>
+    </message>
+    <message>
+        <source>Click on the picture</source>
+        <extracomment>Beside the answer field of a question that asks where a ray reaches the ground.</extracomment>
+        <translation>Κλικ στην εικόνα</translation>
     </message>
 </context>
 <context>

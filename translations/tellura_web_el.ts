@@ -92,6 +92,10 @@
         <source>no such language; the page is shown in English</source>
         <translation>δεν υπάρχει τέτοια γλώσσα· η σελίδα εμφανίζεται στα αγγλικά</translation>
     </message>
+    <message>
+        <source>expected a number, such as 0 or 12.5</source>
+        <translation>αναμενόταν αριθμός, για παράδειγμα 0 ή 12,5</translation>
+    </message>
 </context>
 <context>
     <name>web::TravelTimes</name>
@@ -114,6 +118,29 @@
         <source>Travel times: cursor at x = %1</source>
         <extracomment>Start of the spoken readout of the page&apos;s travel-time graph; %1 is a position.</extracomment>
         <translation>Χρόνοι διαδρομής: δρομέας στο x = %1</translation>
+    </message>
+</context>
+<context>
+    <name>web::Lab</name>
+    <message>
+        <source>G&amp;round, layers from the top</source>
+        <translation>&amp;Έδαφος, στρώματα από την επιφάνεια</translation>
+    </message>
+    <message>
+        <source>Layers from the top joined by /, each SPEED[,GRADIENT][:THICKNESS], the last without a thickness: 5:30/8</source>
+        <translation>Στρώματα από την επιφάνεια προς τα κάτω, χωρισμένα με /, το καθένα ΤΑΧΥΤΗΤΑ[,ΚΛΙΣΗ ΤΑΧΥΤΗΤΑΣ][:ΠΑΧΟΣ], το τελευταίο χωρίς πάχος: 5:30/8</translation>
+    </message>
+    <message>
+        <source>A ground of your own</source>
+        <translation>Ένα δικό σας έδαφος</translation>
+    </message>
+    <message>
+        <source>Speed against depth</source>
+        <translation>Ταχύτητα ως προς το βάθος</translation>
+    </message>
+    <message>
+        <source>Open the ground lab</source>
+        <translation>Άνοιγμα του εργαστηρίου εδάφους</translation>
     </message>
 </context>
 </TS>

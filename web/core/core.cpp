@@ -3,8 +3,17 @@
 // each drawing into a recorder whose calls are handed to JavaScript as a flat
 // array of single-precision numbers. Nothing here computes anything of its
 // own; it only calls the simulation and the models and packs what they drew.
+#include "ground/Eikonal.h"
 #include "ground/Ground.h"
+#include "ground/Presets.h"
+#include "ground/Waves.h"
+#include "labdrawing/Drawing.h"
 #include "models/Commands.h"
+#include "record/Fits.h"
+#include "record/Picks.h"
+#include "record/Record.h"
+#include "record/Section.h"
+#include "record/Seismograms.h"
 #include "models/Numbers.h"
 #include "models/Panels.h"
 #include "models/TravelTimes.h"
@@ -19,6 +28,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -483,3 +493,558 @@ TELLURA_EXPORT const char* tc_ground_table(const char* spec, double source_x, do
     return s.formatted.c_str();
 }
 TELLURA_EXPORT const char* tc_ground_refusal() { return session().refusal.c_str(); }
+
+// --- the ground lab's view ---------------------------------------------------------
+
+namespace {
+
+// The lab's end of time and its row of receivers, as the desktop's lab has them.
+constexpr double kLabEnd = 50;
+constexpr int kLabReceivers = 21;
+
+// The words of the lab's pictures, in the order the page passes them.
+enum LabWord {
+    kDistance, kDepth, kTime, kReducedTime, kSpeed, kLengthUnit, kTimeUnit, kSpeedUnit, kFirstArrivals,
+    kCritical, kCrossover, kIntercept, kHalfSpace, kDirect, kReflected, kHead, kLabWords
+};
+
+// The page's ground lab: one ground and source, the waves worked out once
+// per ground, and a recorder for each of its three pictures.
+struct Lab {
+    ground::Ground ground;
+    ground::Source source = ground::lesson_source();
+    ground::Units units = ground::Units::Lesson;
+    int preset = -1;
+    double x_lo = -100, x_hi = 100;
+    std::unique_ptr<ground::Waves> waves;
+    ground::TimeGrid times;
+    lab::Curves curves;
+    std::vector<ground::Front> fronts;
+    std::optional<double> fronts_at;
+    lab::View view;
+    lab::GraphFrame graph_frame;
+    std::unique_ptr<surface::RecordingSurface> pictures[3];
+    std::string words[kLabWords];
+    bool decimal_comma = false;
+    ground::Refusal refusal;
+    std::vector<double> numbers;
+    std::string text;
+    // The record section of the lab's receivers: the seismograms as
+    // computed, the picks (one per trace at most) and the section's words.
+    record::Record record;
+    double frequency = 0;
+    std::vector<std::optional<double>> picks;
+    std::unique_ptr<surface::RecordingSurface> section;
+    std::string section_distance = "Distance x", section_time = "Time T", section_reduced = "T \xe2\x88\x92 |x|/v";
+};
+
+Lab& lab_state()
+{
+    static Lab l;
+    return l;
+}
+
+// The desktop lab's stretch of receivers: a preset's as far as its first
+// arrivals get in the time shown, both ways; the lesson's -100 to 100.
+void set_range(Lab& l)
+{
+    l.x_lo = -100;
+    l.x_hi = 100;
+    if (l.preset < 0 || ground::presets()[static_cast<std::size_t>(l.preset)].id == "lesson")
+        return;
+    double reach = 50;
+    for (double half = 50; half <= 2000; half += 50) {
+        const auto a = l.waves->first_arrival(l.source.x - half), b = l.waves->first_arrival(l.source.x + half);
+        if (!a || !b || a->t > kLabEnd * 0.95 || b->t > kLabEnd * 0.95)
+            break;
+        reach = half;
+    }
+    l.x_lo = l.source.x - reach;
+    l.x_hi = l.source.x + reach;
+}
+
+lab::Words lab_words(const Lab& l)
+{
+    lab::Words w;
+    const auto word = [&](LabWord k, std::string& into) {
+        if (!l.words[k].empty())
+            into = l.words[k];
+    };
+    word(kDistance, w.distance);
+    word(kDepth, w.depth);
+    word(kTime, w.time);
+    word(kReducedTime, w.reduced_time);
+    word(kSpeed, w.speed);
+    if (l.units == ground::Units::Kilometres) {
+        w.length_unit = l.words[kLengthUnit].empty() ? "km" : l.words[kLengthUnit];
+        w.time_unit = l.words[kTimeUnit].empty() ? "s" : l.words[kTimeUnit];
+        w.speed_unit = l.words[kSpeedUnit].empty() ? "km/s" : l.words[kSpeedUnit];
+    }
+    word(kFirstArrivals, w.first_arrivals);
+    word(kCritical, w.critical);
+    word(kCrossover, w.crossover);
+    word(kIntercept, w.intercept);
+    word(kHalfSpace, w.half_space);
+    const std::string direct = l.words[kDirect], reflected = l.words[kReflected], head = l.words[kHead];
+    if (!direct.empty() && !reflected.empty() && !head.empty())
+        w.branch = [direct, reflected, head](const ground::Branch& b) {
+            if (b.kind == ground::BranchKind::Direct)
+                return direct;
+            std::string text = b.kind == ground::BranchKind::Reflected ? reflected : head;
+            const std::size_t at = text.find("%1");
+            if (at != std::string::npos)
+                text.replace(at, 2, std::to_string(b.interface));
+            return text;
+        };
+    if (l.decimal_comma)
+        w.number = [](double v, int decimals) {
+            std::string s = lab::Words::plain_number(v, decimals);
+            std::replace(s.begin(), s.end(), '.', ',');
+            return s;
+        };
+    return w;
+}
+
+const std::vector<ground::Front>& fronts_at(Lab& l, double t)
+{
+    if (l.fronts_at != t) {
+        l.fronts = l.waves->fronts(t);
+        l.fronts_at = t;
+    }
+    return l.fronts;
+}
+
+std::vector<double> lab_receivers(const Lab& l)
+{
+    std::vector<double> xs;
+    for (int i = 0; i < kLabReceivers; ++i)
+        xs.push_back(l.x_lo + (l.x_hi - l.x_lo) * i / (kLabReceivers - 1));
+    return xs;
+}
+
+surface::RecordingSurface& fresh_picture(Lab& l, int which)
+{
+    l.pictures[which] = std::make_unique<surface::RecordingSurface>();
+    return *l.pictures[which];
+}
+
+} // namespace
+
+// A word of the lab's pictures, in LabWord's order, in the page's language;
+// `comma`: the language writes a decimal comma.
+TELLURA_EXPORT void tc_lab_word(int index, const char* text)
+{
+    if (index >= 0 && index < kLabWords && text)
+        lab_state().words[index] = text;
+}
+TELLURA_EXPORT void tc_lab_decimal_comma(int comma) { lab_state().decimal_comma = comma != 0; }
+
+// Takes a ground in the command line's syntax and a source. Returns 0, or
+// the ground::Problem that refused it (the lab keeps its ground then), with
+// the layer at tc_lab_refusal_layer() and the text that cannot be read at
+// tc_lab_refusal_text().
+TELLURA_EXPORT int tc_lab_set(const char* spec, double source_x, double source_depth)
+{
+    Lab& l = lab_state();
+    const ground::Parsed parsed = ground::parse_ground(spec ? spec : "");
+    l.refusal = parsed.refusal;
+    if (!parsed.ground)
+        return static_cast<int>(l.refusal.problem);
+    const ground::Source source{source_x, source_depth};
+    l.refusal = parsed.ground->check(source);
+    if (l.refusal)
+        return static_cast<int>(l.refusal.problem);
+    l.ground = *parsed.ground;
+    l.source = source;
+    // A preset's ground and source bring its units and its stretch.
+    l.preset = -1;
+    l.units = ground::Units::Lesson;
+    const auto& all = ground::presets();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i].ground == l.ground && all[i].source.x == source.x && all[i].source.depth == source.depth) {
+            l.preset = static_cast<int>(i);
+            l.units = all[i].units;
+            break;
+        }
+    l.waves = std::make_unique<ground::Waves>(l.ground, l.source);
+    set_range(l);
+    const double width = l.x_hi - l.x_lo;
+    l.times = ground::first_arrival_times(l.ground, l.source, l.x_lo, l.x_hi,
+                                          std::max(lab::depth_to_show(l.ground, l.source), width / 2), width / 100);
+    l.curves = lab::work_out_curves(*l.waves, l.x_lo, l.x_hi);
+    l.fronts_at.reset();
+    // A new ground makes a new record: the picks of the old one go.
+    const std::vector<double> receivers = lab_receivers(l);
+    const record::SeismogramSettings settings = record::completed(record::SeismogramSettings{}, *l.waves, receivers);
+    l.record = record::seismograms(*l.waves, receivers, settings);
+    l.record.source_x = l.source.x;
+    l.record.source_depth = l.source.depth;
+    l.frequency = settings.frequency;
+    l.picks.assign(static_cast<std::size_t>(l.record.traces()), std::nullopt);
+    return 0;
+}
+TELLURA_EXPORT int tc_lab_refusal_layer() { return lab_state().refusal.layer; }
+TELLURA_EXPORT const char* tc_lab_refusal_text() { return lab_state().refusal.text.c_str(); }
+
+// The ground as the command line writes it.
+TELLURA_EXPORT const char* tc_lab_spec()
+{
+    Lab& l = lab_state();
+    l.text = ground::format_ground(l.ground);
+    return l.text.c_str();
+}
+
+// The lab's state: x_lo, x_hi, units (1: km), preset (-1: none), source x,
+// source depth, layers, end of time, receivers.
+TELLURA_EXPORT const double* tc_lab_state()
+{
+    Lab& l = lab_state();
+    l.numbers = {l.x_lo,
+                 l.x_hi,
+                 l.units == ground::Units::Kilometres ? 1.0 : 0.0,
+                 static_cast<double>(l.preset),
+                 l.source.x,
+                 l.source.depth,
+                 static_cast<double>(l.ground.layer_count()),
+                 kLabEnd,
+                 static_cast<double>(kLabReceivers)};
+    return l.numbers.data();
+}
+
+// The presets: their count; each one's id, English name, ground as text and
+// source (x, depth).
+TELLURA_EXPORT int tc_lab_presets() { return static_cast<int>(ground::presets().size()); }
+TELLURA_EXPORT const char* tc_lab_preset_text(int index, int what)
+{
+    Lab& l = lab_state();
+    const ground::Preset& p = ground::presets().at(static_cast<std::size_t>(index));
+    l.text = what == 0 ? p.id : what == 1 ? p.name : ground::format_ground(p.ground);
+    return l.text.c_str();
+}
+TELLURA_EXPORT const double* tc_lab_preset_source(int index)
+{
+    Lab& l = lab_state();
+    const ground::Preset& p = ground::presets().at(static_cast<std::size_t>(index));
+    l.numbers = {p.source.x, p.source.depth};
+    return l.numbers.data();
+}
+
+// The layers: thickness (infinite for the half-space), speed at the top,
+// gradient, three numbers each; returns the count.
+TELLURA_EXPORT int tc_lab_layers()
+{
+    Lab& l = lab_state();
+    l.numbers.clear();
+    for (const ground::Layer& layer : l.ground.layers())
+        l.numbers.insert(l.numbers.end(), {layer.thickness, layer.speed, layer.gradient});
+    return l.ground.layer_count();
+}
+
+// The view that shows the receivers' stretch (its middle half when wide)
+// down to the deepest thing worth showing: centre x, centre depth, pixels
+// per unit.
+TELLURA_EXPORT const double* tc_lab_fit(int width, int height)
+{
+    Lab& l = lab_state();
+    const double quarter = l.x_hi - l.x_lo <= 200 ? 0 : (l.x_hi - l.x_lo) / 4;
+    l.view = lab::fit_view(l.x_lo + quarter, l.x_hi - quarter, lab::depth_to_show(l.ground, l.source), width, height);
+    l.numbers = {l.view.centre_x, l.view.centre_depth, l.view.pixels_per_unit};
+    return l.numbers.data();
+}
+
+// The scene at t with the given view: the receivers, the rays to the one at
+// `receiver` when `rays`, the ground coloured by first-arrival time when
+// `colour`; recorded for tc_lab_take(0).
+TELLURA_EXPORT void tc_lab_draw_scene(double t, double centre_x, double centre_depth, double pixels_per_unit,
+                                      int width, int height, double receiver, int rays, int colour,
+                                      const char* caption)
+{
+    Lab& l = lab_state();
+    lab::Scene sc;
+    sc.waves = l.waves.get();
+    sc.fronts = &fronts_at(l, t);
+    sc.t = t;
+    sc.view = lab::View{centre_x, centre_depth, pixels_per_unit};
+    sc.receivers = lab_receivers(l);
+    if (std::isfinite(receiver))
+        sc.chosen = receiver;
+    sc.rays = rays != 0;
+    sc.times = &l.times;
+    sc.colour_by_time = colour != 0;
+    sc.legend = width >= 520;
+    sc.caption = caption ? caption : "";
+    lab::draw_scene(fresh_picture(l, 0), sc, width, height, lab_words(l));
+}
+
+// The travel-time graph of every branch, reduced with speed v when v is a
+// number, the cursor at x when it is one; recorded for tc_lab_take(1).
+TELLURA_EXPORT void tc_lab_draw_graph(int width, int height, double v, double cursor)
+{
+    Lab& l = lab_state();
+    lab::Graph g;
+    g.waves = l.waves.get();
+    g.curves = &l.curves;
+    g.x_lo = l.x_lo;
+    g.x_hi = l.x_hi;
+    if (std::isfinite(v))
+        g.reduce_speed = v;
+    if (std::isfinite(cursor))
+        g.cursor = cursor;
+    g.legend = width >= 700;
+    l.graph_frame = lab::draw_graph(fresh_picture(l, 1), g, width, height, lab_words(l));
+}
+
+// The x of the travel-time graph under a pixel column of its last drawing.
+TELLURA_EXPORT double tc_lab_graph_x(double pixel_x) { return lab_state().graph_frame.data_x(pixel_x); }
+
+// The speed-depth graph; recorded for tc_lab_take(2).
+TELLURA_EXPORT void tc_lab_draw_profile(int width, int height)
+{
+    Lab& l = lab_state();
+    lab::Profile p;
+    p.ground = &l.ground;
+    p.source_depth = l.source.depth;
+    p.depth = lab::depth_to_show(l.ground, l.source);
+    lab::draw_profile(fresh_picture(l, 2), p, width, height, lab_words(l));
+}
+
+// The calls of picture 0 (scene), 1 (travel times) or 2 (speed-depth).
+TELLURA_EXPORT int tc_lab_take(int which)
+{
+    Lab& l = lab_state();
+    if (which < 0 || which > 2 || !l.pictures[which])
+        return 0;
+    return take_calls(*l.pictures[which]);
+}
+
+// Every arrival at x by rising time, reduced with speed v when v is a
+// number: kind (0 direct, 1 reflected, 2 head), interface, time; returns
+// the count.
+TELLURA_EXPORT int tc_lab_arrivals(double x, double v)
+{
+    Lab& l = lab_state();
+    l.numbers.clear();
+    const std::optional<double> speed = std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
+    for (const ground::Arrival& a : l.waves->arrivals(x))
+        l.numbers.insert(l.numbers.end(), {static_cast<double>(static_cast<int>(a.branch.kind)),
+                                           static_cast<double>(a.branch.interface),
+                                           lab::reduced(a.t, x, l.source.x, speed)});
+    return static_cast<int>(l.numbers.size() / 3);
+}
+
+// The interfaces as the travel-time graph marks them: interface, depth,
+// head (1 or 0), critical distance, crossover distance, intercept time
+// (NaN where there is none); returns the count.
+TELLURA_EXPORT int tc_lab_marks()
+{
+    Lab& l = lab_state();
+    l.numbers.clear();
+    for (const ground::InterfaceSummary& s : l.curves.marks)
+        l.numbers.insert(l.numbers.end(), {static_cast<double>(s.interface), s.depth, s.head ? 1.0 : 0.0,
+                                           s.critical_distance, s.crossover_distance, s.intercept_time});
+    return static_cast<int>(l.curves.marks.size());
+}
+
+TELLURA_EXPORT const double* tc_lab_numbers() { return lab_state().numbers.data(); }
+
+// A number in its shortest round-trip form, as the command line prints it.
+TELLURA_EXPORT const char* tc_format_shortest(double value)
+{
+    session().formatted = models::shortest(value);
+    return session().formatted.c_str();
+}
+
+// --- the record section -------------------------------------------------------------
+
+namespace {
+
+// Where record::draw_section puts the traces and the times, to read a
+// press back: its margins, its stretch of x and its times.
+struct SectionFrame {
+    double left = 70, right = 1, top = 20, bottom = 1;
+    double x_lo = 0, x_hi = 1, t_lo = 0, t_hi = 1;
+    bool time_down = true;
+    double px(double x) const { return left + (x - x_lo) / (x_hi - x_lo) * (right - left); }
+    double time_at(double py) const
+    {
+        const double f = (py - top) / (bottom - top);
+        return time_down ? t_lo + f * (t_hi - t_lo) : t_hi - f * (t_hi - t_lo);
+    }
+};
+
+SectionFrame section_frame(const record::Record& r, const record::SectionView& v)
+{
+    SectionFrame f;
+    f.right = v.width - 20;
+    f.bottom = v.height - 40;
+    f.time_down = v.time_down;
+    if (r.traces() == 0 || r.samples < 2)
+        return f;
+    const auto [lo, hi] = std::minmax_element(r.receivers.begin(), r.receivers.end());
+    const double spacing = r.traces() > 1 ? (*hi - *lo) / (r.traces() - 1) : 1.0;
+    const double pad = spacing > 0 ? spacing / 2 : 1.0;
+    f.x_lo = *lo - pad;
+    f.x_hi = *hi + pad;
+    f.t_lo = r.start;
+    f.t_hi = r.time(r.samples - 1);
+    if (v.reduction_speed > 0) {
+        double far = 0;
+        for (double x : r.receivers)
+            far = std::max(far, std::abs(x - r.source_x) / v.reduction_speed);
+        f.t_lo = r.start - far;
+    }
+    return f;
+}
+
+std::vector<record::Pick> picks_of(const Lab& l)
+{
+    std::vector<record::Pick> out;
+    for (std::size_t i = 0; i < l.picks.size(); ++i)
+        if (l.picks[i])
+            out.push_back({l.record.receivers[i], *l.picks[i]});
+    return out;
+}
+
+record::SectionView section_view(const Lab& l, int width, int height, int time_up, double v, double now,
+                                 int highlighted)
+{
+    record::SectionView view;
+    view.width = width;
+    view.height = height;
+    view.time_down = time_up == 0;
+    view.reduction_speed = std::isfinite(v) && v > 0 ? v : 0;
+    // Reduced, the scene's time is no longer level: no line for it then.
+    view.current_time = view.reduction_speed > 0 ? std::numeric_limits<double>::quiet_NaN() : now;
+    view.highlighted = highlighted;
+    view.picks = picks_of(l);
+    view.distance_label = l.section_distance;
+    view.time_label = view.reduction_speed > 0 ? l.section_reduced : l.section_time;
+    return view;
+}
+
+} // namespace
+
+// The section's words: 0 the distance, 1 the time, 2 the reduced time.
+TELLURA_EXPORT void tc_rec_word(int index, const char* text)
+{
+    Lab& l = lab_state();
+    std::string* fields[] = {&l.section_distance, &l.section_time, &l.section_reduced};
+    if (index >= 0 && index < 3 && text)
+        *fields[index] = text;
+}
+
+// The record: traces, samples, interval, first sample's time, last one's,
+// the wavelet's peak frequency.
+TELLURA_EXPORT const double* tc_rec_info()
+{
+    Lab& l = lab_state();
+    const record::Record& r = l.record;
+    l.numbers = {static_cast<double>(r.traces()), static_cast<double>(r.samples), r.interval, r.start,
+                 r.samples > 0 ? r.time(r.samples - 1) : r.start, l.frequency};
+    return l.numbers.data();
+}
+
+// The record section with the gain (0 true amplitude, 1 each trace to its
+// maximum, 2 automatic gain control), time up or down, reduced with speed v
+// when v is a number, the line of the scene's time, one trace in colour;
+// recorded for tc_rec_take().
+TELLURA_EXPORT void tc_rec_draw(int width, int height, int gain, int time_up, double v, double now, int highlighted)
+{
+    Lab& l = lab_state();
+    record::Record shown = l.record;
+    if (shown.traces() > 0 && shown.samples > 1) {
+        // The AGC window: three periods of the wavelet.
+        const double window = l.frequency > 0 ? 3 / l.frequency : 50 * shown.interval;
+        record::apply_gain(shown, static_cast<record::Gain>(std::clamp(gain, 0, 2)), window);
+    }
+    l.section = std::make_unique<surface::RecordingSurface>();
+    record::draw_section(*l.section, shown, section_view(l, width, height, time_up, v, now, highlighted));
+}
+TELLURA_EXPORT int tc_rec_take() { return lab_state().section ? take_calls(*lab_state().section) : 0; }
+
+// The trace nearest a press and the time under it (not reduced) on the
+// section last laid out at this size: trace, time.
+TELLURA_EXPORT const double* tc_rec_at(int width, int height, int time_up, double v, double px, double py)
+{
+    Lab& l = lab_state();
+    const record::SectionView view = section_view(l, width, height, time_up, v, NAN, -1);
+    const SectionFrame f = section_frame(l.record, view);
+    int nearest = 0;
+    for (int i = 1; i < l.record.traces(); ++i)
+        if (std::abs(f.px(l.record.receivers[static_cast<std::size_t>(i)]) - px) <
+            std::abs(f.px(l.record.receivers[static_cast<std::size_t>(nearest)]) - px))
+            nearest = i;
+    double t = f.time_at(py);
+    if (view.reduction_speed > 0 && l.record.traces() > 0)
+        t += std::abs(l.record.receivers[static_cast<std::size_t>(nearest)] - l.record.source_x) / view.reduction_speed;
+    l.numbers = {static_cast<double>(nearest), t};
+    return l.numbers.data();
+}
+
+// A pick on a trace, kept within the record's times; NaN takes it away.
+TELLURA_EXPORT void tc_rec_pick(int trace, double t)
+{
+    Lab& l = lab_state();
+    if (trace < 0 || trace >= l.record.traces())
+        return;
+    if (!std::isfinite(t)) {
+        l.picks[static_cast<std::size_t>(trace)].reset();
+        return;
+    }
+    const record::Record& r = l.record;
+    l.picks[static_cast<std::size_t>(trace)] = std::clamp(t, r.start, r.time(std::max(0, r.samples - 1)));
+}
+
+// The automatic picker over every trace (0 STA/LTA, 1 energy threshold,
+// with its setting when a number, else the picker's own); returns how many
+// traces it picked. Its picks replace those of the traces it picked.
+TELLURA_EXPORT int tc_rec_auto_pick(int method, double setting)
+{
+    Lab& l = lab_state();
+    if (l.record.traces() == 0 || l.record.interval <= 0)
+        return 0;
+    record::PickerSettings s = record::picker_for(
+        l.frequency, l.record.interval, method == 1 ? record::PickMethod::Energy : record::PickMethod::StaLta);
+    if (std::isfinite(setting))
+        s.threshold = setting;
+    int found = 0;
+    for (const record::Pick& p : record::pick_record(l.record, s))
+        for (std::size_t i = 0; i < l.picks.size(); ++i)
+            if (l.record.receivers[i] == p.x) {
+                l.picks[i] = p.t;
+                ++found;
+            }
+    return found;
+}
+
+// The picks, trace by trace: the receiver's x and the time (NaN: none);
+// returns the count of traces.
+TELLURA_EXPORT int tc_rec_picks()
+{
+    Lab& l = lab_state();
+    l.numbers.clear();
+    for (std::size_t i = 0; i < l.picks.size(); ++i)
+        l.numbers.insert(l.numbers.end(), {l.record.receivers[i], l.picks[i] ? *l.picks[i] : NAN});
+    return static_cast<int>(l.picks.size());
+}
+
+// Straight lines through the picks: the count of lines n (0 when no fit
+// could be made, the reason at tc_rec_fit_error()), then rms, then n speeds,
+// n intercepts and n - 1 thicknesses as value and standard error each, then
+// n - 1 breakpoints.
+TELLURA_EXPORT int tc_rec_fit_lines(int segments)
+{
+    Lab& l = lab_state();
+    const record::LinesFit fit = record::fit_lines(picks_of(l), segments, l.record.source_x);
+    l.numbers.clear();
+    l.text = fit.error;
+    if (!fit.error.empty())
+        return 0;
+    l.numbers.push_back(fit.rms);
+    for (const auto* list : {&fit.speeds, &fit.intercepts, &fit.thicknesses})
+        for (const record::Estimate& e : *list)
+            l.numbers.insert(l.numbers.end(), {e.value, e.error});
+    l.numbers.insert(l.numbers.end(), fit.breakpoints.begin(), fit.breakpoints.end());
+    return static_cast<int>(fit.speeds.size());
+}
+TELLURA_EXPORT const char* tc_rec_fit_error() { return lab_state().text.c_str(); }

@@ -6,6 +6,7 @@ const $ = (id) => document.getElementById(id);
 import TelluraCore from "tellura-core";
 import wrapCore from "./core.js";
 import * as explorer from "./explorer.js";
+import * as lab from "./lab.js";
 import { language, languageIgnored, languages, localized, tr } from "./language.js";
 import { CanvasTarget, Op, Replayer, STRIDE } from "./replay.js";
 import {
@@ -25,13 +26,21 @@ let core = null;
 
 function applyTexts() {
   document.documentElement.lang = language;
+  // Access keys already given in each view: the desktop's windows and docks
+  // may share a letter that one page view cannot; the first keeps it.
+  const given = new Map();
   for (const el of document.querySelectorAll("[data-text]")) {
     const [context, source] = splitKey(el.dataset.text);
     // The desktop's mnemonics become access keys (Alt and the letter).
     const { plain, key } = mnemonic(tr(context, source));
     el.textContent = plain;
     const target = el.htmlFor ? document.getElementById(el.htmlFor) : el.closest("label") ? el.closest("label").querySelector("input") : null;
-    if (key && target) target.accessKey = key;
+    if (!key || !target) continue;
+    const view = target.closest(".view") || document.body;
+    if (!given.has(view)) given.set(view, new Set());
+    if (given.get(view).has(key)) continue;
+    given.get(view).add(key);
+    target.accessKey = key;
   }
   // Captions that only picture what the button's name says ("◀ 1" for
   // one unit back): shown by the style sheet, not read out as a second name.
@@ -465,6 +474,7 @@ function applyRoute() {
   }
   // Whatever view was open goes; the one asked for comes.
   if (route.view !== "explore") explorer.close();
+  if (route.view !== "lab") lab.close();
   if (route.view === "simulation") {
     route.read("coefficient", "scale", "angle");
     sim.loaded = false;
@@ -474,6 +484,11 @@ function applyRoute() {
     $("view-simulation").hidden = true;
     route.read("coefficient", "angle", "t");
     explorer.open(route.state);
+  } else if (route.view === "lab") {
+    $("view-intro").hidden = true;
+    $("view-simulation").hidden = true;
+    route.read("ground", "source-depth", "source-x", "t");
+    lab.open(route.state, route.refuse);
   } else {
     if (route.view !== "intro")
       route.problems.push(arg(tr("web::Page", "The link asks for a view this page does not have (\u201C%1\u201D); the intro is shown instead."), cut(route.view)));
@@ -551,6 +566,7 @@ async function start() {
   }
   wire();
   explorer.start(core, { showSimulation });
+  lab.start(core);
   applyRoute();
   performance.mark("tellura-interactive");
   document.body.dataset.ready = "true";
@@ -562,5 +578,6 @@ async function start() {
 // the page shows and the explorer's commands.
 window.telluraPage = Object.freeze({
   sim, picture, get core() { return core; }, readAngle, notANumberMessage, explorer: explorer.forTests,
+  lab: lab.forTests,
 });
 start();

@@ -4,6 +4,12 @@ export default function wrapCore(m) {
   const STRIDE = 9;
   const RAYS = 73, STEPS = 51;
   const KINDS = ["down", "up", "dot", "vertical", "tangent"];
+  const BRANCH_KINDS = ["direct", "reflected", "head"];
+  // ground::Problem's order.
+  const LAB_PROBLEMS = [
+    "none", "no-layers", "too-many-layers", "not-finite", "thickness", "speed-at-top", "speed-at-base",
+    "source-depth", "speed-at-source", "syntax",
+  ];
 
   function utf8(ptr) { return m.UTF8ToString(ptr); }
 
@@ -80,6 +86,119 @@ export default function wrapCore(m) {
       return { text, refusal: utf8(m._tc_ground_refusal()) };
     },
 
+    // The lab's view of one ground and source. labWords: the pictures'
+    // words in the core's order; comma: the language writes a decimal comma.
+    labWords(words, comma) {
+      words.forEach((text, i) => withText(text, (ptr) => m._tc_lab_word(i, ptr)));
+      m._tc_lab_decimal_comma(comma ? 1 : 0);
+    },
+    // A ground as the command line writes it, and a source: null when taken,
+    // else {problem, layer, text} of ground::Problem (the lab keeps its ground).
+    labSet(spec, sourceX, sourceDepth) {
+      const problem = withText(spec, (ptr) => m._tc_lab_set(ptr, sourceX, sourceDepth));
+      if (problem === 0) return null;
+      return { problem: LAB_PROBLEMS[problem], layer: m._tc_lab_refusal_layer(), text: utf8(m._tc_lab_refusal_text()) };
+    },
+    labSpec: () => utf8(m._tc_lab_spec()),
+    labState() {
+      const v = doubles(m._tc_lab_state(), 9);
+      return {
+        xLo: v[0], xHi: v[1], km: v[2] === 1, preset: v[3], sourceX: v[4], sourceDepth: v[5],
+        layers: v[6], end: v[7], receivers: v[8],
+      };
+    },
+    labPresets() {
+      const out = [];
+      for (let i = 0; i < m._tc_lab_presets(); ++i) {
+        const source = doubles(m._tc_lab_preset_source(i), 2);
+        out.push({
+          id: utf8(m._tc_lab_preset_text(i, 0)), name: utf8(m._tc_lab_preset_text(i, 1)),
+          spec: utf8(m._tc_lab_preset_text(i, 2)), sourceX: source[0], sourceDepth: source[1],
+        });
+      }
+      return out;
+    },
+    // [{thickness, speed, gradient}] from the top; the half-space's thickness is infinite.
+    labLayers() {
+      const n = m._tc_lab_layers();
+      const v = doubles(m._tc_lab_numbers(), 3 * n);
+      return Array.from({ length: n }, (_, i) => ({ thickness: v[3 * i], speed: v[3 * i + 1], gradient: v[3 * i + 2] }));
+    },
+    labFit(width, height) {
+      const v = doubles(m._tc_lab_fit(width, height), 3);
+      return { centreX: v[0], centreDepth: v[1], pixelsPerUnit: v[2] };
+    },
+    labDrawScene(t, view, width, height, { receiver = null, rays = false, colour = false, caption = "" } = {}) {
+      withText(caption, (ptr) => m._tc_lab_draw_scene(t, view.centreX, view.centreDepth, view.pixelsPerUnit,
+        width, height, receiver ?? NaN, rays ? 1 : 0, colour ? 1 : 0, ptr));
+      return unpackCalls(m._tc_lab_take(0));
+    },
+    labDrawGraph(width, height, { reduceSpeed = null, cursor = null } = {}) {
+      m._tc_lab_draw_graph(width, height, reduceSpeed ?? NaN, cursor ?? NaN);
+      return unpackCalls(m._tc_lab_take(1));
+    },
+    labGraphX: (pixelX) => m._tc_lab_graph_x(pixelX),
+    labDrawProfile(width, height) {
+      m._tc_lab_draw_profile(width, height);
+      return unpackCalls(m._tc_lab_take(2));
+    },
+    // Every arrival at x by rising time: [{kind, interface, t}], t reduced
+    // with speed v when one is given.
+    labArrivals(x, v = null) {
+      const n = m._tc_lab_arrivals(x, v ?? NaN);
+      const a = doubles(m._tc_lab_numbers(), 3 * n);
+      return Array.from({ length: n }, (_, i) => ({ kind: BRANCH_KINDS[a[3 * i]], interface: a[3 * i + 1], t: a[3 * i + 2] }));
+    },
+    // Each interface as the graph marks it; NaN where there is nothing.
+    labMarks() {
+      const n = m._tc_lab_marks();
+      const a = doubles(m._tc_lab_numbers(), 6 * n);
+      return Array.from({ length: n }, (_, i) => ({
+        interface: a[6 * i], depth: a[6 * i + 1], head: a[6 * i + 2] === 1,
+        critical: a[6 * i + 3], crossover: a[6 * i + 4], intercept: a[6 * i + 5],
+      }));
+    },
+    formatShortest: (value) => utf8(m._tc_format_shortest(value)),
+
+    // --- the lab's record section ---
+    // words: the distance, the time and the reduced time.
+    recWords(words) { words.forEach((text, i) => withText(text, (ptr) => m._tc_rec_word(i, ptr))); },
+    recInfo() {
+      const v = doubles(m._tc_rec_info(), 6);
+      return { traces: v[0], samples: v[1], interval: v[2], start: v[3], end: v[4], frequency: v[5] };
+    },
+    // gain: 0 true amplitude, 1 each trace to its maximum, 2 automatic gain control.
+    recDraw(width, height, { gain = 1, timeUp = false, reduceSpeed = null, now = null, trace = -1 } = {}) {
+      m._tc_rec_draw(width, height, gain, timeUp ? 1 : 0, reduceSpeed ?? NaN, now ?? NaN, trace);
+      return unpackCalls(m._tc_rec_take());
+    },
+    // The trace nearest a press and the time under it.
+    recAt(width, height, { timeUp = false, reduceSpeed = null } = {}, px, py) {
+      const v = doubles(m._tc_rec_at(width, height, timeUp ? 1 : 0, reduceSpeed ?? NaN, px, py), 2);
+      return { trace: v[0], t: v[1] };
+    },
+    recPick: (trace, t) => m._tc_rec_pick(trace, t ?? NaN),
+    recAutoPick: (method, setting = null) => m._tc_rec_auto_pick(method, setting ?? NaN),
+    // [{x, t}] trace by trace, t null where there is no pick.
+    recPicks() {
+      const n = m._tc_rec_picks();
+      const v = doubles(m._tc_lab_numbers(), 2 * n);
+      return Array.from({ length: n }, (_, i) => ({ x: v[2 * i], t: Number.isNaN(v[2 * i + 1]) ? null : v[2 * i + 1] }));
+    },
+    // Straight lines through the picks: {speeds, intercepts, thicknesses:
+    // [{value, error}], breakpoints, rms}, or {error}.
+    recFitLines(segments) {
+      const n = m._tc_rec_fit_lines(segments);
+      if (n === 0) return { error: utf8(m._tc_rec_fit_error()) };
+      const v = doubles(m._tc_lab_numbers(), 1 + 2 * (3 * n - 1) + (n - 1));
+      const estimates = (from, count) =>
+        Array.from({ length: count }, (_, i) => ({ value: v[from + 2 * i], error: v[from + 2 * i + 1] }));
+      return {
+        rms: v[0], speeds: estimates(1, n), intercepts: estimates(1 + 2 * n, n),
+        thicknesses: estimates(1 + 4 * n, n - 1), breakpoints: Array.from(v.subarray(1 + 2 * (3 * n - 1))),
+      };
+    },
+
 
     // front_x and front_y as [ray][step] doubles.
     fronts() {
@@ -119,6 +238,11 @@ export default function wrapCore(m) {
     formatScale: (s) => utf8(m._tc_format_scale(s)),
     formatCoefficient: (value) => utf8(m._tc_format_coefficient(value)),
   };
+
+  function doubles(ptr, n) {
+    const base = ptr >> 3;
+    return m.HEAPF64.slice(base, base + n);
+  }
 
   function unpackCalls(n) {
     const ptr = m._tc_packed() >> 2;

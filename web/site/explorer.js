@@ -6,7 +6,8 @@
 // address.
 const $ = (id) => document.getElementById(id);
 import { language, localized, tr } from "./language.js";
-import { CanvasTarget, Replayer } from "./replay.js";
+import { createClock } from "./clock.js";
+import { CanvasTarget, Replayer, prepareCanvas } from "./replay.js";
 import { END_OF_TIME, explorerAddress, readAngle, reduceAngle } from "./route.js";
 import { arg } from "./texts.js";
 
@@ -39,11 +40,10 @@ let core = null;
 
 const ex = {
   isOpen: false,
-  t: 0,
-  speed: 1,
-  playing: false,
-  frame: 0, // the pending animation frame, 0 when none
-  last: 0, // when time last moved during playback
+  // The clock's, for the tests and the readouts.
+  get t() { return clock.t; },
+  get playing() { return clock.playing; },
+  get frame() { return clock.frame; },
   coefficient: 25,
   degrees: 0,
   view: null, // {centreX, centreY, pixelsPerUnit}; fitted on the first drawing
@@ -69,21 +69,7 @@ function curves() {
   return { exact: $("curve-exact").checked, refracted: $("curve-refracted").checked, straight: $("curve-straight").checked };
 }
 
-// A canvas sized to its element at the screen's pixel density: its context
-// in logical pixels, and the logical size.
-function prepare(canvas) {
-  const box = canvas.getBoundingClientRect();
-  const w = Math.max(1, Math.round(box.width)), h = Math.max(1, Math.round(box.height));
-  const ratio = window.devicePixelRatio || 1;
-  const cw = Math.round(w * ratio), ch = Math.round(h * ratio);
-  if (canvas.width !== cw || canvas.height !== ch) {
-    canvas.width = cw;
-    canvas.height = ch;
-  }
-  const ctx = canvas.getContext("2d", { alpha: false });
-  ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
-  return { ctx, w, h, ratio };
-}
+const prepare = prepareCanvas;
 
 // ------------------------------------------------------------ scene ----
 
@@ -120,69 +106,24 @@ function fit() {
 
 // ------------------------------------------------------------- time ----
 
-function setTime(t) {
-  if (!Number.isFinite(t)) return;
-  ex.t = Math.min(END, Math.max(0, t));
-  $("explore-time").value = Math.round(ex.t * TICKS);
-  $("explore-time").setAttribute("aria-valuetext", caption(ex.t));
-  $("explore-time-label").textContent = caption(ex.t);
-  updateReadout();
-  paintScene();
-  if (!ex.playing) follow();
-}
-
-function play() {
-  if (ex.playing) return;
-  if (ex.t >= END) setTime(0);
-  ex.playing = true;
-  ex.last = performance.now();
-  ex.frame = requestAnimationFrame(tick);
-  updatePlayButton();
-}
-function pause() {
-  if (!ex.playing) return;
-  // Nothing keeps running while paused: no frame is asked for.
-  ex.playing = false;
-  if (ex.frame) cancelAnimationFrame(ex.frame);
-  ex.frame = 0;
-  updatePlayButton();
-  follow();
-}
-function togglePlay() {
-  if (ex.playing) pause();
-  else play();
-}
-function tick() {
-  ex.frame = 0;
-  if (!ex.playing) return;
-  // The same clock as ex.last: a frame's own time stamp may come from
-  // another origin than performance.now().
-  const now = performance.now();
-  const seconds = Math.max(0, now - ex.last) / 1000;
-  ex.last = Math.max(ex.last, now);
-  const t = ex.t + seconds * ex.speed;
-  if (t >= END) {
-    pause();
-    setTime(END);
-    return;
-  }
-  setTime(t);
-  ex.frame = requestAnimationFrame(tick);
-}
-// One whole time unit forward (+1) or back (-1), landing on a whole unit:
-// from 3.4 forward to 4, back to 3.
-function step(direction) {
-  pause();
-  setTime(direction > 0 ? Math.floor(ex.t + 1e-9) + 1 : Math.ceil(ex.t - 1e-9) - 1);
-}
-function toStart() {
-  setTime(0);
-  if (ex.playing) ex.last = performance.now();
-}
-function toEnd() {
-  pause();
-  setTime(END);
-}
+// The time is the page's shared clock; the explorer shows it.
+const clock = createClock({
+  end: END,
+  onTime(t) {
+    $("explore-time").value = Math.round(t * TICKS);
+    $("explore-time").setAttribute("aria-valuetext", caption(t));
+    $("explore-time-label").textContent = caption(t);
+    updateReadout();
+    paintScene();
+    if (!clock.playing) follow();
+  },
+  onPlaying(playing) {
+    updatePlayButton();
+    if (!playing) follow();
+  },
+});
+const setTime = clock.set, play = clock.play, pause = clock.pause, togglePlay = clock.toggle;
+const step = clock.step, toStart = clock.toStart, toEnd = clock.toEnd;
 
 function updatePlayButton() {
   const b = $("explore-play");
@@ -442,7 +383,7 @@ function wire() {
   $("explore-play").addEventListener("click", togglePlay);
   $("explore-forward").addEventListener("click", () => step(1));
   $("explore-end").addEventListener("click", toEnd);
-  $("explore-speed").addEventListener("change", () => { ex.speed = Number($("explore-speed").value); });
+  $("explore-speed").addEventListener("change", () => { clock.speed = Number($("explore-speed").value); });
 
   $("explore-coefficient").addEventListener("input", () => setCoefficient(Number($("explore-coefficient").value)));
   $("explore-coefficient-number").addEventListener("change", () => {

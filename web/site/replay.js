@@ -218,3 +218,19 @@ export function fontAscent(ctx) {
   const m = ctx.measureText("Hg");
   return m.fontBoundingBoxAscent !== undefined ? m.fontBoundingBoxAscent : m.actualBoundingBoxAscent;
 }
+
+// A canvas sized to its element at the screen's pixel density: its context
+// in logical pixels, and the logical size.
+export function prepareCanvas(canvas) {
+  const box = canvas.getBoundingClientRect();
+  const w = Math.max(1, Math.round(box.width)), h = Math.max(1, Math.round(box.height));
+  const ratio = window.devicePixelRatio || 1;
+  const cw = Math.round(w * ratio), ch = Math.round(h * ratio);
+  if (canvas.width !== cw || canvas.height !== ch) {
+    canvas.width = cw;
+    canvas.height = ch;
+  }
+  const ctx = canvas.getContext("2d", { alpha: false });
+  ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+  return { ctx, w, h, ratio };
+}

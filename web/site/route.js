@@ -47,7 +47,8 @@ export function cut(text) {
 }
 
 // The view and the settings an address's fragment asks for
-// (#simulation?coefficient=N&scale=S&angle=A, #explore?...&t=T). One rule
+// (#simulation?coefficient=N&scale=S&angle=A, #explore?...&t=T,
+// #lab?ground=SPEC&source-depth=D&source-x=X&t=T). One rule
 // for every value: the last one given for a key counts, and every other
 // one, like a bad value or a key the view does not take, becomes a problem
 // with its reason, in the page's language (tr).
@@ -101,8 +102,24 @@ export function readRoute(hash, tr) {
       else ignored("t", value, arg(tr("web::Page", "expected a time from %1 to %2"), 0, END_OF_TIME));
     },
   };
+  const decimal = (name) => {
+    const value = take(name);
+    if (value === undefined) return;
+    const v = readDecimal(value.trim());
+    if (v !== null) state[name] = v;
+    else ignored(name, value, tr("web::Page", "expected a number, such as 0 or 12.5"));
+  };
+  // The ground is read by the core, which says what is wrong with it.
+  readers.ground = () => {
+    const value = take("ground");
+    if (value !== undefined) state.ground = value.trim();
+  };
+  readers["source-depth"] = () => decimal("source-depth");
+  readers["source-x"] = () => decimal("source-x");
   return {
     view, state, problems, take,
+    // A problem with a value the view itself refused, worded as the others.
+    refuse: (name, value, why) => ignored(name, value, why),
     // Reads the keys a view takes into state.
     read: (...names) => names.forEach((name) => readers[name]()),
     // Problems for the keys that nothing took, one for every value.
@@ -123,4 +140,7 @@ export function simulationAddress(coefficient, scale, angle) {
 }
 export function explorerAddress(coefficient, degrees, t) {
   return `#explore?coefficient=${coefficient}&angle=${degrees}&t=${+t.toFixed(2)}`;
+}
+export function labAddress(spec, sourceX, sourceDepth, t) {
+  return `#lab?ground=${spec}&source-depth=${sourceDepth}&source-x=${sourceX}&t=${+t.toFixed(2)}`;
 }

@@ -428,3 +428,29 @@ test("ground lab: the core's travel-time tables are the command line's", async (
   assert.equal(refused.text, "");
   assert.notEqual(refused.refusal, "");
 });
+
+// The lab view's readout comes from the same waves: every arrival at a
+// receiver, in order, is the command line's `--branches` row for it, and a
+// refused ground or source keeps the lab's ground.
+test("ground lab: the view's arrivals at a receiver are the command line's branches", async () => {
+  const name = (a) => (a.kind === "direct" ? "direct" : `${a.kind}-${a.interface}`);
+  for (const g of GROUND_CASES) {
+    const out = await tellura(["traveltimes", "--ground", g.ground, "--source-depth", String(g.depth), "--source-x",
+      String(g.x), "--receivers", "-60:60:7.5", "--branches"]);
+    const byX = new Map();
+    for (const [branch, x, t] of lines(out).slice(1).map((l) => l.split(","))) {
+      if (!byX.has(Number(x))) byX.set(Number(x), []);
+      byX.get(Number(x)).push({ branch, t: Number(t) });
+    }
+    assert.equal(core.labSet(g.ground, g.x, g.depth), null, g.ground);
+    assert.equal(core.labSpec(), g.ground);
+    for (const [x, rows] of byX) {
+      const got = core.labArrivals(x).map((a) => ({ branch: name(a), t: a.t }));
+      const want = [...rows].sort((a, b) => a.t - b.t);
+      assert.deepEqual(got, want, `${g.ground} at x = ${x}`);
+    }
+  }
+  assert.deepEqual(core.labSet("5:0/8", 0, 0), { problem: "thickness", layer: 1, text: "" });
+  assert.equal(core.labSet("5:30/8", 0, -1).problem, "source-depth");
+  assert.equal(core.labSpec(), GROUND_CASES[GROUND_CASES.length - 1].ground);
+});

@@ -411,7 +411,8 @@ const layoutFaults = (page) => page.evaluate(() => {
 });
 
 const SIZES = [[1024, 768], [1366, 768], [1920, 1080]];
-const VIEWS = [["intro", ""], ["simulation", "#simulation?angle=-30"], ["explore", "#explore?t=20&angle=-30"]];
+const LAB = "#lab?ground=5:30/8&source-depth=0&source-x=0&t=20";
+const VIEWS = [["intro", ""], ["simulation", "#simulation?angle=-30"], ["explore", "#explore?t=20&angle=-30"], ["lab", LAB]];
 
 test("every view fills the window at school screen sizes, in both languages, with a heading", async () => {
   const shots = process.env.SCREENSHOTS;
@@ -789,3 +790,177 @@ for (const c of PICTURES) {
     await page.done();
   });
 }
+
+// --- the ground lab ------------------------------------------------------------
+
+const labState = (page) => page.evaluate(() => {
+  const l = telluraPage.lab;
+  return {
+    t: l.clock.t, playing: l.clock.playing, frame: l.clock.frame, draws: l.state.draws,
+    receiver: l.state.receiver, arrivals: l.state.arrivals, spec: l.state.spec,
+  };
+});
+// The desktop's command line: rows of numbers after the heading.
+function traveltimes(...args) {
+  const out = execFileSync(TELLURA, ["traveltimes", "--ground", "5:30/8", "--source-depth", "0", "--source-x", "0", ...args],
+    { encoding: "utf8" });
+  return out.trim().split("\n").slice(1).map((line) => line.split(","));
+}
+const setLabReceiver = async (page, x) => {
+  await page.fill("#lab-receiver", String(x));
+  await page.press("#lab-receiver", "Tab");
+  await page.waitForFunction((want) => telluraPage.lab.state.receiver === want, x);
+};
+
+test("lab: a link opens the ground lab, and its first arrivals and marks are the command line's", async () => {
+  const page = await open(LAB);
+  assert.equal(await visible(page, "#view-lab"), true);
+  assert.equal(await visible(page, "#notice"), false);
+  assert.equal(await hash(page), LAB);
+  assert.equal(await text(page, "#lab-time-label"), "t = 20.00");
+  assert.equal(await page.inputValue("#lab-ground"), "5:30/8");
+  assert.equal(await page.locator("#lab-preset option:checked").textContent(), "A layer over a half-space");
+  const rows = traveltimes("--receivers", "0:300:25");
+  for (const [x, t] of rows.filter((r, i) => i % 3 === 1)) {
+    await setLabReceiver(page, Number(x));
+    const { arrivals } = await labState(page);
+    assert.equal(arrivals[0].t, Number(t), `first arrival at x = ${x}`);
+    // The readout shows it with three decimals, first.
+    const shown = (await text(page, "#lab-readout")).split("\n")[0];
+    assert.match(shown, new RegExp(`^Receiver at x = ${x}, first to last: [^;]+ at ${Number(t).toFixed(3).replace(".", "\\.")}[;.]`));
+  }
+  // Where the head wave comes first, and the closed forms of a layer over a half-space.
+  await setLabReceiver(page, 200);
+  const { arrivals } = await labState(page);
+  assert.deepEqual(arrivals.map((a) => a.kind + a.interface), ["head1", "direct0", "reflected1"]);
+  assert.ok(Math.abs(arrivals[0].t - (200 / 8 + 9.3675)) < 1e-4);
+  assert.ok(Math.abs(arrivals[1].t - 40) < 1e-9);
+  assert.ok(Math.abs(arrivals[2].t - (2 / 5) * Math.hypot(100, 30)) < 1e-9);
+  const [summary] = traveltimes("--summary");
+  const marks = /critical distance ([0-9.]+), crossover distance ([0-9.]+), intercept time ([0-9.]+)\./.exec(await text(page, "#lab-readout"));
+  for (let k = 1; k <= 3; ++k) assert.ok(Math.abs(Number(marks[k]) - Number(summary[k])) < 1e-9, `${marks[k]} ${summary[k]}`);
+  await page.done();
+});
+
+test("lab: playing moves the fronts, pausing stops everything; the keyboard drives time and receiver", async () => {
+  const page = await open("#lab?ground=5:30/8&source-depth=0&source-x=0&t=0", { before: (p) => p.clock.install({ time: 0 }) });
+  await page.clock.pauseAt(60000);
+  const start = await page.locator("#lab-scene").screenshot();
+  await page.click("#lab-play");
+  assert.equal(await page.getAttribute("#lab-play", "aria-label"), "Pause");
+  await page.clock.runFor(600);
+  assert.ok(!start.equals(await page.locator("#lab-scene").screenshot()), "the scene did not change while playing");
+  await page.click("#lab-play");
+  const paused = await labState(page);
+  assert.ok(paused.t > 0.5 && paused.t <= 0.6 + 1e-9, `t = ${paused.t}`);
+  assert.equal(paused.frame, 0, "an animation frame is still asked for");
+  await page.clock.runFor(500);
+  const later = await labState(page);
+  assert.equal(later.draws, paused.draws, "the scene was drawn again while paused");
+  assert.equal(await hash(page), `#lab?ground=5:30/8&source-depth=0&source-x=0&t=${+paused.t.toFixed(2)}`);
+  // From the keyboard alone: steps of time, the next receiver, the rays.
+  await page.focus("#lab-scene");
+  await page.keyboard.press("ArrowRight");
+  assert.equal((await labState(page)).t, 1);
+  await page.keyboard.press("End");
+  assert.equal((await labState(page)).t, 50);
+  const before = (await labState(page)).receiver;
+  await page.keyboard.press("]");
+  // The next of the 21 receivers from -300 to 300.
+  assert.equal(before, 40);
+  assert.equal((await labState(page)).receiver, 60);
+  await page.keyboard.press("r");
+  assert.equal(await page.isChecked("#lab-rays"), true);
+  await page.keyboard.press("Home");
+  await page.keyboard.press("Space");
+  assert.equal((await labState(page)).playing, true);
+  await page.keyboard.press("Space");
+  assert.equal((await labState(page)).playing, false);
+  await page.done();
+});
+
+test("lab: a refused ground says why and changes nothing; presets and the intro's link", async () => {
+  const page = await open("#lab?ground=5:-30/8&source-x=1,5");
+  const notice = await text(page, "#notice-text");
+  assert.match(notice, /The link's source-x \u201C1,5\u201D was ignored: expected a number/);
+  assert.match(notice, /The link's ground \u201C5:-30\/8\u201D was ignored: Layer 1: a thickness must be above 0\./);
+  assert.equal(await page.inputValue("#lab-ground"), "14.5,0.25");
+  const shown = await hash(page);
+  assert.equal(shown, "#lab?ground=14.5,0.25&source-depth=50.1&source-x=-50&t=0");
+  await page.fill("#lab-source-depth", "deep");
+  await page.press("#lab-source-depth", "Enter");
+  assert.match(await text(page, "#lab-message"), /^\u201Cdeep\u201D is not a number\./);
+  await page.fill("#lab-source-depth", "50.1");
+  await page.fill("#lab-ground", "5:30/");
+  await page.press("#lab-ground", "Enter");
+  assert.equal(await text(page, "#lab-message"), "The ground cannot be read. Nothing was changed.");
+  assert.equal(await hash(page), shown);
+  assert.equal((await labState(page)).spec, "14.5,0.25");
+  // A preset brings its ground, source and units.
+  await page.selectOption("#lab-preset", { label: "Crust and mantle" });
+  await page.waitForFunction(() => telluraPage.lab.state.spec === "6.3:35/8.2");
+  assert.equal(await visible(page, "#lab-message"), false);
+  assert.equal(await text(page, "#lab-time-label"), "t = 0.00 s");
+  assert.equal(await hash(page), "#lab?ground=6.3:35/8.2&source-depth=0&source-x=0&t=0");
+  assert.match(await text(page, "#lab-readout"), /Interface 1 at depth 35 km: critical distance [0-9.]+ km/);
+  await page.done();
+
+  const intro = await open("");
+  await intro.click("#intro-lab");
+  await intro.waitForFunction(() => !document.getElementById("view-lab").hidden);
+  assert.equal(await hash(intro), "#lab?ground=14.5,0.25&source-depth=50.1&source-x=-50&t=0");
+  await intro.done();
+});
+
+test("lab: Greek from the translation tables, with decimal commas", async () => {
+  const page = await open(LAB, { query: "?lang=el" });
+  const readout = await text(page, "#lab-readout");
+  assert.match(readout, /48,038/);
+  assert.doesNotMatch(readout, /Receiver|Interface/);
+  assert.equal(await text(page, "#lab-time-label"), "t = 20,00");
+  assert.notEqual(await page.locator("#lab-preset option:checked").textContent(), "A layer over a half-space");
+  await page.done();
+});
+
+test("lab: the record section is picked from the keyboard and fitted; the ground hides until revealed", async () => {
+  const page = await open(LAB);
+  assert.match(await page.getAttribute("#lab-section", "aria-description"), /^21 traces, no first arrivals picked yet\./);
+  await page.click("#lab-auto-pick");
+  assert.equal(await text(page, "#lab-fit"), "The automatic picker picked 21 of 21 traces.");
+  // The trace at the source has no first arrival worth the name: taken
+  // away from the keyboard, by going to it, and one picked by hand.
+  await page.focus("#lab-section");
+  for (let i = 0; i < 10; ++i) await page.keyboard.press("ArrowRight");
+  await page.keyboard.press("Delete");
+  const picks = await page.evaluate(() => telluraPage.lab.state.picks);
+  assert.deepEqual(picks[10], { x: 0, t: null });
+  assert.equal(picks.filter((p) => p.t !== null).length, 20);
+  assert.match(await page.getAttribute("#lab-section", "aria-description"), /Trace 11 at x = 0\.00, mark at 0\.000$/);
+  await page.keyboard.press("ArrowRight");
+  await page.keyboard.press("Shift+ArrowDown");
+  await page.keyboard.press("Enter");
+  const mark = await page.evaluate(() => telluraPage.lab.state.mark);
+  assert.ok(mark > 0);
+  assert.equal((await page.evaluate(() => telluraPage.lab.state.picks))[11].t, mark);
+  // The auto picks again, and the lines through them: a layer of 5 over 8, 30 thick.
+  await page.click("#lab-auto-pick");
+  await page.focus("#lab-section");
+  await page.keyboard.press("ArrowLeft");
+  await page.keyboard.press("Delete");
+  await page.click("#lab-fit-lines");
+  const fit = await page.evaluate(() => telluraPage.lab.state.fit);
+  assert.ok(Math.abs(fit.speeds[0].value - 5) < 0.1, `v1 ${fit.speeds[0].value}`);
+  assert.ok(Math.abs(fit.speeds[1].value - 8) < 0.2, `v2 ${fit.speeds[1].value}`);
+  assert.ok(Math.abs(fit.thicknesses[0].value - 30) < 1.5, `h1 ${fit.thicknesses[0].value}`);
+  assert.match(await text(page, "#lab-fit"), /^Straight lines \(2\), rms misfit [0-9.]+:\nv1 = [0-9.]+ ± [0-9.]+ {3}\(true 5\.000, off by /);
+  // Hidden, the ground's pictures, numbers and the true values go.
+  await page.click("#lab-hide");
+  assert.equal(await text(page, "#lab-hide"), "Reveal");
+  assert.equal(await page.isVisible("#lab-scene"), false);
+  assert.equal(await page.isDisabled("#lab-ground"), true);
+  assert.doesNotMatch(await text(page, "#lab-fit"), /true/);
+  await page.click("#lab-hide");
+  assert.match(await text(page, "#lab-fit"), /\(true 8\.000, off by /);
+  assert.equal(await page.isVisible("#lab-scene"), true);
+  await page.done();
+});

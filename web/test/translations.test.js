@@ -85,7 +85,7 @@ for (const c of cases) {
 // The page's texts of the desktop's windows are keyed as the desktop's tr()
 // calls are, so that the generator finds their translations: each must be a
 // source text of the desktop's own code.
-test("translations: the page's explorer and scene texts are the desktop's source texts", async () => {
+test("translations: the page's explorer, scene and lab texts are the desktop's source texts", async () => {
   const repo = path.join(__dirname, "..", "..");
   const { TEXTS } = await pageTexts();
   const sources = {
@@ -93,6 +93,8 @@ test("translations: the page's explorer and scene texts are the desktop's source
     "views::TimeBar": "src/views/TimeBar.cpp",
     "explorer::Angles": "src/explorer/Angles.cpp",
     Frames: "src/frames/Frames.cpp",
+    "lab::LabWindow": "src/lab/LabWindow.cpp",
+    "lab::RecordPanel": "src/lab/RecordPanel.cpp",
   };
   for (const [context, file] of Object.entries(sources)) {
     const code = fs.readFileSync(path.join(repo, file), "utf8");

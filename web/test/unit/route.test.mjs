@@ -3,12 +3,15 @@
 import test from "node:test";
 import assert from "node:assert/strict";
 import {
-  cut, explorerAddress, readAngle, readDecimal, readRoute, reduceAngle, simulationAddress,
+  cut, explorerAddress, labAddress, readAngle, readDecimal, readRoute, reduceAngle, simulationAddress,
 } from "../../site/route.js";
 import { translator } from "../../site/texts.js";
 
 const tr = translator({}, "en");
-const KEYS = { simulation: ["coefficient", "scale", "angle"], explore: ["coefficient", "angle", "t"], intro: [] };
+const KEYS = {
+  simulation: ["coefficient", "scale", "angle"], explore: ["coefficient", "angle", "t"], intro: [],
+  lab: ["ground", "source-depth", "source-x", "t"],
+};
 
 function route(hash) {
   const r = readRoute(hash, tr);
@@ -26,6 +29,11 @@ test("routing: views and states from links", () => {
     ["#simulation?angle=%2B1e1", "simulation", { angle: 10 }],
     ["#explore?coefficient=-10&angle=180&t=49.5", "explore", { coefficient: -10, angle: 180, t: 49.5 }],
     ["#explore?t=0", "explore", { t: 0 }],
+    ["#lab?ground=5:30/8&source-depth=0&source-x=0&t=20", "lab",
+      { ground: "5:30/8", "source-depth": 0, "source-x": 0, t: 20 }],
+    ["#lab?ground=4:10/6,0.02:20/8&source-x=-12.5", "lab", { ground: "4:10/6,0.02:20/8", "source-x": -12.5 }],
+    ["#lab?ground=%2014.5,0.25%20", "lab", { ground: "14.5,0.25" }],
+    ["#lab", "lab", {}],
     ["#lesson", "lesson", {}],
   ];
   for (const [hash, view, state] of cases) {
@@ -50,6 +58,11 @@ test("routing: every refused value is named once, with its reason", () => {
     ["#simulation?zoom=2&zoom=3", ["zoom \u201C2\u201D was ignored: this view has no such setting",
       "zoom \u201C3\u201D was ignored: this view has no such setting"]],
     ["#explore?scale=5", ["scale \u201C5\u201D was ignored: this view has no such setting"]],
+    ["#lab?source-depth=deep", ["source-depth \u201Cdeep\u201D was ignored: expected a number, such as 0 or 12.5"]],
+    ["#lab?source-x=1,5", ["source-x \u201C1,5\u201D was ignored: expected a number"]],
+    ["#lab?t=51", ["t \u201C51\u201D was ignored: expected a time from 0 to 50"]],
+    ["#lab?ground=5:30/8&ground=6", ["ground \u201C5:30/8\u201D was ignored: the link gives it again later"]],
+    ["#lab?coefficient=5", ["coefficient \u201C5\u201D was ignored: this view has no such setting"]],
   ];
   for (const [hash, expected] of cases) {
     const { problems } = route(hash);
@@ -92,4 +105,7 @@ test("addresses written back read as the same state", () => {
   const ex = explorerAddress(12, -30, 7.123456);
   assert.equal(ex, "#explore?coefficient=12&angle=-30&t=7.12");
   assert.deepEqual(route(ex).state, { coefficient: 12, angle: -30, t: 7.12 });
+  const lab = labAddress("4:10/6,0.02:20/8", -12.5, 50.1, 19.996);
+  assert.equal(lab, "#lab?ground=4:10/6,0.02:20/8&source-depth=50.1&source-x=-12.5&t=20");
+  assert.deepEqual(route(lab).state, { ground: "4:10/6,0.02:20/8", "source-depth": 50.1, "source-x": -12.5, t: 20 });
 });
