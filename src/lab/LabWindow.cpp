@@ -1278,7 +1278,8 @@ void LabWindow::fill_table()
                 item = new QTableWidgetItem;
                 table->setItem(i, c, item);
             }
-            item->setText(cells[c]);
+            if (item->text() != cells[c])
+                item->setText(cells[c]);
             Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
             if (c != 0 || i + 1 < n)
                 flags |= Qt::ItemIsEditable;
@@ -1289,8 +1290,10 @@ void LabWindow::fill_table()
         }
         //: Row header of the table of layers; %1 is the layer's number.
         const QString header = tr("Layer %1").arg(i + 1);
-        if (QTableWidgetItem* h = table->verticalHeaderItem(i))
-            h->setText(header);
+        if (QTableWidgetItem* h = table->verticalHeaderItem(i)) {
+            if (h->text() != header)
+                h->setText(header);
+        }
         else
             table->setVerticalHeaderItem(i, new QTableWidgetItem(header));
     }
