@@ -467,6 +467,19 @@ private slots:
             (k > 40 ? outline : inside) |= lit.count({base - k, trough}) > 0;
         QVERIFY(outline);
         QVERIFY(!inside);
+
+        // The axis numbers as the language writes them.
+        v.decimal_point = ",";
+        r.interval = 0.0123; // a duration that is not whole
+        surface::RecordingSurface greek;
+        record::draw_section(greek, r, v);
+        int with_comma = 0;
+        for (const surface::Call& c : greek.calls())
+            if (c.op == surface::Op::Print) {
+                QVERIFY2(c.text.find('.') == std::string::npos, c.text.c_str());
+                with_comma += c.text.find(',') != std::string::npos;
+            }
+        QVERIFY(with_comma > 0);
     }
 
     // The picks as markers on the travel-time graph with a legend entry, and

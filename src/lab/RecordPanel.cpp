@@ -490,6 +490,7 @@ record::SectionView RecordPanel::section_view(int width, int height) const
     v.picks = picks();
     //: Axis of the record section: distance along the surface.
     v.distance_label = tr("Distance x").toStdString();
+    v.decimal_point = i18n::number_locale().decimalPoint().toStdString();
     //: Axis of the record section: time, or reduced time.
     v.time_label = (reduce->isChecked() ? tr("T \u2212 |x|/v") : tr("Time T")).toStdString();
     return v;

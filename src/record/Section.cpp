@@ -10,12 +10,15 @@ namespace record {
 
 namespace {
 
-std::string label_number(double v)
+std::string label_number(double v, const std::string& point)
 {
     // Four significant digits are plenty on an axis.
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 4);
-    return std::string(buf, res.ptr);
+    std::string out(buf, res.ptr);
+    if (const std::size_t dot = out.find('.'); dot != std::string::npos)
+        out.replace(dot, 1, point);
+    return out;
 }
 
 constexpr surface::Colour kInk = surface::RGB(0, 0, 0);
@@ -238,16 +241,16 @@ void draw_section(surface::Surface& s, const Record& r, const SectionView& v)
     s.FontSize(9);
     s.CurrentX(left);
     s.CurrentY(bottom + 4);
-    s.Print(label_number(*lo_it));
+    s.Print(label_number(*lo_it, v.decimal_point));
     s.CurrentX(right - 40);
-    s.Print(label_number(*hi_it));
+    s.Print(label_number(*hi_it, v.decimal_point));
     s.CurrentX(0.5f * (left + right));
     s.Print(v.distance_label);
     s.CurrentX(4);
     s.CurrentY(v.time_down ? top : bottom - 12);
-    s.Print(label_number(t_lo));
+    s.Print(label_number(t_lo, v.decimal_point));
     s.CurrentY(v.time_down ? bottom - 12 : top);
-    s.Print(label_number(t_hi));
+    s.Print(label_number(t_hi, v.decimal_point));
     s.CurrentY(0.5f * (top + bottom));
     s.Print(v.time_label);
 }

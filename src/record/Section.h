@@ -23,6 +23,7 @@ struct SectionView {
     std::vector<Pick> picks;                                        // marked on their traces
     std::string distance_label = "x";
     std::string time_label = "t";
+    std::string decimal_point = "."; // "," where the language writes a comma
 };
 
 void draw_section(surface::Surface& s, const Record& record, const SectionView& view);

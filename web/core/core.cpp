@@ -919,6 +919,7 @@ record::SectionView section_view(const Lab& l, int width, int height, int time_u
     view.picks = picks_of(l);
     view.distance_label = l.section_distance;
     view.time_label = view.reduction_speed > 0 ? l.section_reduced : l.section_time;
+    view.decimal_point = l.decimal_comma ? "," : ".";
     return view;
 }
 
