@@ -23,8 +23,6 @@ namespace lab {
 
 namespace {
 
-// The section's frame, as record::draw_section lays it out.
-constexpr double kLeft = 70, kRightMargin = 20, kTop = 20, kBottomMargin = 40;
 constexpr surface::Colour kCursor = surface::RGB(0, 140, 60);
 constexpr surface::Colour kNow = surface::RGB(200, 40, 40); // as the section draws it
 // A picks file larger than this is not a picks file.
@@ -37,31 +35,6 @@ constexpr double kSamplesPerPeriod = 10;
 
 } // namespace
 
-SectionFrame section_frame(const record::Record& r, const record::SectionView& v)
-{
-    SectionFrame f;
-    f.left = kLeft;
-    f.right = v.width - kRightMargin;
-    f.top = kTop;
-    f.bottom = v.height - kBottomMargin;
-    f.time_down = v.time_down;
-    if (r.traces() == 0 || r.samples < 2)
-        return f;
-    const auto [lo, hi] = std::minmax_element(r.receivers.begin(), r.receivers.end());
-    const double spacing = r.traces() > 1 ? (*hi - *lo) / (r.traces() - 1) : 1.0;
-    const double pad = spacing > 0 ? spacing / 2 : 1.0;
-    f.x_lo = *lo - pad;
-    f.x_hi = *hi + pad;
-    f.t_lo = r.start;
-    f.t_hi = r.time(r.samples - 1);
-    if (v.reduction_speed > 0) {
-        double far = 0;
-        for (double x : r.receivers)
-            far = std::max(far, std::abs(x - r.source_x) / v.reduction_speed);
-        f.t_lo = r.start - far;
-    }
-    return f;
-}
 
 RecordPanel::RecordPanel(QWidget* parent) : QWidget(parent)
 {

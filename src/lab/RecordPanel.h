@@ -25,26 +25,9 @@
 
 namespace lab {
 
-// Where the section puts its traces and times, to read a press back and to
-// mark the keyboard's place; the same frame record::draw_section draws in.
-struct SectionFrame {
-    double left = 0, right = 1, top = 0, bottom = 1; // pixels
-    double x_lo = 0, x_hi = 1, t_lo = 0, t_hi = 1;   // data at the edges
-    bool time_down = true;
-    double px(double x) const { return left + (x - x_lo) / (x_hi - x_lo) * (right - left); }
-    // The shown (possibly reduced) time at a pixel row and back.
-    double py(double t) const
-    {
-        const double f = (t - t_lo) / (t_hi - t_lo);
-        return time_down ? top + f * (bottom - top) : bottom - f * (bottom - top);
-    }
-    double time_at(double y) const
-    {
-        const double f = (y - top) / (bottom - top);
-        return t_lo + (time_down ? f : 1 - f) * (t_hi - t_lo);
-    }
-};
-SectionFrame section_frame(const record::Record& record, const record::SectionView& view);
+// Where the section puts the traces and the times: record's own.
+using record::SectionFrame;
+using record::section_frame;
 
 class RecordPanel : public QWidget {
     Q_OBJECT

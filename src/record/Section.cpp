@@ -21,6 +21,9 @@ std::string label_number(double v, const std::string& point)
     return out;
 }
 
+// The frame's margins; draw_section keeps to them.
+constexpr double kLeft = 70, kRightMargin = 20, kTop = 20, kBottomMargin = 40;
+
 constexpr surface::Colour kInk = surface::RGB(0, 0, 0);
 constexpr surface::Colour kHighlight = surface::RGB(0, 90, 200);
 constexpr surface::Colour kNow = surface::RGB(200, 40, 40);
@@ -29,6 +32,32 @@ constexpr surface::Colour kFrame = surface::RGB(120, 120, 120);
 
 } // namespace
 
+SectionFrame section_frame(const Record& r, const SectionView& v)
+{
+    SectionFrame f;
+    f.left = kLeft;
+    f.right = v.width - kRightMargin;
+    f.top = kTop;
+    f.bottom = v.height - kBottomMargin;
+    f.time_down = v.time_down;
+    if (r.traces() == 0 || r.samples < 2)
+        return f;
+    const auto [lo, hi] = std::minmax_element(r.receivers.begin(), r.receivers.end());
+    const double spacing = r.traces() > 1 ? (*hi - *lo) / (r.traces() - 1) : 1.0;
+    const double pad = spacing > 0 ? spacing / 2 : 1.0;
+    f.x_lo = *lo - pad;
+    f.x_hi = *hi + pad;
+    f.t_lo = r.start;
+    f.t_hi = r.time(r.samples - 1);
+    if (v.reduction_speed > 0) {
+        double far = 0;
+        for (double x : r.receivers)
+            far = std::max(far, std::abs(x - r.source_x) / v.reduction_speed);
+        f.t_lo = r.start - far;
+    }
+    return f;
+}
+
 void draw_section(surface::Surface& s, const Record& r, const SectionView& v)
 {
     const float w = static_cast<float>(v.width), h = static_cast<float>(v.height);
@@ -36,7 +65,8 @@ void draw_section(surface::Surface& s, const Record& r, const SectionView& v)
     s.LineFilledBox(0, 0, w, h, surface::kBackground);
     s.DrawWidth(1);
     s.DrawStyle(surface::kSolid);
-    const float left = 70, right = w - 20, top = 20, bottom = h - 40;
+    const float left = kLeft, right = w - static_cast<float>(kRightMargin), top = kTop,
+                bottom = h - static_cast<float>(kBottomMargin);
     if (r.traces() == 0 || r.samples < 2 || right <= left + 10 || bottom <= top + 10)
         return;
 

@@ -858,43 +858,8 @@ TELLURA_EXPORT const char* tc_format_shortest(double value)
 
 namespace {
 
-// Where record::draw_section puts the traces and the times, to read a
-// press back: its margins, its stretch of x and its times.
-struct SectionFrame {
-    double left = 70, right = 1, top = 20, bottom = 1;
-    double x_lo = 0, x_hi = 1, t_lo = 0, t_hi = 1;
-    bool time_down = true;
-    double px(double x) const { return left + (x - x_lo) / (x_hi - x_lo) * (right - left); }
-    double time_at(double py) const
-    {
-        const double f = (py - top) / (bottom - top);
-        return time_down ? t_lo + f * (t_hi - t_lo) : t_hi - f * (t_hi - t_lo);
-    }
-};
-
-SectionFrame section_frame(const record::Record& r, const record::SectionView& v)
-{
-    SectionFrame f;
-    f.right = v.width - 20;
-    f.bottom = v.height - 40;
-    f.time_down = v.time_down;
-    if (r.traces() == 0 || r.samples < 2)
-        return f;
-    const auto [lo, hi] = std::minmax_element(r.receivers.begin(), r.receivers.end());
-    const double spacing = r.traces() > 1 ? (*hi - *lo) / (r.traces() - 1) : 1.0;
-    const double pad = spacing > 0 ? spacing / 2 : 1.0;
-    f.x_lo = *lo - pad;
-    f.x_hi = *hi + pad;
-    f.t_lo = r.start;
-    f.t_hi = r.time(r.samples - 1);
-    if (v.reduction_speed > 0) {
-        double far = 0;
-        for (double x : r.receivers)
-            far = std::max(far, std::abs(x - r.source_x) / v.reduction_speed);
-        f.t_lo = r.start - far;
-    }
-    return f;
-}
+using record::SectionFrame;
+using record::section_frame;
 
 std::vector<record::Pick> picks_of(const Lab& l)
 {
