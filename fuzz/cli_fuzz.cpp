@@ -35,8 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (double a : o.angles)
         if (!std::isfinite(a) || !std::isfinite(a * 3.141592653589793))
             std::abort();
-    if (!o.output.isEmpty() && !arguments.contains(QFile::encodeName(o.output)) &&
-        !arguments.contains("--output=" + QFile::encodeName(o.output)))
+    // Long options may be written with one dash or two, and the value glued
+    // on with "=" or given as the next argument.
+    const QByteArray name = QFile::encodeName(o.output);
+    if (!o.output.isEmpty() && !arguments.contains(name) && !arguments.contains("--output=" + name) &&
+        !arguments.contains("-output=" + name))
         std::abort();
     if (o.size.width() < 16 || o.size.width() > 8192 || o.size.height() < 16 || o.size.height() > 8192)
         std::abort();
