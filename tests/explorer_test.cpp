@@ -366,6 +366,18 @@ private slots:
                               "frame-0005.png"}));
         QCOMPARE(QImage(dir.filePath("frames/frame-0000.png")).size(), w->scene->size());
         QCOMPARE(w->time(), 12.0);
+
+        // They follow the wave and say what made them, as the command's
+        // frames of the same set-up do.
+        const QString made = dir.filePath("made");
+        QProcess p;
+        p.start(TELLURA_BINARY, {"frames", "--output-dir", made, "--coefficient", "25", "--angle", "20", "--step", "10",
+                                 "--size", QStringLiteral("%1x%2").arg(w->scene->width()).arg(w->scene->height())});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        for (const char* frame : {"frame-0001.png", "frame-0005.png"})
+            QCOMPARE(QImage(dir.filePath("frames/") + frame).convertToFormat(QImage::Format_RGB32),
+                     QImage(QDir(made).filePath(frame)).convertToFormat(QImage::Format_RGB32));
     }
 
     void framesCommandMatchesTheSceneAtTimeZero()

@@ -1,5 +1,6 @@
 // The explorer's refracted layers, graphs and probe under the offscreen
 // platform, driven as a student would, checked against the models.
+#include "frames/Frames.h"
 #include "explorer/ExplorerWindow.h"
 #include "explorer/ModelsColumn.h"
 #include "i18n/Language.h"
@@ -445,7 +446,9 @@ private slots:
         }
         explorer::PanelView* travel = w->models_column->travel_times->graph;
         explorer::PanelView* depth = w->models_column->speed_depth->graph;
+        // Without its caption, a saved graph is the one on the screen.
         travel->setFocus();
+        travel->set_caption_on(false);
         path = dir.filePath("times.png");
         QTest::keyClick(travel, Qt::Key_S, Qt::ControlModifier);
         QVERIFY(warnings.isEmpty());
@@ -453,13 +456,35 @@ private slots:
         QCOMPARE(png.size(), travel->picture().image().size());
         QCOMPARE(png.convertToFormat(QImage::Format_RGB32),
                  travel->picture().image().convertToFormat(QImage::Format_RGB32));
+        // With it (the dialog's tick box is on at first), the whole graph and
+        // under it a line saying what made it.
+        travel->set_caption_on(true);
+        path = dir.filePath("times-captioned.png");
+        QTest::keyClick(travel, Qt::Key_S, Qt::ControlModifier);
+        const QImage captioned = QImage(*path).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(captioned.size(), png.size() + QSize(0, frames::kCaptionBand));
+        int inked_in_band = 0;
+        for (int y = png.height(); y < captioned.height(); ++y)
+            for (int x = 0; x < captioned.width(); ++x)
+                inked_in_band += qGray(captioned.pixel(x, y)) < 128;
+        QVERIFY(inked_in_band > 100);
+        int differ = 0;
+        const QImage shown = png.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < png.height(); ++y)
+            for (int x = 0; x < png.width(); ++x)
+                differ += captioned.pixel(x, y) != shown.pixel(x, y);
+        QVERIFY2(differ < png.width() * png.height() / 100, qPrintable(QString::number(differ)));
 
         depth->setFocus();
         path = dir.filePath("depth.svg");
         QTest::keyClick(depth, Qt::Key_S, Qt::ControlModifier);
         QFile svg(*path);
         QVERIFY(svg.open(QIODevice::ReadOnly));
-        QVERIFY(svg.readAll().contains("<svg"));
+        const QString document = QString::fromUtf8(svg.readAll());
+        QVERIFY(document.contains("<svg"));
+        const QString caption = w->saved_caption(w->time());
+        QVERIFY(caption.contains("k = 0.25") && caption.contains("angle -30"));
+        QVERIFY2(document.contains(caption.toHtmlEscaped()), qPrintable(caption));
 
         // An existing file is replaced only when the user says so.
         path = dir.filePath("times.png");

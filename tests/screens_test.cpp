@@ -1,5 +1,6 @@
 // The two windows under the offscreen platform, driven through their
 // controls as a user would.
+#include "frames/Frames.h"
 #include "readers/AngleText.h"
 #include "screens/Program.h"
 #include "scripted.h"
@@ -287,6 +288,26 @@ private slots:
         path.reset(); // cancelled
         QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(p.warnings.size(), 2);
+
+        // The Save dialog's tick box adds a line of what made the picture,
+        // to the file only: the window's picture and its kept calls stay.
+        const QImage before = picture(w);
+        const std::size_t kept = w->pictura->surface().kept_calls().size();
+        p.program.set_caption_on_save(true);
+        for (const char* name : {"captioned.svg", "captioned.png"}) {
+            path = dir.filePath(name);
+            QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+        }
+        QFile captioned(dir.filePath("captioned.svg"));
+        QVERIFY(captioned.open(QIODevice::ReadOnly));
+        const QString caption = frames::run_caption(w->kymatosyn->value(), p.program.typed_angles(),
+                                                    w->apomakrinsi->value(), false);
+        QVERIFY(QString::fromUtf8(captioned.readAll()).contains(caption.toHtmlEscaped()));
+        const QImage plain(dir.filePath("picture.png")), with(dir.filePath("captioned.png"));
+        QCOMPARE(with.size(), plain.size());
+        QVERIFY(with != plain);
+        QCOMPARE(picture(w), before);
+        QCOMPARE(w->pictura->surface().kept_calls().size(), kept);
     }
 
     void exactOverlayIsALayerThatFollowsItsCheckBox()

@@ -21,8 +21,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFont>
-#include <QFontMetricsF>
 #include <QTextBoundaryFinder>
 #include <charconv>
 #include <cmath>
@@ -970,34 +968,6 @@ int run_ray(const Options& o)
     return print(out);
 }
 
-// A caption line along the picture's bottom edge, clear of the run's own
-// labels at the top, on a box of the background's colour so that it reads
-// over any line; its text smaller on a picture too narrow for it.
-void print_caption(surface::Surface& s, QSize size, const std::string& caption)
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    const QString text = QString::fromStdString(caption);
-    int pixels = 16;
-    for (; pixels > 9; --pixels) {
-        font.setPixelSize(pixels);
-        if (QFontMetricsF(font).horizontalAdvance(text) <= size.width() - 16)
-            break;
-    }
-    font.setPixelSize(pixels);
-    const QFontMetricsF metrics(font);
-    const double top = size.height() - metrics.height() - 8;
-    s.Scale(0, 0, static_cast<float>(size.width()), static_cast<float>(size.height()));
-    s.DrawWidth(1);
-    s.DrawStyle(surface::kSolid);
-    s.LineFilledBox(4, static_cast<float>(top - 2), static_cast<float>(12 + metrics.horizontalAdvance(text)),
-                    static_cast<float>(size.height() - 4), surface::kBackground);
-    s.FontSize(static_cast<float>(pixels * 72.0 / 96.0));
-    s.CurrentX(8);
-    s.CurrentY(static_cast<float>(top));
-    s.Print(caption);
-}
-
 int run_render(const Options& given)
 {
     // A lesson's picture is the one its options give directly.
@@ -1016,7 +986,7 @@ int run_render(const Options& given)
     }
     // Today's picture unless the caption is asked for.
     if (o.caption.value_or(false))
-        print_caption(picture, o.size,
+        frames::print_caption(picture, o.size,
                       frames::run_caption(o.coefficient, o.angles, o.rescale.value_or(o.scale), o.exact).toStdString());
     QString message;
     if (!picture.save(o.output, &message)) {

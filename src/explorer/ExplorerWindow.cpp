@@ -63,13 +63,16 @@ ExplorerWindow::ExplorerWindow(int coefficient_scroll, double degrees, QWidget* 
     degrees = std::remainder(degrees, 360.0); // -180 to 180
     model_.set(coefficient_scroll, degrees);
 
-    ask_folder_ = [](QWidget* parent) -> std::optional<QString> {
+    ask_folder_ = [this](QWidget* parent) -> std::optional<QString> {
         //: Title of the dialog that chooses where the frames go.
-        const QString dir = QFileDialog::getExistingDirectory(parent, ExplorerWindow::tr("Choose a new or empty folder "
-                                                                                         "for the frames"));
-        if (dir.isEmpty())
+        QFileDialog dialog(parent, ExplorerWindow::tr("Choose a new or empty folder for the frames"));
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        QCheckBox* caption_box = views::add_caption_box(dialog, frames_caption_on_);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
-        return dir;
+        frames_caption_on_ = caption_box->isChecked();
+        return dialog.selectedFiles().first();
     };
     // Folder names are shown as plain text, never as markup.
     warn_ = [](QWidget* parent, const QString& text) {
@@ -360,6 +363,8 @@ void ExplorerWindow::connect_widgets()
         update_readout();
     });
     connect(save_frames_button, &QPushButton::clicked, this, &ExplorerWindow::save_frames);
+    for (views::PanelView* graph : {models_column->travel_times->graph, models_column->speed_depth->graph})
+        graph->set_caption([this] { return saved_caption(time()); });
     connect(help_button, &QPushButton::clicked, this, &ExplorerWindow::show_help);
     connect(language_box, &QComboBox::activated, this, [this](int i) {
         const std::optional<i18n::Language> language = i18n::from_code(language_box->itemData(i).toString());
@@ -427,6 +432,11 @@ void ExplorerWindow::draw_scene(surface::Surface& s, int width, int height) cons
 }
 
 QString ExplorerWindow::caption(double t) const { return frames::time_caption(t); }
+
+QString ExplorerWindow::saved_caption(double t) const
+{
+    return frames::scene_caption(coefficient_slider->value(), angle_spin->value(), t, shown());
+}
 
 void ExplorerWindow::retranslate()
 {
@@ -934,7 +944,14 @@ void ExplorerWindow::save_frames()
     job.view = view_;
     job.size = scene->size();
     job.step = frame_step->value();
-    job.caption = [this](double t) { return caption(t).toStdString(); };
+    // A frame says what made it unless the dialog's tick box was cleared;
+    // the time stays in its corner either way. It follows the wave as the
+    // window does, unless the student has zoomed or panned.
+    if (frames_caption_on_)
+        job.caption = [this](double t) { return saved_caption(t).toStdString(); };
+    else
+        job.caption = [this](double t) { return caption(t).toStdString(); };
+    job.follow = following_;
     job.legend = legend_names();
     const int count = frames::frame_count(job.step);
     //: Progress of writing the frames.

@@ -71,6 +71,8 @@ public:
     seism1::RayTip tip() const { return model_.ray().at(time()); }
     // The text of the corner caption at time t.
     QString caption(double t) const;
+    // The caption line a saved picture carries at time t: what made it.
+    QString saved_caption(double t) const;
     // Larger lines and text in the scene and both graphs, for a projector;
     // off at first.
     bool large() const { return larger_action->isChecked(); }
@@ -197,6 +199,8 @@ private:
     QLabel* language_label_;
     QMenu* view_menu_ = nullptr;
     bool following_ = true;
+    // Whether saved frames carry the caption line; the folder dialog's tick box.
+    bool frames_caption_on_ = true;
 };
 
 } // namespace explorer

@@ -99,7 +99,86 @@ QString layers_piece()
     return QCoreApplication::translate("Frames", "layers %1 thick").arg(typed(kRunLayer));
 }
 
+// Hands a drawing the top of the surface as if it were all of it: user
+// coordinates stretched over the top part only, everything else as asked.
+class TopPart : public surface::Surface {
+public:
+    TopPart(surface::Surface& whole, float share) : whole_(whole), stretch_(1 / share) {}
+    void Scale(float x1, float y1, float x2, float y2) override
+    {
+        left_ = x1;
+        top_ = y1;
+        width_ = x2 - x1;
+        height_ = y2 - y1;
+        whole_.Scale(x1, y1, x2, y1 + (y2 - y1) * stretch_);
+    }
+    float ScaleLeft() const override { return left_; }
+    float ScaleTop() const override { return top_; }
+    float ScaleWidth() const override { return width_; }
+    float ScaleHeight() const override { return height_; }
+    void Cls() override { whole_.Cls(); }
+    void Line(float x1, float y1, float x2, float y2) override { whole_.Line(x1, y1, x2, y2); }
+    void Line(float x1, float y1, float x2, float y2, surface::Colour c) override { whole_.Line(x1, y1, x2, y2, c); }
+    void Lines(const float* ends, std::size_t segments, surface::Colour c) override
+    {
+        whole_.Lines(ends, segments, c);
+    }
+    void LineFilledBox(float x1, float y1, float x2, float y2, surface::Colour c) override
+    {
+        whole_.LineFilledBox(x1, y1, x2, y2, c);
+    }
+    void PSet(float x, float y, surface::Colour c) override { whole_.PSet(x, y, c); }
+    void DrawWidth(int pixels) override { whole_.DrawWidth(pixels); }
+    void DrawStyle(surface::LineStyle style) override { whole_.DrawStyle(style); }
+    surface::LineStyle draw_style() const override { return whole_.draw_style(); }
+    void CurrentX(float x) override { whole_.CurrentX(x); }
+    void CurrentY(float y) override { whole_.CurrentY(y); }
+    void FontSize(float points) override { whole_.FontSize(points); }
+    void Print(const std::string& text) override { whole_.Print(text); }
+
+private:
+    surface::Surface& whole_;
+    float stretch_;
+    float left_ = 0, top_ = 0, width_ = 1, height_ = 1;
+};
+
 } // namespace
+
+void print_caption(surface::Surface& s, QSize size, const std::string& caption)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    const QString text = QString::fromStdString(caption);
+    int pixels = 16;
+    for (; pixels > 9; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetricsF(font).horizontalAdvance(text) <= size.width() - 16)
+            break;
+    }
+    font.setPixelSize(pixels);
+    const QFontMetricsF metrics(font);
+    const double top = size.height() - metrics.height() - 8;
+    s.Scale(0, 0, static_cast<float>(size.width()), static_cast<float>(size.height()));
+    s.DrawWidth(1);
+    s.DrawStyle(surface::kSolid);
+    s.LineFilledBox(4, static_cast<float>(top - 2), static_cast<float>(12 + metrics.horizontalAdvance(text)),
+                    static_cast<float>(size.height() - 4), surface::kBackground);
+    s.FontSize(static_cast<float>(pixels * 72.0 / 96.0));
+    s.CurrentX(8);
+    s.CurrentY(static_cast<float>(top));
+    s.Print(caption);
+}
+
+void draw_with_caption(surface::Surface& s, int width, int height, const std::string& caption,
+                       const std::function<void(surface::Surface&, int width, int height)>& draw)
+{
+    const int whole = height + kCaptionBand;
+    s.Scale(0, 0, static_cast<float>(width), static_cast<float>(whole));
+    s.Cls();
+    TopPart top(s, static_cast<float>(height) / static_cast<float>(whole));
+    draw(top, width, height);
+    print_caption(s, QSize(width, whole), caption);
+}
 
 QString scene_caption(int coefficient, double degrees, double t, const seism1::ExploreShown& shown)
 {

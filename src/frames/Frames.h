@@ -45,6 +45,18 @@ QString run_caption(int coefficient, const std::vector<double>& angles, int scal
 // it and where its source is.
 QString ground_caption(const QString& ground, double source_x, double source_depth, double t);
 
+// A caption line along the bottom edge of a picture of that size, on a box
+// of the background's colour so that it reads over any line; its text
+// smaller on a picture too narrow for it.
+void print_caption(surface::Surface& s, QSize size, const std::string& caption);
+// The band under a graph that its caption line takes when saved.
+inline constexpr int kCaptionBand = 30;
+// Draws a picture of width x height into the top of a surface kCaptionBand
+// pixels taller, and the caption in the band under it: a saved graph keeps
+// all of itself, its axis titles included, and says what made it.
+void draw_with_caption(surface::Surface& s, int width, int height, const std::string& caption,
+                       const std::function<void(surface::Surface&, int width, int height)>& draw);
+
 // The explorer scene's legend names in the current language, measured as the
 // scene's surface prints them.
 seism1::SceneExtras::LegendNames scene_legend_names();

@@ -317,15 +317,17 @@ void Picture::erase_marked(std::size_t first)
     });
 }
 
-QByteArray Picture::svg() const
+QByteArray Picture::svg() const { return svg_with(overlay_); }
+
+QByteArray Picture::svg_with(const RecordingSurface& overlay) const
 {
     SvgPicture picture;
     picture.width = raster_.width();
     picture.height = raster_.height();
     picture.calls = &recorder_.calls();
     picture.areas = areas_;
-    if (has_overlay())
-        picture.overlay = &overlay_.calls();
+    if (!overlay.calls().empty())
+        picture.overlay = &overlay.calls();
     BaseImage base;
     if (base_) {
         QByteArray png;
@@ -342,6 +344,23 @@ QByteArray Picture::svg() const
 }
 
 bool Picture::save_native(const std::string& native_path, QString* message) const
+{
+    return save_native_with(native_path, message, overlay_);
+}
+
+bool Picture::save_with(const QString& path, QString* message, const std::function<void(Surface&)>& more) const
+{
+    RecordingSurface overlay;
+    replay(overlay_.calls(), overlay);
+    if (overlay.calls().empty())
+        overlay.Scale(raster_.ScaleLeft(), raster_.ScaleTop(), raster_.ScaleLeft() + raster_.ScaleWidth(),
+                      raster_.ScaleTop() + raster_.ScaleHeight());
+    more(overlay);
+    return save_native_with(QFile::encodeName(path).toStdString(), message, overlay);
+}
+
+bool Picture::save_native_with(const std::string& native_path, QString* message,
+                               const RecordingSurface& overlay) const
 {
     const std::size_t dot = native_path.find_last_of("./");
     std::string suffix = dot != std::string::npos && native_path[dot] == '.' ? native_path.substr(dot + 1) : "";
@@ -361,10 +380,10 @@ bool Picture::save_native(const std::string& native_path, QString* message) cons
     }
     QByteArray bytes;
     if (suffix == "png") {
-        if (!encode_png(composed(), &bytes, message))
+        if (!encode_png(composed_with(overlay), &bytes, message))
             return false;
     } else {
-        bytes = svg();
+        bytes = svg_with(overlay);
     }
     return write_file_atomically_native(native_path, bytes, message);
 }
@@ -377,24 +396,28 @@ Surface& Picture::begin_overlay()
     return overlay_;
 }
 
-void Picture::paint_overlay(QPainter& painter) const
+void Picture::paint_overlay(QPainter& painter) const { paint_layer(painter, overlay_); }
+
+void Picture::paint_layer(QPainter& painter, const RecordingSurface& overlay) const
 {
-    if (!has_overlay())
+    if (overlay.calls().empty())
         return;
     painter.save();
     painter.setClipRect(QRect(0, 0, raster_.width(), raster_.height()));
     LayerSurface layer(&painter, raster_.width(), raster_.height(), painter.device()->devicePixelRatioF());
-    replay(overlay_.calls(), layer);
+    replay(overlay.calls(), layer);
     painter.restore();
 }
 
-QImage Picture::composed() const
+QImage Picture::composed() const { return composed_with(overlay_); }
+
+QImage Picture::composed_with(const RecordingSurface& overlay) const
 {
-    if (!has_overlay())
+    if (overlay.calls().empty())
         return raster_.image();
     QImage image = raster_.image().copy();
     QPainter painter(&image);
-    paint_overlay(painter);
+    paint_layer(painter, overlay);
     painter.end();
     return image;
 }

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QRectF>
 #include <QString>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -66,6 +67,10 @@ public:
     bool save(const QString& path, QString* message) const;
     // The same for a file name as the system's bytes.
     bool save_native(const std::string& native_path, QString* message) const;
+    // The same with more drawn over the picture, in its current user
+    // coordinates, for this file only: a caption on a saved copy, say, while
+    // the picture shown stays as it is.
+    bool save_with(const QString& path, QString* message, const std::function<void(Surface&)>& more) const;
 
     // The kept calls: replayed on an area of the same size, they draw the
     // picture as it stands (what later drawing hid is no longer kept).
@@ -77,6 +82,10 @@ public:
     bool has_bitmap_base() const { return base_.has_value(); }
 
 private:
+    bool save_native_with(const std::string& native_path, QString* message, const RecordingSurface& overlay) const;
+    QImage composed_with(const RecordingSurface& overlay) const;
+    QByteArray svg_with(const RecordingSurface& overlay) const;
+    void paint_layer(QPainter& painter, const RecordingSurface& overlay) const;
     // Keeps the oldest part of the picture as an image once the kept calls
     // would outgrow their memory.
     void drawn() override;

@@ -1,12 +1,15 @@
 #include "screens/Program.h"
 
 #include "explorer/ModelsColumn.h"
+#include "frames/Frames.h"
+#include "views/PanelView.h"
 #include "painting/Files.h"
 
 #include "readers/AngleText.h"
 #include "readers/OneLine.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
@@ -41,7 +44,7 @@ Program::Program()
         box.setTextFormat(Qt::PlainText);
         box.exec();
     };
-    ask_path_ = [](QWidget* parent) -> std::optional<QString> {
+    ask_path_ = [this](QWidget* parent) -> std::optional<QString> {
         //: Title of the dialog that saves the picture (Ctrl+S in the simulation window).
         QFileDialog dialog(parent, tr("Save the picture"), QStringLiteral("tellura.png"),
                            //: The file type choice of the Save dialog; keep the patterns in brackets as they are.
@@ -54,7 +57,10 @@ Program::Program()
         // Whether a name can be written at all is asked before whether to
         // replace it: a device or a pipe is never offered for replacing.
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        // Off at first: the picture is the run's own unless asked for.
+        QCheckBox* caption_box = views::add_caption_box(dialog, caption_on_save_);
         while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+            caption_on_save_ = caption_box->isChecked();
             const QString path = dialog.selectedFiles().first();
             if (const QString refused = surface::refusal_to_write(path); !refused.isEmpty()) {
                 //: Shown when the chosen name cannot take a picture (a folder, a device, a pipe...). %1 is the
@@ -217,8 +223,12 @@ void Program::save_picture()
     const std::optional<QString> path = ask_path_(seismoi_);
     if (!path)
         return;
+    QString caption;
+    if (caption_on_save_)
+        caption = frames::run_caption(seismoi_->kymatosyn->value(), typed_angles_, seismoi_->apomakrinsi->value(),
+                                      seismoi_->exact_fronts->isChecked());
     QString message;
-    if (!seismoi_->save_picture(*path, &message))
+    if (!seismoi_->save_picture(*path, &message, caption))
         //: Shown when saving the picture failed. %1 is the file's path, %2 the reason as the system gives it.
         warn_(seismoi_, tr("The picture was not saved to %1: %2.").arg(*path, message));
 }

@@ -43,6 +43,9 @@ public:
     void set_prompt(Prompt prompt) { prompt_ = std::move(prompt); }
     void set_warn(Warn warn) { warn_ = std::move(warn); }
     void set_ask_path(AskPath ask) { ask_path_ = std::move(ask); }
+    // Whether Ctrl+S writes a caption line on the picture; the Save dialog's
+    // tick box, off at first.
+    void set_caption_on_save(bool on) { caption_on_save_ = on; }
     void set_end_program(std::function<void()> end) { end_program_ = std::move(end); }
 
     void run_simulation();
@@ -101,6 +104,7 @@ private:
     Prompt prompt_;
     Warn warn_;
     AskPath ask_path_;
+    bool caption_on_save_ = false;
     std::function<void()> end_program_;
     // Lessons: the keys of the simulation window, the angles its picture
     // holds, and the lesson last opened.

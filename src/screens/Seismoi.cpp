@@ -1,5 +1,6 @@
 #include "screens/Seismoi.h"
 
+#include "frames/Frames.h"
 #include "help/Help.h"
 #include "i18n/Language.h"
 
@@ -380,9 +381,14 @@ void Seismoi::finish_drawing()
         pictura->update(changed);
 }
 
-bool Seismoi::save_picture(const QString& path, QString* message) const
+bool Seismoi::save_picture(const QString& path, QString* message, const QString& caption) const
 {
-    return pictura->surface().save(path, message);
+    const surface::Picture& picture = pictura->surface();
+    if (caption.isEmpty())
+        return picture.save(path, message);
+    const QSize size(picture.raster().width(), picture.raster().height());
+    return picture.save_with(path, message,
+                             [&](surface::Surface& s) { frames::print_caption(s, size, caption.toStdString()); });
 }
 
 QString Seismoi::exact_readout_text(const seism1::ExactRay& r)

@@ -89,7 +89,9 @@ public:
     // A run that the program started has drawn on the picture.
     void run_finished() { finish_drawing(); }
     // Writes the picture as shown; on failure message says why.
-    bool save_picture(const QString& path, QString* message) const;
+    // With a caption, the saved picture says what made it along its bottom
+    // edge; the window's picture stays as it is.
+    bool save_picture(const QString& path, QString* message, const QString& caption = {}) const;
 
     static QString exact_readout_text(const seism1::ExactRay& ray);
     // What the drawing area shows now, in words.

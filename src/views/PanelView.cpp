@@ -4,8 +4,12 @@
 #include "i18n/Language.h"
 #include "painting/Files.h"
 
+#include "frames/Frames.h"
+
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -20,7 +24,7 @@ PanelView::PanelView(QWidget* parent, QString file_stem) : QWidget(parent), stem
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    ask_path_ = [](QWidget* parent, const QString& suggested) -> std::optional<QString> {
+    ask_path_ = [this](QWidget* parent, const QString& suggested) -> std::optional<QString> {
         //: Title of the dialog that saves a graph of the explorer (Ctrl+S on the graph).
         QFileDialog dialog(parent, tr("Save the graph"), suggested,
                            //: The file type choice of the Save dialog; keep the patterns in brackets as they are.
@@ -30,8 +34,11 @@ PanelView::PanelView(QWidget* parent, QString file_stem) : QWidget(parent), stem
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
         if (QLocale::system().language() != i18n::number_locale().language())
             dialog.setOption(QFileDialog::DontUseNativeDialog);
+        QCheckBox* caption_box = caption_ ? add_caption_box(dialog, caption_on_) : nullptr;
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
+        if (caption_box)
+            caption_on_ = caption_box->isChecked();
         return dialog.selectedFiles().first();
     };
     // File names are shown as plain text, never as markup.
@@ -97,12 +104,37 @@ bool PanelView::save()
         return false;
     render_now();
     QString message;
-    if (!picture_.save(*path, &message)) {
+    const QString caption = caption_ && caption_on_ ? caption_() : QString();
+    bool saved = false;
+    if (caption.isEmpty() || !draw_) {
+        saved = picture_.save(*path, &message);
+    } else {
+        // Drawn again a band taller, at one device pixel per pixel as a
+        // picture without caption is written when the screen has one.
+        surface::Picture captioned(width(), height() + frames::kCaptionBand, picture_.raster().requested_ratio());
+        frames::draw_with_caption(captioned, width(), height(), caption.toStdString(), draw_);
+        saved = captioned.save(*path, &message);
+    }
+    if (!saved) {
         //: Shown when a graph cannot be saved; %1 is the file's path, %2 the reason.
         warn_(this, tr("The graph was not saved to %1: %2.").arg(*path, message));
         return false;
     }
     return true;
+}
+
+QCheckBox* add_caption_box(QFileDialog& dialog, bool checked)
+{
+    // A desktop's own dialog takes no control of ours.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    //: Tick box under the file name in the dialogs that save a picture.
+    auto* box = new QCheckBox(PanelView::tr("Add a caption line that says what made the picture"), &dialog);
+    box->setChecked(checked);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addWidget(box, grid->rowCount(), 0, 1, grid->columnCount());
+    else
+        box->hide();
+    return box;
 }
 
 void PanelView::paintEvent(QPaintEvent*)

@@ -8,6 +8,9 @@
 
 #include <QString>
 #include <QWidget>
+
+class QCheckBox;
+class QFileDialog;
 #include <functional>
 #include <optional>
 
@@ -38,6 +41,11 @@ public:
     void set_warn(Warn warn) { warn_ = std::move(warn); }
     // Asks for a file and writes the panel there; true when written.
     bool save();
+    // The caption line a saved graph carries under it, saying what made it;
+    // none when unset. The save dialog's tick box turns it off and on.
+    void set_caption(std::function<QString()> caption) { caption_ = std::move(caption); }
+    void set_caption_on(bool on) { caption_on_ = on; }
+    bool caption_on() const { return caption_on_; }
 
     // Mouse presses and drags, and keys the panel itself does not use.
     std::function<void(QPointF at)> on_point;
@@ -63,7 +71,14 @@ private:
     AskPath ask_path_;
     Confirm confirm_;
     Warn warn_;
+    std::function<QString()> caption_;
+    bool caption_on_ = true;
 };
+
+// Adds the tick box "Add a caption line…" under a save dialog's file name,
+// switching the dialog to Qt's own, since a desktop's takes no control of
+// ours.
+QCheckBox* add_caption_box(QFileDialog& dialog, bool checked);
 
 // Gives a widget a new description for screen readers, which announce it as
 // a change: only when the text really is new, so that a redraw with the same
