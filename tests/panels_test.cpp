@@ -6,6 +6,7 @@
 #include "i18n/Language.h"
 #include "models/Profile.h"
 #include "models/Refracted.h"
+#include "simulation/exact.h"
 #include "surface/RecordingSurface.h"
 
 #include <QFileInfo>
@@ -426,6 +427,50 @@ private slots:
         QCOMPARE(w->models_column->travel_times->graph->accessibleDescription().contains(
                      "the launched ray never reaches the ground"),
                  !arrives);
+    }
+
+    void cursorSnapsToTheLaunchedRaysArrival_data()
+    {
+        QTest::addColumn<int>("coefficient");
+        QTest::addColumn<double>("degrees");
+        QTest::newRow("0.25, 30 degrees: on the graph") << 25 << 30.0;
+        QTest::newRow("-0.05, 60 degrees: on the graph") << -5 << 60.0;
+        QTest::newRow("0.00, 10 degrees: beyond its end") << 0 << 10.0;
+    }
+    void cursorSnapsToTheLaunchedRaysArrival()
+    {
+        QFETCH(int, coefficient);
+        QFETCH(double, degrees);
+        auto w = open(coefficient, degrees);
+        explorer::TravelTimePanel* panel = w->models_column->travel_times;
+        const models::Medium m = models::medium_from_scroll(coefficient);
+        const seism1::ExactRay e = seism1::exact_ray(degrees, m.k, m.x0, m.y0);
+        QVERIFY(e.reaches_ground);
+        const models::GroundRange range;
+        const bool on_graph = e.ground_x >= range.x_lo && e.ground_x <= range.x_hi;
+        panel->graph->setFocus();
+        QTest::keyClick(panel->graph, Qt::Key_A);
+        QCOMPARE(panel->snap_button->isEnabled(), on_graph);
+        std::vector<std::string> printed;
+        surface::RecordingSurface rec;
+        models::draw_travel_time_panel(rec, panel->panel(), explorer::PanelWords::labels());
+        for (const surface::Call& c : rec.calls())
+            if (c.op == surface::Op::Print)
+                printed.push_back(c.text);
+        const std::string off = "The launched ray arrives off the graph, at x = " + i18n::decimal(e.ground_x, 2).toStdString();
+        QCOMPARE(std::count(printed.begin(), printed.end(), off), on_graph ? 0 : 1);
+        if (!on_graph) {
+            QCOMPARE(panel->cursor(), 0.0); // nothing to snap to: the cursor stays
+            return;
+        }
+        QCOMPARE(panel->cursor(), e.ground_x);
+        const auto exact = panel->reading(models::Model::Exact);
+        QVERIFY(std::fabs(exact.t - e.travel_time) < 1e-9);
+        QVERIFY(std::fabs(exact.slope - models::exact_arrival(m, e.ground_x).p) < 1e-9);
+        // The button does the same from anywhere.
+        panel->set_cursor(-90);
+        panel->snap_button->click();
+        QCOMPARE(panel->cursor(), e.ground_x);
     }
 
     void ctrlSSavesAGraph()

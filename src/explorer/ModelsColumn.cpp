@@ -112,6 +112,7 @@ QList<QWidget*> ModelsColumn::tab_order() const
             travel_times->show_straight,
             travel_times->reduced,
             travel_times->reduce_speed_box,
+            travel_times->snap_button,
             travel_times->graph,
             speed_depth->graph,
             thickness_slider,

@@ -8,6 +8,8 @@ models::PanelLabels PanelWords::labels()
 {
     models::PanelLabels l;
     l.decimal_point = i18n::number_locale().decimalPoint().toStdString();
+    //: Over the travel-time graph when the launched ray comes up beyond its ends; the x follows.
+    l.ray_off_graph = tr("The launched ray arrives off the graph, at x = ").toStdString();
     //: Graph axis: position along the ground.
     l.distance = tr("Distance along the ground x").toStdString();
     //: Graph axis: time of arrival.

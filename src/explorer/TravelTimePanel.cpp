@@ -58,6 +58,8 @@ TravelTimePanel::TravelTimePanel(const models::TeachingModels& models, QWidget* 
     reduce_speed_box->setValue(models::kSurfaceSpeed);
     reduce_speed_box->on_refused = [this](const QString& typed) { refuse_speed(typed); };
     speed_label_->setBuddy(reduce_speed_box);
+    snap_button = new QPushButton(this);
+    snap_button->setAutoDefault(false);
     graph = new PanelView(this, QStringLiteral("travel-times"));
     graph->setMinimumHeight(150);
     readout = new QLabel(this);
@@ -85,7 +87,7 @@ TravelTimePanel::TravelTimePanel(const models::TeachingModels& models, QWidget* 
         row->addWidget(w);
     row->addStretch(1);
     auto* reduced_row = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{reduced, speed_label_, reduce_speed_box})
+    for (QWidget* w : std::initializer_list<QWidget*>{reduced, speed_label_, reduce_speed_box, snap_button})
         reduced_row->addWidget(w);
     reduced_row->addStretch(1);
     auto* layout = new QVBoxLayout(this);
@@ -100,7 +102,8 @@ TravelTimePanel::TravelTimePanel(const models::TeachingModels& models, QWidget* 
     setTabOrder(show_refracted, show_straight);
     setTabOrder(show_straight, reduced);
     setTabOrder(reduced, reduce_speed_box);
-    setTabOrder(reduce_speed_box, graph);
+    setTabOrder(reduce_speed_box, snap_button);
+    setTabOrder(snap_button, graph);
 
     graph->set_draw(
         [this](surface::Surface& s, int, int height) {
@@ -113,6 +116,7 @@ TravelTimePanel::TravelTimePanel(const models::TeachingModels& models, QWidget* 
     for (QCheckBox* c : {show_exact, show_refracted, show_straight})
         connect(c, &QCheckBox::toggled, this, [this] { models_changed(); });
     connect(reduced, &QCheckBox::toggled, this, [this] { models_changed(); });
+    connect(snap_button, &QPushButton::clicked, this, [this] { snap_to_arrival(); });
     connect(reduce_speed_box, &QDoubleSpinBox::valueChanged, this, [this] {
         message->hide();
         models_changed();
@@ -185,6 +189,25 @@ void TravelTimePanel::set_cursor(double x)
     graph->refresh();
 }
 
+std::optional<double> TravelTimePanel::arrival_on_graph() const
+{
+    const seism1::ExactRay e =
+        seism1::exact_ray(models_.degrees(), models_.medium().k, models_.medium().x0, models_.medium().y0);
+    const models::GroundRange range;
+    if (!e.reaches_ground || !(e.ground_x >= range.x_lo && e.ground_x <= range.x_hi))
+        return std::nullopt;
+    return e.ground_x;
+}
+
+bool TravelTimePanel::snap_to_arrival()
+{
+    const std::optional<double> x = arrival_on_graph();
+    if (!x)
+        return false;
+    set_cursor(*x);
+    return true;
+}
+
 bool TravelTimePanel::key(QKeyEvent* event)
 {
     const bool shift = event->modifiers() & Qt::ShiftModifier;
@@ -195,6 +218,9 @@ bool TravelTimePanel::key(QKeyEvent* event)
         return true;
     case Qt::Key_Right:
         set_cursor(cursor_x_ + step);
+        return true;
+    case Qt::Key_A:
+        snap_to_arrival();
         return true;
     default:
         return false;
@@ -210,6 +236,7 @@ void TravelTimePanel::models_changed()
 
 void TravelTimePanel::update_readout()
 {
+    snap_button->setEnabled(arrival_on_graph().has_value());
     const std::array<QString, models::kModels> names{
         //: A curve's name in the spoken readout and summary of the travel-time graph.
         tr("Exact"),
@@ -335,7 +362,14 @@ void TravelTimePanel::retranslate()
     //: Name of the travel-time graph.
     graph->setAccessibleName(tr("Travel-time graph"));
     //: Tooltip of the travel-time graph.
-    graph->setToolTip(tr("Click or use ← → to move the cursor; Ctrl+S saves the graph"));
+    graph->setToolTip(tr("Click or use ← → to move the cursor, A to put it on the launched ray's arrival; Ctrl+S "
+                         "saves the graph"));
+    //: Button beside the reduced time: puts the travel-time cursor on the launched ray's arrival (key A on the graph).
+    snap_button->setText(tr("Cursor to the ray's arrival"));
+    //: Tooltip of the button that puts the cursor on the launched ray's arrival.
+    snap_button->setToolTip(tr("Puts the cursor where the launched ray reaches the ground, to read its time and the "
+                               "tangent's slope p (A on the graph)"));
+    snap_button->setAccessibleDescription(snap_button->toolTip());
     //: Spoken name of the travel-time graph's readings at its cursor.
     readout->setAccessibleName(tr("Travel-time cursor readout"));
     //: Spoken name of the line under the travel-time graph that says why a typed speed was refused.

@@ -9,6 +9,7 @@
 #include "models/TeachingModels.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QWidget>
 #include <optional>
@@ -29,6 +30,10 @@ public:
     static constexpr double kCursorStep = 0.5, kCursorLongStep = 5;
     double cursor() const { return cursor_x_; }
     void set_cursor(double x);
+    // Puts the cursor on the launched ray's arrival (A on the graph, or the
+    // button); false, and nothing moves, when the ray does not reach the
+    // ground on the graph.
+    bool snap_to_arrival();
 
     // What the cursor reads on one curve, as shown: the reduced time and its
     // slope when the reduced time is chosen.
@@ -48,6 +53,7 @@ public:
     QCheckBox* show_straight;
     QCheckBox* reduced;
     AngleSpinBox* reduce_speed_box;
+    QPushButton* snap_button;
     PanelView* graph;
     QLabel* readout;
     // Under the graph while the refracted curve runs on into the smooth law's shadow.
@@ -60,6 +66,8 @@ protected:
 private:
     void retranslate();
     void update_readout();
+    // Where the launched ray reaches the ground within the graph, if it does.
+    std::optional<double> arrival_on_graph() const;
     void refuse_speed(const QString& typed);
     bool key(QKeyEvent* event);
 

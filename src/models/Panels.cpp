@@ -341,6 +341,7 @@ void draw_travel_time_panel(Surface& s, const TravelTimePanel& p, const PanelLab
     ExactArrival arrival;
     double ray_x = 0;
     bool ray_never = false;
+    std::optional<double> ray_off;
     if (p.launched_degrees) {
         const seism1::ExactRay e = seism1::exact_ray(*p.launched_degrees, p.medium.k, p.medium.x0, p.medium.y0);
         if (e.reaches_ground && e.ground_x >= p.range.x_lo && e.ground_x <= p.range.x_hi) {
@@ -354,6 +355,8 @@ void draw_travel_time_panel(Surface& s, const TravelTimePanel& p, const PanelLab
             }
         }
         ray_never = !e.reaches_ground;
+        if (e.reaches_ground && !(e.ground_x >= p.range.x_lo && e.ground_x <= p.range.x_hi))
+            ray_off = e.ground_x;
     }
     if (!std::isfinite(t_lo)) {
         t_lo = 0;
@@ -444,6 +447,9 @@ void draw_travel_time_panel(Surface& s, const TravelTimePanel& p, const PanelLab
     } else if (ray_never) {
         text(s, f.x_lo + 0.01 * f.width, f.y_hi + (f.large ? 0.01 + f.line : 0.06) * f.height,
              labels.ray_never_arrives);
+    } else if (ray_off) {
+        text(s, f.x_lo + 0.01 * f.width, f.y_hi + (f.large ? 0.01 + f.line : 0.06) * f.height,
+             labels.ray_off_graph + number(*ray_off, 2, labels.decimal_point));
     }
 
     // The cursor and what it reads.

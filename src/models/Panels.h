@@ -70,6 +70,8 @@ struct PanelLabels {
     std::string shadow = "Shadow zone";
     std::string ray_p = "Launched ray: p = ";
     std::string ray_never_arrives = "The launched ray never reaches the ground";
+    // Followed by the x where the launched ray comes up beyond the graph's ends.
+    std::string ray_off_graph = "The launched ray arrives off the graph, at x = ";
     std::string cursor_x = "x = ";
     std::string cursor_t = "T = ";
     std::string cursor_slope = "dT/dx = ";
