@@ -14,6 +14,14 @@
 #include <memory>
 
 namespace {
+// Shown and given the keys, so that a screen reader finds its first button
+// and the keys reach it even where no window manager activates a new window.
+void show_intro(screens::Program& program)
+{
+    program.eisagogi()->show();
+    program.eisagogi()->activateWindow();
+}
+
 // The offscreen platform complains about a missing runtime folder that a
 // picture never needs; everything else still reaches the user.
 QtMessageHandler default_handler = nullptr;
@@ -98,6 +106,7 @@ int run_windows(int argc, char** argv, const cli::Options& options)
         if (!options.ground.isEmpty() || options.source_x || options.source_depth)
             window->start_with(ground, source);
         window->show();
+        window->activateWindow();
         return QApplication::exec();
     }
     if (!options.lesson.isEmpty()) {
@@ -107,11 +116,11 @@ int run_windows(int argc, char** argv, const cli::Options& options)
             return 2;
         }
         if (!program.seismoi() && !program.explorer() && !program.lab())
-            program.eisagogi()->show();
+            show_intro(program);
     } else if (options.command == cli::Command::Explore)
         program.open_explorer(coefficient, options.angles.empty() ? 0.0 : options.angles.back());
     else
-        program.eisagogi()->show();
+        show_intro(program);
     return QApplication::exec();
 }
 } // namespace
