@@ -535,10 +535,10 @@ private slots:
             }
         }
         // The scene, nineteen controls and the readout; the travel-time
-        // panel's five controls, its graph and its readout; the speed-depth
+        // panel's six controls, its graph and its readout; the speed-depth
         // graph and its readout; the layer and probe controls (four) and
         // their two readouts; the button that opens the ground lab.
-        QCOMPARE(checked, 21 + 7 + 2 + 6 + 1);
+        QCOMPARE(checked, 21 + 8 + 2 + 6 + 1);
     }
 
     // The scene's description follows what it shows when the time stands

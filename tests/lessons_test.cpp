@@ -1,6 +1,11 @@
 // Lesson files: the canonical form, the refusals, the student's copy, the
 // grading, and the command line that reads them.
+#include "explorer/ExplorerWindow.h"
+#include "lab/LabWindow.h"
+#include "explorer/ModelsColumn.h"
+#include "i18n/Language.h"
 #include "lessons/Lesson.h"
+#include "simulation/exact.h"
 #include "screens/Program.h"
 #include "simulation/seism1.h"
 #include "surface/RecordingSurface.h"
@@ -495,6 +500,86 @@ TEST(LessonWindows, TheExplorerOpensWithItsStateAndGivesItBack)
     EXPECT_NEAR(back.thickness, 1, 1e-12);
     EXPECT_TRUE(back.probe);
     EXPECT_EQ(back.probe_t, 2.5);
+}
+
+// Questions go in the explorer's panel, the simulation window keeping its
+// look; a ray the lesson hides is not drawn there until revealed, and it
+// is still the lesson's when saved.
+TEST(LessonWindows, AHiddenRayWaitsForTheRevealBesideTheQuestions)
+{
+    screens::Program program;
+    Lesson l;
+    l.title = QStringLiteral("Why rays bend");
+    l.hidden = {QStringLiteral("ray")};
+    lessons::Question q;
+    q.kind = lessons::Kind::Point;
+    q.prompt = QStringLiteral("Where does the ray at 20 degrees reach the ground?");
+    q.truth = lessons::Answer{{{41.2, 0}}, 0};
+    l.questions = {q};
+    l.simulation = lessons::SimulationState{25, 1, {20, -35}, false};
+    program.apply_lesson(l);
+    ASSERT_NE(program.seismoi(), nullptr);
+    expect_same_run(program.simulation(), lessons::SimulationState{25, 1, {}, false});
+    EXPECT_EQ(program.current_lesson().simulation, l.simulation);
+    ASSERT_NE(program.explorer(), nullptr);
+    views::LessonPanel* panel = program.explorer()->lessons->panel;
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(program.explorer()->show_ray->isEnabled());
+    EXPECT_EQ(program.explorer()->model().degrees(), -35);
+    // Nothing in the explorer tells where the hidden ray goes.
+    explorer::ExplorerWindow* w = program.explorer();
+    const seism1::ExactRay e = seism1::exact_ray(-35, 0.25, w->models_column->travel_times->panel().medium.x0,
+                                                 w->models_column->travel_times->panel().medium.y0);
+    ASSERT_TRUE(e.reaches_ground);
+    const QString where = i18n::decimal(e.ground_x, 2);
+    for (const QWidget* shown : std::initializer_list<const QWidget*>{
+             w->readout, w->models_column->travel_times->graph, w->models_column->speed_depth->readout})
+        EXPECT_FALSE(shown->accessibleDescription().contains(where)) << shown->accessibleDescription().toStdString();
+    EXPECT_FALSE(w->models_column->travel_times->panel().launched_degrees.has_value());
+    EXPECT_FALSE(w->models_column->travel_times->snap_button->isEnabled());
+
+    ASSERT_TRUE(panel->reveal());
+    expect_same_run(program.simulation(), *l.simulation);
+    EXPECT_TRUE(program.explorer()->show_ray->isEnabled());
+    EXPECT_TRUE(w->models_column->travel_times->graph->accessibleDescription().contains(where));
+    EXPECT_EQ(program.current_lesson().simulation, l.simulation);
+}
+
+// A lesson of both the explorer and the lab opens both, the lab's part
+// hidden as the lesson says until the explorer's panel reveals it, and
+// saving gives both parts back.
+TEST(LessonWindows, ALessonOfTheExplorerAndTheLabOpensBoth)
+{
+    screens::Program program;
+    Lesson l;
+    l.hidden = {QStringLiteral("ground")};
+    lessons::Question q;
+    q.prompt = QStringLiteral("How deep is the boundary?");
+    q.truth = lessons::Answer{{}, 30};
+    l.questions = {q};
+    lessons::ExplorerState e;
+    e.coefficient = 10;
+    e.angle = 15;
+    l.explorer = e;
+    lessons::LabState b;
+    b.ground = QStringLiteral("5:30/8");
+    b.source_x = 0;
+    b.source_depth = 0;
+    l.lab = b;
+    program.apply_lesson(l);
+    ASSERT_NE(program.explorer(), nullptr);
+    lab::LabWindow* lab_window = program.explorer()->lab();
+    ASSERT_NE(lab_window, nullptr);
+    EXPECT_TRUE(lab_window->isVisible());
+    EXPECT_EQ(lab_window->lesson_state().ground, QStringLiteral("5:30/8"));
+    EXPECT_TRUE(lab_window->ground_hidden());
+    const Lesson saved = program.current_lesson();
+    ASSERT_TRUE(saved.explorer && saved.lab);
+    EXPECT_EQ(saved.explorer->coefficient, 10);
+    EXPECT_EQ(saved.lab->ground, QStringLiteral("5:30/8"));
+    ASSERT_TRUE(program.explorer()->lessons->panel->reveal());
+    EXPECT_FALSE(lab_window->ground_hidden());
 }
 
 // A lesson of the ground lab alone opens the lab, with its panel and with

@@ -565,9 +565,13 @@ private slots:
             QWidget* f = QApplication::focusWidget();
             return f && f->parentWidget() && qobject_cast<QAbstractSpinBox*>(f->parentWidget()) ? f->parentWidget() : f;
         };
-        // Tab reaches every new control after the speed list.
+        // Tab reaches every new control after the speed list (a ray that
+        // never comes up leaves nothing for the cursor to snap to).
+        QVERIFY(!c->travel_times->snap_button->isEnabled());
         w->speed_box->setFocus();
         for (QWidget* control : c->tab_order()) {
+            if (!control->isEnabled())
+                continue;
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(focused(), control);
         }

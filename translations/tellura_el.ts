@@ -623,6 +623,11 @@ Title of the dock with the medium, the launch angle, what is shown and the reado
         <extracomment>What Ctrl++ and Ctrl+- do in the explorer.</extracomment>
         <translation>Μεγαλύτερες γραμμές και κείμενα στη σκηνή και στα γραφήματα, για προβολικό: ενεργά / ανενεργά</translation>
     </message>
+    <message>
+        <source>The launched ray is hidden until the answers are revealed</source>
+        <extracomment>Readout, in place of the launched ray&apos;s numbers while a lesson hides the ray.</extracomment>
+        <translation>Η εκπεμπόμενη ακτίνα είναι κρυμμένη μέχρι να αποκαλυφθούν οι απαντήσεις</translation>
+    </message>
 </context>
 <context>
     <name>explorer::ModelsColumn</name>
@@ -962,6 +967,11 @@ no true ray comes up there</source>
         <translation>Πιο αχνή στη ζώνη σκιάς:
 εκεί δεν βγαίνει καμία αληθινή ακτίνα</translation>
     </message>
+    <message>
+        <source>The launched ray arrives off the graph, at x = </source>
+        <extracomment>Over the travel-time graph when the launched ray comes up beyond its ends; the x follows.</extracomment>
+        <translation>Η εκπεμπόμενη ακτίνα φτάνει έξω από το γράφημα, στο x = </translation>
+    </message>
 </context>
 <context>
     <name>explorer::SpeedDepthPanel</name>
@@ -1019,6 +1029,11 @@ no true ray comes up there</source>
         <source>The speed is the same at every depth: the ray goes straight and never runs level</source>
         <extracomment>Speed-depth readout when the speed is the same at every depth.</extracomment>
         <translation>Η ταχύτητα είναι ίδια σε κάθε βάθος: η ακτίνα πηγαίνει ευθεία και δεν γίνεται ποτέ οριζόντια</translation>
+    </message>
+    <message>
+        <source>The launched ray is hidden until the answers are revealed</source>
+        <extracomment>In place of the launched ray&apos;s numbers while a lesson hides the ray.</extracomment>
+        <translation>Η εκπεμπόμενη ακτίνα είναι κρυμμένη μέχρι να αποκαλυφθούν οι απαντήσεις</translation>
     </message>
 </context>
 <context>
@@ -1145,11 +1160,6 @@ Check box: draw where the run&apos;s straight-ray fronts cross the ground (dotte
         <translation>Γράφημα χρόνων διαδρομής</translation>
     </message>
     <message>
-        <source>Click or use ← → to move the cursor; Ctrl+S saves the graph</source>
-        <extracomment>Tooltip of the travel-time graph.</extracomment>
-        <translation>Κάντε κλικ ή χρησιμοποιήστε τα ← → για να μετακινήσετε τον δρομέα· το Ctrl+S αποθηκεύει το γράφημα</translation>
-    </message>
-    <message>
         <source>Travel-time cursor readout</source>
         <extracomment>Spoken name of the travel-time graph&apos;s readings at its cursor.</extracomment>
         <translation>Ενδείξεις του δρομέα χρόνων διαδρομής</translation>
@@ -1188,6 +1198,21 @@ Check box: draw where the run&apos;s straight-ray fronts cross the ground (dotte
         <source>Where the run&apos;s fronts cross the ground at whole time steps; dotted green line. Its slopes reach 1 to 3 time units per unit of distance, far steeper than any real arrival&apos;s (at most 1/14.5): the run&apos;s straight rays are wrong, and that is the lesson.</source>
         <extracomment>Tooltip and spoken description of the check box of the straight-ray fronts&apos; curve.</extracomment>
         <translation>Όπου τα μέτωπα της εκτέλεσης τέμνουν το έδαφος σε ακέραια χρονικά βήματα· πράσινη στικτή γραμμή. Οι κλίσεις της φτάνουν από 1 έως 3 μονάδες χρόνου ανά μονάδα απόστασης, πολύ πιο απότομες από κάθε πραγματική άφιξη (το πολύ 1/14,5): οι ευθείες ακτίνες της εκτέλεσης είναι λάθος, και αυτό είναι το μάθημα.</translation>
+    </message>
+    <message>
+        <source>Click or use ← → to move the cursor, A to put it on the launched ray&apos;s arrival; Ctrl+S saves the graph</source>
+        <extracomment>Tooltip of the travel-time graph.</extracomment>
+        <translation>Κάντε κλικ ή χρησιμοποιήστε τα ← → για να μετακινήσετε τον δρομέα, το A για να τον φέρετε στην άφιξη της εκπεμπόμενης ακτίνας· το Ctrl+S αποθηκεύει το γράφημα</translation>
+    </message>
+    <message>
+        <source>Cursor to the ray&apos;s arrival</source>
+        <extracomment>Button beside the reduced time: puts the travel-time cursor on the launched ray&apos;s arrival (key A on the graph).</extracomment>
+        <translation>Δρομέας στην άφιξη της ακτίνας</translation>
+    </message>
+    <message>
+        <source>Puts the cursor where the launched ray reaches the ground, to read its time and the tangent&apos;s slope p (A on the graph)</source>
+        <extracomment>Tooltip of the button that puts the cursor on the launched ray&apos;s arrival.</extracomment>
+        <translation>Φέρνει τον δρομέα εκεί όπου η εκπεμπόμενη ακτίνα φτάνει στο έδαφος, για να διαβάσετε τον χρόνο της και την κλίση p της εφαπτομένης (A στο γράφημα)</translation>
     </message>
 </context>
 <context>
@@ -3048,6 +3073,11 @@ at %2° to it, after t = %3</source>
         <source>The graph was not saved to %1: %2.</source>
         <extracomment>Shown when a graph cannot be saved; %1 is the file&apos;s path, %2 the reason.</extracomment>
         <translation>Το γράφημα δεν αποθηκεύτηκε στο %1: %2.</translation>
+    </message>
+    <message>
+        <source>Add a caption line that says what made the picture</source>
+        <extracomment>Tick box under the file name in the dialogs that save a picture.</extracomment>
+        <translation>Προσθήκη γραμμής λεζάντας που λέει τι έφτιαξε την εικόνα</translation>
     </message>
 </context>
 <context>

@@ -280,9 +280,7 @@ void ExplorerWindow::lay_out()
     // Reached from the keyboard by its Alt key, outside the Tab walk.
     lab_button->setFocusPolicy(Qt::ClickFocus);
     connect(lab_button, &QPushButton::clicked, this, [this] {
-        lab::LabWindow* lab_window = findChild<lab::LabWindow*>();
-        if (!lab_window)
-            lab_window = new lab::LabWindow(this);
+        lab::LabWindow* lab_window = open_lab_window();
         lab_window->show();
         lab_window->raise();
         lab_window->activateWindow();
@@ -324,25 +322,39 @@ void ExplorerWindow::lay_out()
         setTabOrder(models_order[i - 1], models_order[i]);
 }
 
-void ExplorerWindow::arrange_docks()
+void ExplorerWindow::arrange_docks(QDockWidget* lesson_panel)
 {
-    // Both columns beside the scene need room; below that they become tabs,
-    // and whichever a control is in comes forward when it takes the focus.
+    // Both columns beside the scene need room, and a lesson's panel once it
+    // shows; short of it the two columns become tabs, then the panel joins
+    // them. Whichever a control is in comes forward when it takes the focus.
     // The scene keeps at least 560 pixels, enough to read its fronts.
-    const int needed = models_dock->minimumSizeHint().width() + controls_dock->minimumSizeHint().width() + 560;
     const QScreen* s = screen();
     const int room = s ? s->availableGeometry().width() : 1920;
-    if (needed > room && !tabifiedDockWidgets(controls_dock).contains(models_dock)) {
+    const int panel = lesson_panel ? lesson_panel->minimumSizeHint().width() : 0;
+    const int models = models_dock->minimumSizeHint().width(), controls = controls_dock->minimumSizeHint().width();
+    const bool tabbed = tabifiedDockWidgets(controls_dock).contains(models_dock);
+    if (!tabbed && models + controls + panel + 560 > room) {
         tabifyDockWidget(models_dock, controls_dock);
         controls_dock->raise();
-        // Tab goes from control to control; a control's dock comes forward
-        // when it takes the focus, so the tabs need not take it themselves.
-        for (QTabBar* tabs : findChildren<QTabBar*>()) {
-            tabs->setFocusPolicy(Qt::NoFocus);
-            // Nor do its scroll arrows, which only the mouse needs.
-            for (QToolButton* arrow : tabs->findChildren<QToolButton*>())
-                arrow->setFocusPolicy(Qt::NoFocus);
-        }
+    }
+    if (lesson_panel && !tabifiedDockWidgets(controls_dock).contains(lesson_panel) &&
+        std::max(models, controls) + panel + 560 > room) {
+        tabifyDockWidget(controls_dock, lesson_panel);
+        lesson_panel->raise();
+    }
+    // A panel that came later may have widened the window past the screen.
+    if (lesson_panel) {
+        layout()->activate();
+        if (frameGeometry().width() > room)
+            resize(std::max(minimumSizeHint().width(), room - (frameGeometry().width() - width())), height());
+    }
+    // Tab goes from control to control; a control's dock comes forward when
+    // it takes the focus, so the tabs need not take it themselves.
+    for (QTabBar* tabs : findChildren<QTabBar*>()) {
+        tabs->setFocusPolicy(Qt::NoFocus);
+        // Nor do its scroll arrows, which only the mouse needs.
+        for (QToolButton* arrow : tabs->findChildren<QToolButton*>())
+            arrow->setFocusPolicy(Qt::NoFocus);
     }
 }
 
@@ -682,13 +694,8 @@ void ExplorerWindow::show_message(const QString& text, bool error)
 
 // --------------------------------------------------------------- readout ----
 
-void ExplorerWindow::update_readout()
+void ExplorerWindow::ray_lines(QStringList& lines, const seism1::TimedRay& ray, const seism1::RayTip& tip) const
 {
-    const seism1::TimedRay& ray = model_.ray();
-    const seism1::RayTip tip = ray.at(time());
-    QStringList lines;
-    //: Readout: the current time.
-    lines << tr("Time t = %1").arg(num(time(), 2));
     //: Readout: where the tip of the launched ray is.
     lines << tr("Ray tip at x = %1, y = %2").arg(num(tip.x, 2), num(tip.y, 2));
     //: Readout: how deep under the ground the tip is.
@@ -707,6 +714,20 @@ void ExplorerWindow::update_readout()
         lines << tr("Not at the ground yet");
     else
         lines << tr("Never reaches the ground");
+}
+
+void ExplorerWindow::update_readout()
+{
+    const seism1::TimedRay& ray = model_.ray();
+    const seism1::RayTip tip = ray.at(time());
+    QStringList lines;
+    //: Readout: the current time.
+    lines << tr("Time t = %1").arg(num(time(), 2));
+    if (ray_hidden_)
+        //: Readout, in place of the launched ray's numbers while a lesson hides the ray.
+        lines << tr("The launched ray is hidden until the answers are revealed");
+    else
+        ray_lines(lines, ray, tip);
     const seism1::ExploreShown s = shown();
     if ((s.layered || s.fan) && time() > 0) {
         // The strong front is drawn at t, not at the last whole step: the gap
@@ -987,6 +1008,14 @@ void ExplorerWindow::save_frames()
 
 // ------------------------------------------------------------ lessons ----
 
+lab::LabWindow* ExplorerWindow::lab() const { return findChild<lab::LabWindow*>(); }
+
+lab::LabWindow* ExplorerWindow::open_lab_window()
+{
+    lab::LabWindow* lab_window = lab();
+    return lab_window ? lab_window : new lab::LabWindow(this);
+}
+
 lessons::ExplorerState ExplorerWindow::lesson_state() const
 {
     lessons::ExplorerState e;
@@ -1057,10 +1086,23 @@ void ExplorerWindow::add_lessons()
     // F1 stays the window's own key; the menu only names it.
     QAction* keys = help_menu->addAction(QString(), this, &ExplorerWindow::show_help);
     lessons = new views::LessonMenu(
-        this, help_menu, [this](lessons::Lesson& lesson) { lesson.explorer = lesson_state(); },
+        this, help_menu,
+        [this](lessons::Lesson& lesson) {
+            lesson.explorer = lesson_state();
+            // The lab beside, while it is open, is part of the set-up.
+            if (const lab::LabWindow* lab_window = lab(); lab_window && lab_window->isVisible())
+                lesson.lab = lab_window->lessons->current().lab;
+        },
         [this](const lessons::Lesson& lesson) {
             if (lesson.explorer)
                 apply_lesson_state(*lesson.explorer);
+            // A lesson of both windows: the lab opens beside with its part,
+            // the questions stay in this window's panel.
+            if (lesson.explorer && lesson.lab) {
+                lab::LabWindow* lab_window = open_lab_window();
+                lab_window->apply_lesson_state(*lesson.lab);
+                lab_window->show();
+            }
         },
         [this](const QStringList& hidden) {
             // A switch hidden by the lesson is off and cannot be turned on;
@@ -1082,18 +1124,22 @@ void ExplorerWindow::add_lessons()
                 sw.box->setEnabled(!hide);
             }
             models_column->travel_times->setVisible(!hidden.contains(QStringLiteral("traveltimes")));
+            ray_hidden_ = hidden.contains(QStringLiteral("ray"));
+            models_column->set_ray_hidden(ray_hidden_);
+            update_readout();
+            if (lab::LabWindow* lab_window = lab(); lab_window && lessons->panel && lessons->panel->lesson().lab)
+                lab_window->lessons->set_hidden(hidden);
         });
     lessons->take_click = [this](std::function<void(double)> done) {
         pending_click_ = std::move(done);
         scene->setCursor(Qt::CrossCursor);
     };
+    lessons->panel_shown = [this](views::LessonPanel* panel) { arrange_docks(panel); };
     // A lesson of the ground lab alone goes to this window's lab.
     lessons->hand_over = [this](const lessons::Lesson& lesson) {
         if (!lesson.lab || lesson.explorer)
             return false;
-        lab::LabWindow* lab_window = findChild<lab::LabWindow*>();
-        if (!lab_window)
-            lab_window = new lab::LabWindow(this);
+        lab::LabWindow* lab_window = open_lab_window();
         lab_window->lessons->show_lesson(lesson);
         lab_window->show();
         lab_window->raise();

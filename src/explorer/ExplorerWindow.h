@@ -28,6 +28,10 @@
 #include <QMainWindow>
 #include <QWidget>
 #include <functional>
+
+namespace lab {
+class LabWindow;
+}
 #include <optional>
 
 namespace explorer {
@@ -104,6 +108,10 @@ public:
     // This window's part of a lesson, and the window put in such a state.
     lessons::ExplorerState lesson_state() const;
     void apply_lesson_state(const lessons::ExplorerState& state);
+    // This window's ground lab, while it exists; and the lab, made when
+    // there is none yet.
+    lab::LabWindow* lab() const;
+    lab::LabWindow* open_lab_window();
 
     // --- controls, in Tab order ---------------------------------------------
     SceneView* scene;
@@ -158,8 +166,9 @@ private:
     void connect_widgets();
     void add_lessons();
     void add_view_menu();
-    // Docks side by side, or as tabs when the screen is too narrow for both.
-    void arrange_docks();
+    // Beside the scene, or as tabs where the screen is narrow; a lesson's
+    // panel among them once it shows.
+    void arrange_docks(QDockWidget* lesson_panel = nullptr);
     void retranslate();
     void time_changed();
     void recompute();
@@ -199,6 +208,9 @@ private:
     QLabel* language_label_;
     QMenu* view_menu_ = nullptr;
     bool following_ = true;
+    // While a lesson hides the launched ray, nothing tells where it goes.
+    bool ray_hidden_ = false;
+    void ray_lines(QStringList& lines, const seism1::TimedRay& ray, const seism1::RayTip& tip) const;
     // Whether saved frames carry the caption line; the folder dialog's tick box.
     bool frames_caption_on_ = true;
 };

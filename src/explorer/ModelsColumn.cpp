@@ -131,6 +131,15 @@ void ModelsColumn::run_changed()
     update_probe();
 }
 
+void ModelsColumn::set_ray_hidden(bool hidden)
+{
+    if (hidden)
+        show_probe->setChecked(false);
+    show_probe->setEnabled(!hidden);
+    travel_times->set_ray_hidden(hidden);
+    speed_depth->set_ray_hidden(hidden);
+}
+
 void ModelsColumn::set_large(bool on)
 {
     travel_times->set_sizes({on});

@@ -30,6 +30,9 @@ public:
     void run_changed();
     // Larger lines and text in both graphs, for a projector.
     void set_large(bool on);
+    // While a lesson hides the launched ray, the graphs and the probe say
+    // nothing of it.
+    void set_ray_hidden(bool hidden);
     // The explorer's time moved. During playback the readout's text follows
     // but what a screen reader is told does not, until describe().
     void set_time(double t, bool described = true);

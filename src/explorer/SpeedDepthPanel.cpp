@@ -7,6 +7,7 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <cmath>
+#include <limits>
 
 namespace explorer {
 
@@ -28,7 +29,14 @@ SpeedDepthPanel::SpeedDepthPanel(const models::TeachingModels& models, QWidget* 
     layout->addWidget(graph, 1);
     layout->addWidget(readout);
     graph->set_draw([this](surface::Surface& s, int, int height) {
-        models::draw_speed_depth_panel(s, models_.medium(), models_.profile(), panel_labels(), sizes_, height);
+        models::SpeedProfile profile = models_.profile();
+        models::PanelLabels labels = panel_labels();
+        if (ray_hidden_) {
+            profile.ray.turning_speed = std::numeric_limits<double>::infinity();
+            profile.ray.level = models::LevelPoint::None;
+            labels.no_turning.clear();
+        }
+        models::draw_speed_depth_panel(s, models_.medium(), profile, labels, sizes_, height);
     });
     retranslate();
 }
@@ -37,6 +45,12 @@ void SpeedDepthPanel::set_sizes(const seism1::DrawSizes& sizes)
 {
     sizes_ = sizes;
     graph->refresh();
+}
+
+void SpeedDepthPanel::set_ray_hidden(bool hidden)
+{
+    ray_hidden_ = hidden;
+    models_changed();
 }
 
 void SpeedDepthPanel::models_changed()
@@ -50,14 +64,17 @@ void SpeedDepthPanel::update_readout()
     const models::SpeedProfile& p = models_.profile();
     const models::ProfileRay& r = p.ray;
     QStringList lines;
-    if (std::isfinite(r.turning_speed))
+    if (ray_hidden_)
+        //: In place of the launched ray's numbers while a lesson hides the ray.
+        lines << tr("The launched ray is hidden until the answers are revealed");
+    else if (std::isfinite(r.turning_speed))
         //: The speed 1/p of the launched ray; p is its ray parameter.
         lines << tr("Launched ray: p = %1, 1/p = %2").arg(dec(r.p, 5), dec(r.turning_speed, 2));
     else
         //: Speed-depth readout for a vertical ray: p = 0, so 1/p is infinite.
         lines << tr("Launched ray: p = 0 (vertical), it never runs level");
     const QString depth = dec(r.turning_depth, 2);
-    switch (r.level) {
+    switch (ray_hidden_ ? models::LevelPoint::None : r.level) {
     case models::LevelPoint::Deepest:
         //: %1 is a depth. Speed grows with depth, so the ray going down bends back up: it runs level there.
         lines << tr("At depth %1 the speed is 1/p: the ray runs level there, at its deepest point").arg(depth);
@@ -76,7 +93,7 @@ void SpeedDepthPanel::update_readout()
         lines << tr("The speed would be 1/p only above the ground: this ray never runs level");
         break;
     case models::LevelPoint::None:
-        if (std::isfinite(r.turning_speed))
+        if (!ray_hidden_ && std::isfinite(r.turning_speed))
             //: Speed-depth readout when the speed is the same at every depth.
             lines << tr("The speed is the same at every depth: the ray goes straight and never runs level");
         break;

@@ -17,6 +17,8 @@ public:
     SpeedDepthPanel(const models::TeachingModels& models, QWidget* parent);
     void models_changed();
     void set_sizes(const seism1::DrawSizes& sizes);
+    // While a lesson hides the launched ray: no 1/p, no level depth.
+    void set_ray_hidden(bool hidden);
 
     PanelView* graph;
     QLabel* readout;
@@ -29,6 +31,7 @@ private:
     void update_readout();
     const models::TeachingModels& models_;
     seism1::DrawSizes sizes_;
+    bool ray_hidden_ = false;
 };
 
 } // namespace explorer

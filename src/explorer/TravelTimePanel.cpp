@@ -139,7 +139,8 @@ models::TravelTimePanel TravelTimePanel::panel() const
         p.curves[static_cast<std::size_t>(m)] = &models_.curve(static_cast<models::Model>(m));
     p.shown = {show_exact->isChecked(), show_refracted->isChecked(), show_straight->isChecked()};
     p.reduce_speed = reduce_speed();
-    p.launched_degrees = models_.degrees();
+    if (!ray_hidden_)
+        p.launched_degrees = models_.degrees();
     p.cursor_x = cursor_x_;
     // A narrow graph has no room for its key beside the cursor's readings:
     // the check boxes above it show each line.
@@ -189,8 +190,16 @@ void TravelTimePanel::set_cursor(double x)
     graph->refresh();
 }
 
+void TravelTimePanel::set_ray_hidden(bool hidden)
+{
+    ray_hidden_ = hidden;
+    models_changed();
+}
+
 std::optional<double> TravelTimePanel::arrival_on_graph() const
 {
+    if (ray_hidden_)
+        return std::nullopt;
     const seism1::ExactRay e =
         seism1::exact_ray(models_.degrees(), models_.medium().k, models_.medium().x0, models_.medium().y0);
     const models::GroundRange range;
@@ -295,14 +304,17 @@ void TravelTimePanel::update_readout()
         summary << tr("shadow zone outside x = %1 to %2").arg(dec(lit.lo, 2), dec(lit.hi, 2));
     const seism1::ExactRay e =
         seism1::exact_ray(models_.degrees(), models_.medium().k, models_.medium().x0, models_.medium().y0);
-    if (e.reaches_ground)
+    if (ray_hidden_) {
+        // Nothing of where it arrives while a lesson hides it.
+    } else if (e.reaches_ground) {
         //: %1 position, %2 time, %3 the ray parameter (the tangent's slope).
         summary << tr("launched ray arrives at x = %1 at T = %2, tangent slope p = %3")
                        .arg(dec(e.ground_x, 2), dec(e.travel_time, 3),
                             dec(models::exact_arrival(models_.medium(), e.ground_x).p, 5));
-    else
+    } else {
         //: Part of the travel-time graph's summary, in place of the launched ray's arrival.
         summary << tr("the launched ray never reaches the ground");
+    }
     summary << lines.mid(1);
     set_description(graph, summary.join(QStringLiteral("; ")));
 }
@@ -369,6 +381,7 @@ void TravelTimePanel::retranslate()
     //: Tooltip of the button that puts the cursor on the launched ray's arrival.
     snap_button->setToolTip(tr("Puts the cursor where the launched ray reaches the ground, to read its time and the "
                                "tangent's slope p (A on the graph)"));
+    snap_button->setAccessibleName(snap_button->text());
     snap_button->setAccessibleDescription(snap_button->toolTip());
     //: Spoken name of the travel-time graph's readings at its cursor.
     readout->setAccessibleName(tr("Travel-time cursor readout"));

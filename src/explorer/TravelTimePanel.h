@@ -34,6 +34,9 @@ public:
     // button); false, and nothing moves, when the ray does not reach the
     // ground on the graph.
     bool snap_to_arrival();
+    // While a lesson hides the launched ray, the graph says nothing of its
+    // arrival: no mark, no tangent, no snapping, no words.
+    void set_ray_hidden(bool hidden);
 
     // What the cursor reads on one curve, as shown: the reduced time and its
     // slope when the reduced time is chosen.
@@ -73,6 +76,7 @@ private:
 
     const models::TeachingModels& models_;
     double cursor_x_ = 0;
+    bool ray_hidden_ = false;
     seism1::DrawSizes sizes_;
     QLabel* speed_label_;
 };

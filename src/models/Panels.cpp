@@ -548,7 +548,7 @@ void draw_speed_depth_panel(Surface& s, const Medium& m, const SpeedProfile& pro
             if (!note.empty())
                 text(s, f.x_lo + 0.01 * f.width, f.y_lo + (f.large ? 0.01 + f.line : 0.11) * f.height, note);
         }
-    } else {
+    } else if (!labels.no_turning.empty()) {
         text(s, f.x_lo + 0.01 * f.width, f.y_lo + (f.large ? 0.01 + f.line : 0.06) * f.height, labels.no_turning);
     }
     s.DrawStyle(surface::kSolid);

@@ -86,6 +86,7 @@ struct PanelLabels {
     std::string highest_point = "Highest point, depth = ";
     std::string level_depth = "Depth where v = 1/p: ";
     std::string not_on_path = "(not on this ray's path)";
+    // Empty: nothing is said, as while a lesson hides the ray.
     std::string no_turning = "The launched ray never runs level";
     // The cursor's reduced time, in place of cursor_t.
     std::string cursor_reduced = "T \xe2\x88\x92 |x \xe2\x88\x92 x0|/v = ";

@@ -274,8 +274,15 @@ void Program::apply_lesson(const lessons::Lesson& lesson)
     lesson_ = lesson;
     if (const auto language = i18n::from_code(lesson.language); language && *language != i18n::current())
         set_language(*language);
-    if (lesson.simulation)
-        replay_simulation(*lesson.simulation);
+    held_angles_.clear();
+    if (lesson.simulation) {
+        // While a lesson with questions hides the ray, its rays wait for the
+        // reveal: the picture would give the answer away.
+        lessons::SimulationState state = *lesson.simulation;
+        if (lesson.hides(QStringLiteral("ray")) && !lesson.questions.empty())
+            std::swap(held_angles_, state.angles);
+        replay_simulation(state);
+    }
     if (lesson.explorer)
         replay_explorer(*lesson.explorer);
     // A lesson of the ground lab opens there, with its instructions and
@@ -283,7 +290,39 @@ void Program::apply_lesson(const lessons::Lesson& lesson)
     if (lesson.lab && !lesson.explorer) {
         open_lab();
         lab_->lessons->show_lesson(lesson);
+        return;
     }
+    // Instructions and questions go in the explorer's side panel: the
+    // simulation window keeps its look. The explorer shows the lesson's
+    // medium and its last ray, hidden as the lesson hides it.
+    if (lesson.instructions.isEmpty() && lesson.questions.empty())
+        return;
+    if (!explorer_) {
+        const lessons::SimulationState s = lesson.simulation.value_or(lessons::SimulationState{});
+        open_explorer(s.coefficient, s.angles.empty() ? 0.0 : s.angles.back());
+    }
+    explorer_->lessons->on_hidden = [this](const QStringList& hidden) {
+        if (!hidden.contains(QStringLiteral("ray")))
+            release_held_angles();
+    };
+    explorer_->lessons->show_lesson(lesson);
+}
+
+void Program::release_held_angles()
+{
+    if (held_angles_.empty() || !seismoi_)
+        return;
+    // Launched as if typed now, after any the students typed since, so
+    // that the angles in order still make the picture.
+    std::vector<double> held;
+    std::swap(held, held_angles_);
+    const Prompt prompt = prompt_;
+    for (const double degrees : held) {
+        const QString typed = lessons::number_text(degrees);
+        prompt_ = [typed](QWidget*) -> std::optional<QString> { return typed; };
+        seismoi_->xana_Click();
+    }
+    prompt_ = prompt;
 }
 
 void Program::replay_simulation(const lessons::SimulationState& state)
@@ -324,11 +363,21 @@ lessons::Lesson Program::current_lesson() const
     lesson.language = i18n::code(i18n::current());
     lesson.simulation.reset();
     if (seismoi_)
+    if (seismoi_) {
+        // The rays held back until the reveal are still the lesson's.
+        std::vector<double> angles = held_angles_;
+        angles.insert(angles.end(), typed_angles_.begin(), typed_angles_.end());
         lesson.simulation = lessons::SimulationState{seismoi_->kymatosyn->value(), seismoi_->apomakrinsi->value(),
-                                                     typed_angles_, seismoi_->exact_fronts->isChecked()};
+                                                     angles, seismoi_->exact_fronts->isChecked()};
+    }
     lesson.explorer.reset();
     if (explorer_)
         lesson.explorer = explorer_->lesson_state();
+    // The lab's part as it stands, from whichever lab is open.
+    if (lab_ && lab_->isVisible())
+        lesson.lab = lab_->lessons->current().lab;
+    else if (explorer_ && explorer_->lab() && explorer_->lab()->isVisible())
+        lesson.lab = explorer_->lab()->lessons->current().lab;
     return lesson;
 }
 

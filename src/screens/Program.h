@@ -112,6 +112,9 @@ private:
     void replay_simulation(const lessons::SimulationState& state);
     void replay_explorer(const lessons::ExplorerState& state);
     std::vector<double> typed_angles_;
+    // The lesson's rays while it hides them; launched when revealed.
+    std::vector<double> held_angles_;
+    void release_held_angles();
     lessons::Lesson lesson_;
     AskLessonPath ask_lesson_path_;
     Warn lesson_warn_;

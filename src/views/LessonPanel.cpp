@@ -12,6 +12,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -270,6 +272,15 @@ void LessonPanel::retranslate()
         if (revealed_)
             truths[i]->setText(truth_text(i));
     }
+    // As wide as its fields and buttons in this language: a narrower dock
+    // would cut the words off at its edge instead of wrapping them.
+    if (auto* scroll = qobject_cast<QScrollArea*>(widget())) {
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Wrapped words ask for little; the fields and buttons beside each
+        // other are what need the room, a column of 240 to 320 pixels.
+        const int wanted = std::clamp(scroll->widget()->sizeHint().width(), 240, 320);
+        scroll->setMinimumWidth(wanted + scroll->verticalScrollBar()->sizeHint().width());
+    }
 }
 
 void LessonPanel::changeEvent(QEvent* event)
@@ -398,7 +409,9 @@ void LessonMenu::show_lesson(const lessons::Lesson& lesson)
     panel->set_lesson(lesson);
     panel->show();
     panel->raise();
-    hide_(lesson.hidden);
+    if (panel_shown)
+        panel_shown(panel);
+    hide(lesson.hidden);
 }
 
 lessons::Lesson LessonMenu::current() const
@@ -460,7 +473,14 @@ void LessonMenu::write_dialog(const QString& kind)
         warn(window_, tr("%1 was not written: %2.").arg(*path, problem));
 }
 
-void LessonMenu::reveal_changed() { hide_(panel->revealed() ? QStringList() : panel->lesson().hidden); }
+void LessonMenu::reveal_changed() { hide(panel->revealed() ? QStringList() : panel->lesson().hidden); }
+
+void LessonMenu::hide(const QStringList& hidden)
+{
+    hide_(hidden);
+    if (on_hidden)
+        on_hidden(hidden);
+}
 
 void LessonMenu::retranslate()
 {

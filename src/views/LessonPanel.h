@@ -126,6 +126,13 @@ public:
     // Takes a lesson meant for another window; true when it did, and this
     // window is left as it is.
     std::function<bool(const lessons::Lesson&)> hand_over;
+    // What the lesson hides, each time that changes (a lesson shown, a
+    // reveal), for the other windows that show the same lesson.
+    std::function<void(const QStringList& hidden)> on_hidden;
+    // The panel shows a lesson: the window may make room for it.
+    std::function<void(LessonPanel* panel)> panel_shown;
+    // Hides what the window shows of a lesson whose panel is elsewhere.
+    void set_hidden(const QStringList& hidden) { hide_(hidden); }
 
     // The side panel, made when the first lesson opens.
     LessonPanel* panel = nullptr;
@@ -142,6 +149,7 @@ private:
     void open_dialog();
     void write_dialog(const QString& kind);
     void reveal_changed();
+    void hide(const QStringList& hidden);
     QMainWindow* window_;
     Capture capture_;
     Apply apply_;
