@@ -180,7 +180,14 @@ std::size_t PainterSurface::draw_lines(const float* ends, std::size_t segments, 
     // painter does several times faster than it strokes lines.
     const bool boxes = ratio_ == 1 && draw_width_ <= 1 && painter_->worldTransform().isIdentity() &&
                        !painter_->testRenderHint(QPainter::Antialiasing);
-    const auto centre = [](double v) { return v - std::floor(v) == 0.5; };
+    // The floor of a coordinate once within the clip below (finite, a few
+    // thousand pixels at most), by truncation: exact there, and a fraction
+    // of what std::floor costs without the processor's rounding instruction.
+    const auto floor_of = [](double v) {
+        const int t = static_cast<int>(v);
+        return t - (static_cast<double>(t) > v ? 1 : 0);
+    };
+    const auto centre = [&](double v) { return v - floor_of(v) == 0.5; };
     const auto as_box = [&](double ax, double ay, double bx, double by) {
         if (ay == by)
             return centre(ay) && std::fabs(bx - ax) >= 0.5;
@@ -188,9 +195,20 @@ std::size_t PainterSurface::draw_lines(const float* ends, std::size_t segments, 
     };
     std::size_t kept = 0;
     const double pad = 16 + draw_width_;
+    // Where a user unit is a device pixel from the corner (a panel drawn in
+    // its own pixels), to_device gives back each coordinate to the last bit:
+    // a float times a whole number of pixels is exact in a double, and so is
+    // the division by the same number.
+    const bool in_pixels = left_ == 0 && top_ == 0 && width_ == width_px_ && height_ == height_px_;
     for (std::size_t i = 0; i < segments; ++i, ends += 4) {
-        const QPointF a = to_device(ends[0], ends[1]), b = to_device(ends[2], ends[3]);
-        double ax = a.x(), ay = a.y(), bx = b.x(), by = b.y();
+        double ax = ends[0], ay = ends[1], bx = ends[2], by = ends[3];
+        if (!in_pixels) {
+            const QPointF a = to_device(ends[0], ends[1]), b = to_device(ends[2], ends[3]);
+            ax = a.x();
+            ay = a.y();
+            bx = b.x();
+            by = b.y();
+        }
         // Clipping divides: only for what reaches beyond the area. Within
         // it, the far end as the clipping leaves it, to the last bit.
         if (std::min(ax, bx) >= -pad && std::min(ay, by) >= -pad && std::max(ax, bx) <= width_px_ + pad &&
@@ -201,10 +219,10 @@ std::size_t PainterSurface::draw_lines(const float* ends, std::size_t segments, 
             continue;
         }
         if (boxes && as_box(ax, ay, bx, by)) {
-            const int left = static_cast<int>(std::floor(std::min(ax, bx)));
-            const int right = static_cast<int>(std::floor(std::max(ax, bx)));
-            const int up = static_cast<int>(std::floor(std::min(ay, by)));
-            const int down = static_cast<int>(std::floor(std::max(ay, by)));
+            const int left = floor_of(std::min(ax, bx));
+            const int right = floor_of(std::max(ax, bx));
+            const int up = floor_of(std::min(ay, by));
+            const int down = floor_of(std::max(ay, by));
             columns_.emplace_back(QPoint(left, up), QPoint(right, down));
         } else if (ax == bx && ay == by) {
             use_pen(c);

@@ -172,14 +172,20 @@ void RasterSurface::fill_pixels(const std::vector<QRect>& boxes, Colour c)
         return PainterSurface::fill_pixels(boxes, c);
     // An opaque colour over whatever is there: the pixel is the colour.
     const std::uint32_t pixel = 0xff000000u | std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
-    const QRect area = image_.rect();
+    const int width = image_.width(), height = image_.height();
     uchar* const bits = image_.bits();
     const qsizetype line = image_.bytesPerLine();
     for (const QRect& box : boxes) {
-        const QRect r = box & area;
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(bits + y * line);
-            std::fill(row + r.left(), row + r.right() + 1, pixel);
+        // The box within the image (most are a pixel wide: a run down a
+        // column, one pixel a row).
+        const int left = std::max(box.left(), 0), right = std::min(box.right(), width - 1);
+        const int top = std::max(box.top(), 0), bottom = std::min(box.bottom(), height - 1);
+        if (left > right || top > bottom)
+            continue;
+        uchar* at = bits + top * line + qsizetype{left} * 4;
+        for (int y = top; y <= bottom; ++y, at += line) {
+            auto* row = reinterpret_cast<std::uint32_t*>(at);
+            std::fill(row, row + (right - left + 1), pixel);
         }
     }
 }
