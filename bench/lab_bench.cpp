@@ -41,8 +41,10 @@ void render(lab::LabWindow& window)
 }
 
 // The first boundary dragged with the mouse on the speed-depth graph, as a
-// hand does it: pressed once, then moved up and down by half a depth unit;
-// the record follows when it is let go (after the timed steps).
+// hand does it: pressed once, then moved up and down by half a depth unit,
+// the scene and the graph drawn as the drafts of a drag; the table, the
+// record and the whole drawing follow when it is let go (after the timed
+// steps).
 void BM_LabDragBoundary1920x1080(benchmark::State& state)
 {
     lab::LabWindow window;

@@ -133,6 +133,52 @@ private slots:
         QCOMPARE(w->table->item(1, 1)->text(), QStringLiteral("6.5"));
     }
 
+    void aDragWithTheMouseIsDrawnWholeWhenLetGo()
+    {
+        // While a boundary is held the scene and the graph are drafts and the
+        // table waits; let go, all three are what a window opened on the new
+        // ground shows.
+        std::unique_ptr<LabWindow> w(open_lab());
+        QVERIFY(w->load_preset("three"));
+        w->set_time(10);
+        QCoreApplication::processEvents(); // laid out before the drag
+        const double depth = w->ground().interface_depth(1);
+        const lab::Profile p{&w->ground(), w->state().source.depth, lab::depth_to_show(w->ground(), w->state().source),
+                             std::nullopt};
+        const lab::ProfileFrame f = lab::profile_frame(p, w->profile->width(), w->profile->height());
+        double x = f.left;
+        while (x < f.right && !lab::pick(p, f, x, f.py(depth)))
+            x += 1;
+        const QString thickness = w->table->item(0, 0)->text();
+        w->profile->on_press(QPointF(x, f.py(depth)));
+        QVERIFY(w->dragging());
+        w->profile->on_move(QPointF(x, f.py(depth + 4)));
+        QVERIFY(w->ground().interface_depth(1) > depth + 3);
+        w->scene->render_now();
+        w->graph->render_now();
+        const QImage scene_draft = w->scene->image(), graph_draft = w->graph->picture().image();
+        QCOMPARE(w->table->item(0, 0)->text(), thickness);
+        w->profile->on_release();
+        QVERIFY(!w->dragging());
+        w->scene->render_now();
+        w->graph->render_now();
+        QVERIFY(w->scene->image() != scene_draft);
+        QVERIFY(w->graph->picture().image() != graph_draft);
+
+        std::unique_ptr<LabWindow> fresh(open_lab());
+        QVERIFY(fresh->load_preset("three"));
+        QVERIFY(fresh->start_with(w->ground(), w->state().source, w->state().units));
+        fresh->set_time(10);
+        QCoreApplication::processEvents();
+        QCOMPARE(w->graph->size(), fresh->graph->size());
+        fresh->scene->render_now();
+        fresh->graph->render_now();
+        QCOMPARE(w->table->item(0, 0)->text(), fresh->table->item(0, 0)->text());
+        QVERIFY(w->table->item(0, 0)->text() != thickness);
+        QCOMPARE(w->scene->image(), fresh->scene->image());
+        QCOMPARE(w->graph->picture().image(), fresh->graph->picture().image());
+    }
+
     void badValuesAreRefusedAndNothingChanges_data()
     {
         QTest::addColumn<int>("row");

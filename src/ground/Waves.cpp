@@ -906,13 +906,13 @@ std::vector<Point> Waves::ray_path(const Arrival& arrival, double step) const
     return out;
 }
 
-Point Waves::point_at(const std::vector<Pass>& ps, double p, double t, bool& arrived, std::size_t first,
-                      double time, double x) const
+Point Waves::point_at(const std::vector<Pass>& ps, double p, double t, bool& arrived, std::size_t first, double time,
+                      double x, const std::vector<Piece>* pieces) const
 {
     arrived = false;
     for (std::size_t k = first; k < ps.size(); ++k) {
         const Pass& pass = ps[k];
-        const Piece piece = pass_piece_of(pass, p);
+        const Piece piece = pieces ? (*pieces)[k] : pass_piece_of(pass, p);
         const double dt = piece.t;
         if (time + dt >= t) {
             const double tau = t - time;
@@ -947,13 +947,14 @@ std::vector<Front> Waves::fronts(double t) const
             }
             right.clear();
         };
-        auto emit = [&](const std::vector<Pass>& ps, double p, double x_shift, double t_shift, bool ends = true) {
+        auto emit = [&](const std::vector<Pass>& ps, double p, double x_shift, double t_shift, bool ends = true,
+                        const std::vector<Piece>* pieces = nullptr) {
             bool arrived = false;
             if (t - t_shift < 0) {
                 flush();
                 return;
             }
-            const Point q = point_at(ps, p, t - t_shift, arrived);
+            const Point q = point_at(ps, p, t - t_shift, arrived, 0, 0, 0, pieces);
             if (arrived && ends) {
                 flush();
                 return;
@@ -979,8 +980,9 @@ std::vector<Front> Waves::fronts(double t) const
                         continue;
                     }
                     if (below) {
-                        t_down += pass_time(pass, h.p);
-                        x_down += pass_x(pass, h.p);
+                        const Piece down = pass_piece_of(pass, h.p);
+                        t_down += down.t;
+                        x_down += down.x;
                     } else {
                         up.push_back(pass);
                     }
@@ -988,9 +990,15 @@ std::vector<Front> Waves::fronts(double t) const
                 const double reach = (t - t_down) / h.p; // along the interface
                 if (reach <= 0)
                     continue;
+                // Every shed ray has the same way up: its passes are worked
+                // out once, not once a ray.
+                std::vector<Piece> up_pieces;
+                up_pieces.reserve(up.size());
+                for (const Pass& pass : up)
+                    up_pieces.push_back(pass_piece_of(pass, h.p));
                 for (int k = 0; k <= kRays; ++k) {
                     const double run = reach * k / kRays;
-                    emit(up, h.p, x_down + run, t_down + run * h.p);
+                    emit(up, h.p, x_down + run, t_down + run * h.p, true, &up_pieces);
                 }
                 flush();
             }
@@ -1026,28 +1034,47 @@ std::vector<Front> Waves::fronts(double t) const
             for (const Span& s : spans_) {
                 if (!(s.branch == b))
                     continue;
+                // A reflection's way through the layers is the same for
+                // every ray parameter: worked out once.
+                const bool reflected = b.kind == BranchKind::Reflected;
+                const std::vector<Pass> way = reflected ? passes(s, 0, 0) : std::vector<Pass>{};
+                std::vector<Piece> pieces(way.size());
                 for (int k = 0; k <= kRays; ++k) {
                     // Dense where rays graze, where X changes fastest.
                     const double u = static_cast<double>(k) / kRays;
                     const double w = 1 - (1 - u) * (1 - u);
                     const double p = s.p_lo + (s.p_hi - s.p_lo) * w;
-                    const auto ps = passes(s, p, 0);
-                    if (b.kind == BranchKind::Reflected) {
+                    std::vector<Pass> traced;
+                    if (!reflected)
+                        traced = passes(s, p, 0);
+                    const std::vector<Pass>& ps = reflected ? way : traced;
+                    if (reflected) {
                         // Only the part after the reflection is this family's.
                         double t_down = 0, x_down = 0;
                         std::size_t i = 0;
                         for (; i < ps.size() && ps[i].to > ps[i].from; ++i) {
-                            const Piece down = pass_piece_of(ps[i], p);
-                            t_down += down.t;
-                            x_down += down.x;
+                            pieces[i] = pass_piece_of(ps[i], p);
+                            t_down += pieces[i].t;
+                            x_down += pieces[i].x;
+                            if (t_down > t)
+                                break; // not reflected yet, the rest of the way down aside
                         }
                         if (t < t_down) {
                             flush();
                             continue;
                         }
                         if (t > t_down) { // on its way up: the way down is not traced again
+                            // Up through a layer between the depths it came
+                            // down through, the ray makes the same piece.
+                            for (std::size_t j = i; j < ps.size(); ++j) {
+                                const std::size_t m = 2 * i - 1 - j;
+                                pieces[j] = j < 2 * i && ps[m].layer == ps[j].layer && ps[m].from == ps[j].to &&
+                                                    ps[m].to == ps[j].from && !ps[m].turns && !ps[j].turns
+                                                ? pieces[m]
+                                                : pass_piece_of(ps[j], p);
+                            }
                             bool arrived = false;
-                            const Point q = point_at(ps, p, t, arrived, i, t_down, x_down);
+                            const Point q = point_at(ps, p, t, arrived, i, t_down, x_down, &pieces);
                             if (arrived)
                                 flush();
                             else
@@ -1118,6 +1145,10 @@ std::vector<BranchCurve> Waves::curves(double x_lo, double x_hi) const
                             }
                         }
                         flush();
+                        // A reflection's offset grows with p: past the edge
+                        // of the graph it stays past it.
+                        if (b.kind == BranchKind::Reflected && std::isfinite(e.x))
+                            break;
                         continue;
                     }
                     right.push_back({source_.x + e.x, e.t});

@@ -191,9 +191,10 @@ private:
     std::vector<Pass> direct_passes(double p, bool up, bool& surfaced) const;
     double pass_time(const Pass& pass, double p) const;
     double pass_x(const Pass& pass, double p) const;
-    // From pass `first` on, reached at `time` and offset `x`.
+    // From pass `first` on, reached at `time` and offset `x`; `pieces`, when
+    // given, holds pass_piece_of() of every pass at p.
     Point point_at(const std::vector<Pass>& passes, double p, double t, bool& arrived, std::size_t first = 0,
-                   double time = 0, double x = 0) const;
+                   double time = 0, double x = 0, const std::vector<Piece>* pieces = nullptr) const;
 
     // The layers' part in every ray, worked out once: evaluate() runs over
     // them for each p, thousands of times in a ground of thin layers.

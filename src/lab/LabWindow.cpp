@@ -278,6 +278,7 @@ void LabWindow::make_widgets()
         sc.legend = w >= 520;
         sc.caption = time_bar->time_label->text().toStdString();
         sc.ground_hidden = ground_hidden_;
+        sc.draft = dragging();
         draw_scene(s, sc, w, h, words());
     });
     scene->on_zoom = [this](QPointF, double factor) { zoom(factor); };
@@ -369,6 +370,7 @@ void LabWindow::make_widgets()
             g.reduce_speed = v;
             g.cursor = receiver_;
             g.legend = legend;
+            g.draft = dragging();
             graph_frame_ = draw_graph(s, g, w, h, words_now);
             draw_picks_and_fit(s, graph_frame_, legend ? graph_frame_.top + 4 : -1);
             return;
@@ -441,6 +443,10 @@ void LabWindow::make_widgets()
         dragging_.reset();
         end_drag();
         if (dragged) {
+            // The drafts of the drag drawn whole.
+            scene->refresh();
+            graph->refresh();
+            fill_table();
             describe();
             emit drag_ended();
         }
@@ -1263,6 +1269,10 @@ bool LabWindow::profile_key(QKeyEvent* key)
 
 void LabWindow::fill_table()
 {
+    // Beside the graph being dragged, the table would lay its rows out at
+    // every step for numbers no one reads then: it catches up on release.
+    if (dragging_)
+        return;
     filling_ = true;
     const int n = ground_.layer_count();
     table->setRowCount(n);

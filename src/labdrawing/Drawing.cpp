@@ -172,6 +172,22 @@ void draw_legend(surface::Surface& s, const std::vector<LegendEntry>& entries, c
     print_at(s, l + sample + 8, y + 1, words.first_arrivals);
 }
 
+// Of a polyline, the points at least `pixels` from the last one kept (as
+// `gap` measures them), both ends, and both ends of every segment whose ends
+// are not `alike`.
+template <typename P, typename Gap, typename Alike>
+std::vector<P> thinned(const std::vector<P>& line, double pixels, const Gap& gap, const Alike& alike)
+{
+    if (line.size() < 3)
+        return line;
+    std::vector<P> out{line.front()};
+    for (std::size_t k = 1; k + 1 < line.size(); ++k)
+        if (gap(out.back(), line[k]) >= pixels || !alike(line[k - 1], line[k]) || !alike(line[k], line[k + 1]))
+            out.push_back(line[k]);
+    out.push_back(line.back());
+    return out;
+}
+
 } // namespace
 
 std::string Words::plain_number(double v, int decimals)
@@ -332,9 +348,18 @@ void draw_scene(surface::Surface& s, const Scene& scene, int width, int height, 
     // The fronts: every branch in its own style, later arrivals faint.
     const std::vector<ground::Front> own =
         scene.fronts || hidden ? std::vector<ground::Front>{} : waves.fronts(scene.t);
+    std::vector<ground::Point> draft;
     for (const ground::Front& f : scene.fronts && !hidden ? *scene.fronts : own) {
         const Style st = branch_style(f.branch);
-        for (const auto& piece : f.pieces)
+        for (const auto& whole : f.pieces) {
+            if (scene.draft)
+                draft = thinned(
+                    whole, kDraftPixels,
+                    [&](const ground::Point& a, const ground::Point& b) {
+                        return std::hypot(a.x - b.x, a.depth - b.depth) * scene.view.pixels_per_unit;
+                    },
+                    [](const ground::Point&, const ground::Point&) { return true; });
+            const std::vector<ground::Point>& piece = scene.draft ? draft : whole;
             for (std::size_t k = 1; k < piece.size(); ++k) {
                 const ground::Point a = piece[k - 1], b = piece[k];
                 const ground::Point mid{(a.x + b.x) / 2, (a.depth + b.depth) / 2};
@@ -343,6 +368,7 @@ void draw_scene(surface::Surface& s, const Scene& scene, int width, int height, 
                 clipped(s, m.px(a.x), m.py(a.depth), m.px(b.x), m.py(b.depth), strong ? st.colour : faint(st.colour),
                         -10, -10, width + 10, height + 10);
             }
+        }
     }
 
     // The rays to the chosen receiver, one per arrival.
@@ -658,12 +684,23 @@ GraphFrame draw_graph(surface::Surface& s, const Graph& graph, int width, int he
     }
 
     // The first arrivals, thick, each stretch in the colour of its branch.
-    for (const auto& piece : first)
+    std::vector<FirstPoint> draft;
+    for (const auto& whole : first) {
+        if (graph.draft)
+            draft = thinned(
+                whole, kDraftPixels,
+                [&](const FirstPoint& a, const FirstPoint& b) {
+                    return std::hypot(px(a.x) - px(b.x), py(reduced(a.t, a.x, xs, graph.reduce_speed)) -
+                                                             py(reduced(b.t, b.x, xs, graph.reduce_speed)));
+                },
+                [](const FirstPoint& a, const FirstPoint& b) { return a.branch == b.branch; });
+        const std::vector<FirstPoint>& piece = graph.draft ? draft : whole;
         for (std::size_t k = 1; k < piece.size(); ++k) {
             const Style st = branch_style(piece[k].branch);
             pen(s, kStrongWidth, st.line);
             seg(piece[k - 1].x, piece[k - 1].t, piece[k].x, piece[k].t, st.colour);
         }
+    }
 
     if (graph.cursor && *graph.cursor >= f.x_lo && *graph.cursor <= f.x_hi) {
         pen(s, 1, surface::kSolid);

@@ -29,6 +29,10 @@ surface::Colour faint(surface::Colour c);
 // Pen widths of the first arrivals and of the later ones.
 inline constexpr int kStrongWidth = 3;
 inline constexpr int kFaintWidth = 1;
+// How far apart, in pixels, a draft's points at least are: a wide pen
+// stroked through points closer than its width costs as much per point and
+// shows nothing more.
+inline constexpr double kDraftPixels = 2;
 
 // The words on the pictures, English by default; the window passes
 // translated ones. Unit names are empty in the lesson's own units.
@@ -107,6 +111,9 @@ struct Scene {
     // While students work the ground out from the record, the scene gives
     // nothing of it away: no layers, fronts, rays or legend of branches.
     bool ground_hidden = false;
+    // While a handle is dragged: the fronts through points about
+    // kDraftPixels apart, all else as always. Drawn whole once it is let go.
+    bool draft = false;
 };
 void draw_scene(surface::Surface& s, const Scene& scene, int width, int height, const Words& words = {});
 
@@ -139,6 +146,8 @@ struct Graph {
     std::optional<double> reduce_speed;
     std::optional<double> cursor;
     bool legend = true;
+    // As Scene::draft, for the first arrivals.
+    bool draft = false;
 };
 // Where the graph put its data, to read a click back.
 struct GraphFrame {
