@@ -231,6 +231,66 @@ private slots:
         QVERIFY2(std::abs(*landed - there) < 0.01, qPrintable(asked->answers[0]->text()));
     }
 
+    void aCurveIsDrawnOnTheTravelTimeGraph()
+    {
+        auto lab = open_window<LabWindow>();
+        lessons::Lesson l;
+        lessons::Question times;
+        times.kind = lessons::Kind::Curve;
+        times.prompt = QStringLiteral("Draw the first arrivals from 0 to 100.");
+        times.truth = lessons::Answer{{{0, 0}, {100, 20}}, 0}; // the direct wave at speed 5
+        l.questions = {times};
+        lessons::LabState b;
+        b.ground = QStringLiteral("5:30/8");
+        b.source_x = 0;
+        b.source_depth = 0;
+        l.lab = b;
+        lab->lessons->show_lesson(l);
+        views::LessonPanel* panel = lab->lessons->panel;
+        QPushButton* draw = panel->click_buttons[0];
+        QVERIFY(draw);
+        lab->graph->render_now();
+        const lab::GraphFrame f = lab->graph_frame();
+        const auto at = [&](double x, double t) {
+            return QPoint(qRound(f.left + (x - f.x_lo) / (f.x_hi - f.x_lo) * (f.right - f.left)),
+                          qRound(f.bottom - (t - f.t_lo) / (f.t_hi - f.t_lo) * (f.bottom - f.top)));
+        };
+        const double receiver = lab->receiver();
+        draw->click();
+        // Drawn from right to left, as a hand may.
+        QTest::mousePress(lab->graph, Qt::LeftButton, {}, at(90, 18));
+        QTest::mouseMove(lab->graph, at(50, 10));
+        QTest::mouseMove(lab->graph, at(10, 2));
+        QTest::mouseRelease(lab->graph, Qt::LeftButton, {}, at(10, 2));
+        QCOMPARE(lab->receiver(), receiver); // drawing moved no receiver
+        const lessons::Lesson answered = panel->lesson();
+        QVERIFY(answered.questions[0].response);
+        const std::vector<lessons::Point>& drawn = answered.questions[0].response->points;
+        QCOMPARE(drawn.size(), std::size_t(3));
+        const double pixel_x = (f.x_hi - f.x_lo) / (f.right - f.left), pixel_t = (f.t_hi - f.t_lo) / (f.bottom - f.top);
+        const double expected[][2] = {{10, 2}, {50, 10}, {90, 18}};
+        for (std::size_t i = 0; i < 3; ++i) {
+            QVERIFY(std::abs(drawn[i][0] - expected[i][0]) <= pixel_x);
+            QVERIFY(std::abs(drawn[i][1] - expected[i][1]) <= pixel_t);
+        }
+        QVERIFY(panel->findChildren<QLabel*>().size() > 0);
+        // The curve shows on the graph, in its own colour.
+        lab->graph->render_now();
+        const QImage shown = lab->graph->picture().image();
+        int orange = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                orange += shown.pixelColor(x, y) == QColor(230, 110, 0);
+        QVERIFY(orange > 50);
+        // Revealed: how far it is from the truth, at the truth's points.
+        QVERIFY(panel->reveal());
+        QVERIFY2(panel->truths[0]->text().contains(QStringLiteral("Yours is off by")), qPrintable(panel->truths[0]->text()));
+        const std::optional<double> off = lessons::distance(panel->lesson().questions[0], *panel->lesson().questions[0].response);
+        QVERIFY(off && *off <= 2 * pixel_t);
+        // Locked once revealed.
+        QVERIFY(!draw->isEnabled());
+    }
+
     void aBadFileChangesNothingAndSaysWhyInOneLine()
     {
         QTemporaryDir dir;

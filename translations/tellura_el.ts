@@ -3048,8 +3048,21 @@ at %2° to it, after t = %3</source>
     </message>
     <message>
         <source>Click on the picture</source>
-        <extracomment>Beside the answer field of a question that asks where a ray reaches the ground.</extracomment>
         <translation>Κλικ στην εικόνα</translation>
+    </message>
+    <message>
+        <source>Draw the curve on the travel-time graph: hold the mouse button down from one end to the other.</source>
+        <extracomment>Shown after &quot;Draw on the travel-time graph&quot; until the student has drawn the curve.</extracomment>
+        <translation>Σχεδιάστε την καμπύλη στο γράφημα χρόνων διαδρομής: κρατήστε πατημένο το κουμπί του ποντικιού από τη μία άκρη ως την άλλη.</translation>
+    </message>
+    <message>
+        <source>Drawn from x = %1 to %2.</source>
+        <extracomment>Under a question that asks for a curve, once drawn. %1 and %2 are where it starts and ends along the ground.</extracomment>
+        <translation>Σχεδιάστηκε από x = %1 έως %2.</translation>
+    </message>
+    <message>
+        <source>Draw on the travel-time graph</source>
+        <translation>Σχεδίαση στο γράφημα χρόνων διαδρομής</translation>
     </message>
 </context>
 <context>

@@ -373,6 +373,7 @@ void LabWindow::make_widgets()
             g.draft = dragging();
             graph_frame_ = draw_graph(s, g, w, h, words_now);
             draw_picks_and_fit(s, graph_frame_, legend ? graph_frame_.top + 4 : -1);
+            draw_sketch(s, graph_frame_);
             return;
         }
         // Hidden: the picks on bare axes, scaled to them, no true curve.
@@ -386,6 +387,10 @@ void LabWindow::make_widgets()
         f.x_lo = state_.x_lo;
         f.x_hi = state_.x_hi;
         double t_lo = 0, t_hi = 0;
+        // As long as the record, so that a curve can be drawn before any
+        // pick; with reduced time the picks alone tell the range.
+        if (record_panel && !v && record_panel->record().samples > 1)
+            t_hi = record_panel->record().time(record_panel->record().samples - 1);
         if (record_panel)
             for (const record::Pick& p : record_panel->picks()) {
                 const double t = lab::reduced(p.t, p.x, record_panel->record().source_x, v);
@@ -402,8 +407,28 @@ void LabWindow::make_widgets()
                   words_now.with_unit(words_now.distance, words_now.length_unit), t_label);
         graph_frame_ = f;
         draw_picks_and_fit(s, f, legend ? f.top + 4 : -1);
+        draw_sketch(s, f);
     });
-    graph->on_point = [this](QPointF at) { set_receiver(graph_frame_.data_x(at.x())); };
+    graph->on_point = [this](QPointF at) {
+        if (!pending_sketch_) {
+            set_receiver(graph_frame_.data_x(at.x()));
+            return;
+        }
+        // A curve question's answer, drawn point by point as the mouse goes.
+        const GraphFrame& f = graph_frame_;
+        const double x = f.data_x(at.x());
+        const double shown = f.t_lo + (f.bottom - at.y()) / (f.bottom - f.top) * (f.t_hi - f.t_lo);
+        const double t = reduced->isChecked() ? shown + std::abs(x - state_.source.x) / reduce_speed->value() : shown;
+        sketch_.push_back({x, t});
+        graph->refresh();
+    };
+    graph->on_release = [this] {
+        if (!pending_sketch_ || sketch_.size() < 2)
+            return;
+        const auto done = std::exchange(pending_sketch_, nullptr);
+        graph->unsetCursor();
+        done(sketch_);
+    };
     graph->on_key = [this](QKeyEvent* key) {
         const double step = (state_.x_hi - state_.x_lo) / (kReceivers - 1);
         const double by = key->modifiers() & Qt::ShiftModifier ? step : step / 10;
@@ -1815,6 +1840,46 @@ void LabWindow::add_lessons()
         pending_click_ = std::move(done);
         scene->setCursor(Qt::CrossCursor);
     };
+    // Beside the ground's column when the screen has room for both and the
+    // scene, else a tab of that column; never wider than the screen.
+    lessons->panel_shown = [this](views::LessonPanel* panel) {
+        const QScreen* screen_now = screen();
+        const int room = screen_now ? screen_now->availableGeometry().width() : 1920;
+        if (!tabifiedDockWidgets(ground_dock).contains(panel) &&
+            ground_dock->minimumSizeHint().width() + panel->minimumSizeHint().width() + 480 > room) {
+            tabifyDockWidget(ground_dock, panel);
+            panel->raise();
+        }
+        layout()->activate();
+        if (frameGeometry().width() > room)
+            resize(std::max(minimumSizeHint().width(), room - (frameGeometry().width() - width())), height());
+    };
+    lessons->take_sketch = [this](std::function<void(const std::vector<lessons::Point>&)> done) {
+        pending_sketch_ = std::move(done);
+        sketch_.clear();
+        graph->setCursor(Qt::CrossCursor);
+        graph->refresh();
+    };
+}
+
+void LabWindow::draw_sketch(surface::Surface& s, const GraphFrame& f) const
+{
+    if (sketch_.size() < 2)
+        return;
+    const std::optional<double> v = reduced->isChecked() ? std::optional<double>(reduce_speed->value()) : std::nullopt;
+    const auto px = [&](double x) { return f.left + (x - f.x_lo) / (f.x_hi - f.x_lo) * (f.right - f.left); };
+    const auto py = [&](double x, double t) {
+        return f.bottom - (lab::reduced(t, x, state_.source.x, v) - f.t_lo) / (f.t_hi - f.t_lo) * (f.bottom - f.top);
+    };
+    s.DrawWidth(3);
+    s.DrawStyle(surface::kSolid);
+    for (std::size_t i = 1; i < sketch_.size(); ++i) {
+        const lessons::Point& a = sketch_[i - 1];
+        const lessons::Point& b = sketch_[i];
+        s.Line(static_cast<float>(px(a[0])), static_cast<float>(py(a[0], a[1])), static_cast<float>(px(b[0])),
+               static_cast<float>(py(b[0], b[1])), kSketch);
+    }
+    s.DrawWidth(1);
 }
 
 } // namespace lab

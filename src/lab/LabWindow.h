@@ -132,6 +132,8 @@ public:
     // This window's part of a lesson: the ground as typed, the source, the
     // receivers' stretch, the record's noise and the picks.
     lessons::LabState lesson_state() const;
+    // Where the travel-time graph put its data when last drawn.
+    const GraphFrame& graph_frame() const { return graph_frame_; }
     // Puts the lab in a lesson's state, not undoable; a ground the lab
     // cannot take (or none, in a student's copy) leaves the ground as it is.
     void apply_lesson_state(const lessons::LabState& state);
@@ -219,6 +221,12 @@ private:
     bool ground_hidden_ = false;
     // Where the next click on the scene goes, when a question asked for it.
     std::function<void(double x)> pending_click_;
+    // A curve question's answer while it is drawn on the travel-time graph.
+    std::function<void(const std::vector<lessons::Point>&)> pending_sketch_;
+    std::vector<lessons::Point> sketch_;
+    // Orange, apart from every branch's colour and the picks.
+    static constexpr surface::Colour kSketch = surface::RGB(230, 110, 0);
+    void draw_sketch(surface::Surface& s, const GraphFrame& f) const;
     // The record panel's picks and latest result over the graphs.
     // legend_top < 0: no legend.
     void draw_picks_and_fit(surface::Surface& s, const GraphFrame& f, double legend_top);

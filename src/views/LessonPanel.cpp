@@ -127,7 +127,20 @@ void LessonPanel::rebuild()
             previous = edit;
         }
         QPushButton* click = nullptr;
-        if (q.kind == lessons::Kind::Point && offer_clicks) {
+        if (q.kind == lessons::Kind::Curve && offer_sketches) {
+            click = new QPushButton(box);
+            click->setAutoDefault(false);
+            grid->addWidget(click, 1, 0, 1, 2);
+            if (previous)
+                setTabOrder(previous, click);
+            previous = click;
+            connect(click, &QPushButton::clicked, this, [this, i] {
+                //: Shown after "Draw on the travel-time graph" until the student has drawn the curve.
+                message->setText(tr("Draw the curve on the travel-time graph: hold the mouse button down from one end "
+                                    "to the other."));
+                emit curve_wanted(i);
+            });
+        } else if (q.kind == lessons::Kind::Point && offer_clicks) {
             click = new QPushButton(box);
             click->setAutoDefault(false);
             grid->addWidget(click, 1, 1);
@@ -178,6 +191,31 @@ lessons::Lesson LessonPanel::lesson() const
         q.response = a;
     }
     return lesson;
+}
+
+void LessonPanel::answer_curve(std::size_t question, const std::vector<lessons::Point>& drawn)
+{
+    if (revealed_ || question >= lesson_.questions.size() || lesson_.questions[question].kind != lessons::Kind::Curve)
+        return;
+    // Drawn from left to right or back: read as x rising, the last pass
+    // over an x standing.
+    std::vector<lessons::Point> points(drawn);
+    std::stable_sort(points.begin(), points.end(),
+                     [](const lessons::Point& a, const lessons::Point& b) { return a[0] < b[0]; });
+    std::vector<lessons::Point> curve;
+    for (const lessons::Point& p : points) {
+        if (!std::isfinite(p[0]) || !std::isfinite(p[1]))
+            continue;
+        if (!curve.empty() && curve.back()[0] == p[0])
+            curve.back() = p;
+        else
+            curve.push_back(p);
+    }
+    message->clear();
+    if (curve.size() < 2)
+        return;
+    lesson_.questions[question].response = lessons::Answer{curve, 0};
+    retranslate();
 }
 
 void LessonPanel::answer_point(std::size_t question, double x)
@@ -253,13 +291,22 @@ void LessonPanel::retranslate()
     for (std::size_t i = 0; i < prompts_.size(); ++i) {
         const lessons::Question& q = lesson_.questions[i];
         QString text = QStringLiteral("%1. %2").arg(i + 1).arg(q.prompt);
-        if (q.kind == lessons::Kind::Curve)
+        if (q.kind == lessons::Kind::Curve && q.response && q.response->points.size() >= 2)
+            //: Under a question that asks for a curve, once drawn. %1 and %2 are where it starts and ends along
+            //: the ground.
+            text += QLatin1Char('\n') + tr("Drawn from x = %1 to %2.")
+                                            .arg(number(q.response->points.front()[0]),
+                                                 number(q.response->points.back()[0]));
+        else if (q.kind == lessons::Kind::Curve && !offer_sketches)
             //: Under a question that asks for a curve, which is drawn by hand.
             text += QLatin1Char('\n') + tr("Sketch the curve on paper or on the worksheet.");
         prompts_[i]->setText(text);
         if (QPushButton* click = click_buttons[i])
-            //: Beside the answer field of a question that asks where a ray reaches the ground.
-            click->setText(tr("Click on the picture"));
+            click->setText(q.kind == lessons::Kind::Curve
+                               //: Under a question that asks for a curve: draws it on the travel-time graph.
+                               ? tr("Draw on the travel-time graph")
+                               //: Beside the answer field of a question that asks where a ray reaches the ground.
+                               : tr("Click on the picture"));
         if (QLineEdit* edit = answers[i]) {
             edit->setAccessibleName(q.prompt);
             edit->setPlaceholderText(q.kind == lessons::Kind::Point
@@ -400,10 +447,16 @@ void LessonMenu::show_lesson(const lessons::Lesson& lesson)
         // Made with the first lesson: until then the window is as it was.
         panel = new LessonPanel(window_);
         panel->offer_clicks = static_cast<bool>(take_click);
+        panel->offer_sketches = static_cast<bool>(take_sketch);
         window_->addDockWidget(Qt::LeftDockWidgetArea, panel);
         connect(panel, &LessonPanel::revealed_changed, this, [this] { reveal_changed(); });
         connect(panel, &LessonPanel::point_wanted, this, [this](std::size_t question) {
             take_click([this, question](double x) { panel->answer_point(question, x); });
+        });
+        connect(panel, &LessonPanel::curve_wanted, this, [this](std::size_t question) {
+            take_sketch([this, question](const std::vector<lessons::Point>& drawn) {
+                panel->answer_curve(question, drawn);
+            });
         });
     }
     panel->set_lesson(lesson);

@@ -52,6 +52,12 @@ public:
     bool offer_clicks = false;
     // The x a click on the picture gave a point question.
     void answer_point(std::size_t question, double x);
+    // For a curve, the same button draws it on the window's travel-time
+    // graph, when the window offers that (offer_sketches).
+    bool offer_sketches = false;
+    // The curve drawn for a curve question, as (x, t) in the order drawn:
+    // kept with x rising, each x once.
+    void answer_curve(std::size_t question, const std::vector<lessons::Point>& drawn);
     QPushButton* reveal_button;
     QLabel* message;
 
@@ -59,6 +65,8 @@ signals:
     void revealed_changed(bool revealed);
     // A point question's answer is to come from the next click on the picture.
     void point_wanted(std::size_t question);
+    // A curve question's answer is to be drawn on the travel-time graph.
+    void curve_wanted(std::size_t question);
 
 protected:
     void changeEvent(QEvent*) override;
@@ -123,6 +131,9 @@ public:
     // Arms the window's picture: its next click gives done the x along the
     // ground where it fell. Offered to point questions when set.
     std::function<void(std::function<void(double x)> done)> take_click;
+    // Arms the window's travel-time graph: the curve drawn on it next goes
+    // to done as (x, t) points. Offered to curve questions when set.
+    std::function<void(std::function<void(const std::vector<lessons::Point>&)> done)> take_sketch;
     // Takes a lesson meant for another window; true when it did, and this
     // window is left as it is.
     std::function<bool(const lessons::Lesson&)> hand_over;

@@ -161,6 +161,12 @@ void PanelView::mouseMoveEvent(QMouseEvent* event)
         on_point(event->position());
 }
 
+void PanelView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && on_release)
+        on_release();
+}
+
 void PanelView::keyPressEvent(QKeyEvent* event)
 {
     if (on_key && on_key(event))

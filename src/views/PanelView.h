@@ -50,6 +50,8 @@ public:
     // Mouse presses and drags, and keys the panel itself does not use.
     std::function<void(QPointF at)> on_point;
     std::function<bool(QKeyEvent* key)> on_key;
+    // The left button let go.
+    std::function<void()> on_release;
 
     QSize sizeHint() const override { return {360, 240}; }
     QSize minimumSizeHint() const override { return {160, 120}; }
@@ -58,6 +60,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void focusInEvent(QFocusEvent*) override;
     void focusOutEvent(QFocusEvent*) override;
