@@ -143,4 +143,72 @@
         <translation>Άνοιγμα του εργαστηρίου εδάφους</translation>
     </message>
 </context>
+<context>
+    <name>web::Lesson</name>
+    <message>
+        <source>Open lesson…</source>
+        <extracomment>Button of the page&apos;s heading that opens a lesson file (.tellura); a file dropped on the page opens too.</extracomment>
+        <translation>Άνοιγμα μαθήματος…</translation>
+    </message>
+    <message>
+        <source>Copy lesson link</source>
+        <extracomment>Button of the lesson panel: copies a link that carries the whole lesson, answers included.</extracomment>
+        <translation>Αντιγραφή συνδέσμου μαθήματος</translation>
+    </message>
+    <message>
+        <source>Copy student link</source>
+        <extracomment>Button of the lesson panel: copies a link to the copy for students, without the answers and without what is hidden.</extracomment>
+        <translation>Αντιγραφή συνδέσμου για μαθητές</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <extracomment>Label of the box that shows the last link made.</extracomment>
+        <translation>Σύνδεσμος</translation>
+    </message>
+    <message>
+        <source>Close the lesson</source>
+        <extracomment>Button of the lesson panel: closes the panel; the view stays as it is.</extracomment>
+        <translation>Κλείσιμο του μαθήματος</translation>
+    </message>
+    <message>
+        <source>from the link</source>
+        <extracomment>Stands for the file&apos;s name in “The lesson %1 was not opened” when the lesson came from a link.</extracomment>
+        <translation>από τον σύνδεσμο</translation>
+    </message>
+    <message>
+        <source>the link does not hold a lesson; copy it again whole</source>
+        <extracomment>Why a lesson link could not be opened: it was cut short or changed.</extracomment>
+        <translation>ο σύνδεσμος δεν περιέχει μάθημα· αντιγράψτε τον ξανά ολόκληρο</translation>
+    </message>
+    <message>
+        <source>Fields this page does not know were ignored: %1.</source>
+        <extracomment>%1 lists the lesson&apos;s fields by their names in the file (keep as is), separated by commas.</extracomment>
+        <translation>Πεδία που αυτή η σελίδα δεν γνωρίζει αγνοήθηκαν: %1.</translation>
+    </message>
+    <message>
+        <source>This page&apos;s explorer has no refracted front and no probe: the lesson&apos;s are left out.</source>
+        <extracomment>Shown when a lesson&apos;s explorer shows the refracted front or the probe, which the page&apos;s explorer lacks.</extracomment>
+        <translation>Η εξερεύνηση αυτής της σελίδας δεν έχει διαθλώμενο μέτωπο ούτε ανιχνευτή: όσα ορίζει το μάθημα παραλείπονται.</translation>
+    </message>
+    <message>
+        <source>%1 picks are at receivers this page&apos;s lab does not have and were left out.</source>
+        <extracomment>%1 is a count of picks.</extracomment>
+        <translation>Αναγνώσεις αφίξεων σε δέκτες που δεν έχει το εργαστήριο αυτής της σελίδας παραλείφθηκαν: %1.</translation>
+    </message>
+    <message>
+        <source>The lesson link was copied.</source>
+        <extracomment>After Copy lesson link, when the link is on the clipboard.</extracomment>
+        <translation>Ο σύνδεσμος του μαθήματος αντιγράφηκε.</translation>
+    </message>
+    <message>
+        <source>The student link was copied.</source>
+        <extracomment>After Copy student link, when the link is on the clipboard.</extracomment>
+        <translation>Ο σύνδεσμος για τους μαθητές αντιγράφηκε.</translation>
+    </message>
+    <message>
+        <source>The link is in the box below; copy it from there.</source>
+        <extracomment>When the browser did not let the page put the link on the clipboard.</extracomment>
+        <translation>Ο σύνδεσμος βρίσκεται στο πλαίσιο από κάτω· αντιγράψτε τον από εκεί.</translation>
+    </message>
+</context>
 </TS>

@@ -424,7 +424,7 @@ TELLURA_EXPORT void tc_panel_label(int index, const char* text)
     std::string* fields[] = {&l.distance,       &l.time,           &l.reduced_time,     &l.model_names[0],
                              &l.model_names[1], &l.model_names[2], &l.shadow,           &l.ray_p,
                              &l.ray_never_arrives, &l.cursor_x,    &l.cursor_t,         &l.cursor_slope,
-                             &l.cursor_none};
+                             &l.cursor_none,     &l.ray_off_graph};
     if (index >= 0 && index < static_cast<int>(std::size(fields)) && text)
         *fields[index] = text;
 }
@@ -1014,3 +1014,106 @@ TELLURA_EXPORT int tc_rec_fit_lines(int segments)
     return static_cast<int>(fit.speeds.size());
 }
 TELLURA_EXPORT const char* tc_rec_fit_error() { return lab_state().text.c_str(); }
+
+// --- lessons --------------------------------------------------------------------------
+
+// What a lesson's receivers record of its ground, as the desktop's copy for
+// students keeps it in place of the ground: the wavelet's frequency, the
+// sampling interval and duration, then for each receiver the count of its
+// numbers and the numbers (x, then each wave's time and amplitude). Returns
+// the count of receivers, or -1 for a ground or source that is refused.
+TELLURA_EXPORT int tc_lesson_record(const char* spec, double source_x, double source_depth, double first, double last,
+                                    double step)
+{
+    Lab& l = lab_state();
+    l.numbers.clear();
+    const ground::Parsed parsed = ground::parse_ground(spec ? spec : "");
+    if (!parsed.ground)
+        return -1;
+    const ground::Source source{source_x, source_depth};
+    if (parsed.ground->check(source))
+        return -1;
+    const ground::Waves waves(*parsed.ground, source);
+    std::vector<double> receivers;
+    const int n = step > 0 ? static_cast<int>(std::lround((last - first) / step)) : 0;
+    for (int i = 0; i <= n; ++i)
+        receivers.push_back(n > 0 ? first + (last - first) * i / n : first);
+    const record::SeismogramSettings s = record::completed({}, waves, receivers);
+    l.numbers = {s.frequency, s.interval, s.duration};
+    for (double x : receivers) {
+        const std::vector<record::Wave> at = record::waves_at(waves, x, s.frequency);
+        l.numbers.push_back(static_cast<double>(1 + 2 * at.size()));
+        l.numbers.push_back(x);
+        for (const record::Wave& w : at)
+            l.numbers.insert(l.numbers.end(), {w.t, w.amplitude});
+    }
+    return static_cast<int>(receivers.size());
+}
+
+// The lab's stretch of receivers, as a lesson gives it (the desktop lab
+// takes its first and last and keeps its count), and the record's noise:
+// the record is made again, without picks.
+TELLURA_EXPORT void tc_lab_receivers(double first, double last, double noise, double seed)
+{
+    Lab& l = lab_state();
+    if (!l.waves)
+        return;
+    if (first < last && (first != l.x_lo || last != l.x_hi)) {
+        l.x_lo = first;
+        l.x_hi = last;
+        const double width = l.x_hi - l.x_lo;
+        l.times = ground::first_arrival_times(l.ground, l.source, l.x_lo, l.x_hi,
+                                              std::max(lab::depth_to_show(l.ground, l.source), width / 2), width / 100);
+        l.curves = lab::work_out_curves(*l.waves, l.x_lo, l.x_hi);
+    }
+    const std::vector<double> receivers = lab_receivers(l);
+    const record::SeismogramSettings settings = record::completed(record::SeismogramSettings{}, *l.waves, receivers);
+    l.record = record::seismograms(*l.waves, receivers, settings);
+    l.record.source_x = l.source.x;
+    l.record.source_depth = l.source.depth;
+    if (noise > 0)
+        record::add_noise(l.record, noise, static_cast<std::uint64_t>(seed));
+    l.frequency = settings.frequency;
+    l.picks.assign(static_cast<std::size_t>(l.record.traces()), std::nullopt);
+}
+
+// A record from a student's copy in place of the ground's own: the source,
+// the sampling, the frequency and the noise; then tc_lab_record_trace for
+// each receiver and tc_lab_record_done to make the seismograms.
+namespace {
+std::vector<std::vector<record::Wave>> given_waves;
+double given_frequency = 0, given_noise = 0, given_seed = 1;
+} // namespace
+TELLURA_EXPORT void tc_lab_record_begin(double source_x, double source_depth, double frequency, double interval,
+                                        double duration, double noise, double seed)
+{
+    Lab& l = lab_state();
+    l.record = record::Record{};
+    l.record.source_x = source_x;
+    l.record.source_depth = source_depth;
+    l.record.interval = interval;
+    l.record.samples = static_cast<int>(
+        std::min<double>(record::kMaxSamples, std::floor(duration / interval + 1e-9) + 1));
+    given_waves.clear();
+    given_frequency = frequency;
+    given_noise = noise;
+    given_seed = seed;
+}
+// One receiver: its x, then n / 2 waves as time and amplitude at values.
+TELLURA_EXPORT void tc_lab_record_trace(double x, const double* values, int n)
+{
+    lab_state().record.receivers.push_back(x);
+    std::vector<record::Wave> at;
+    for (int k = 0; k + 1 < n; k += 2)
+        at.push_back({values[k], values[k + 1]});
+    given_waves.push_back(std::move(at));
+}
+TELLURA_EXPORT void tc_lab_record_done()
+{
+    Lab& l = lab_state();
+    record::synthesize(l.record, given_waves, given_frequency);
+    record::add_noise(l.record, given_noise, static_cast<std::uint64_t>(given_seed));
+    l.frequency = given_frequency;
+    l.picks.assign(static_cast<std::size_t>(l.record.traces()), std::nullopt);
+    given_waves.clear();
+}

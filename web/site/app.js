@@ -7,6 +7,7 @@ import TelluraCore from "tellura-core";
 import wrapCore from "./core.js";
 import * as explorer from "./explorer.js";
 import * as lab from "./lab.js";
+import * as lessons from "./lessonview.js";
 import { language, languageIgnored, languages, localized, tr } from "./language.js";
 import { CanvasTarget, Op, Replayer, STRIDE } from "./replay.js";
 import {
@@ -453,7 +454,8 @@ function notANumberMessage(text) {
 // --------------------------------------------------------- the address ----
 
 function followAddress() {
-  if (!sim.loaded) return;
+  // A lesson's link stays in the address while the lesson is open.
+  if (!sim.loaded || location.hash.startsWith("#lesson=")) return;
   const hash = simulationAddress(sim.coefficient(), sim.scale(), sim.angle);
   if (location.hash !== hash) history.replaceState(null, "", hash);
 }
@@ -463,6 +465,10 @@ function followAddress() {
 let languageNotices = true;
 
 function applyRoute() {
+  if (location.hash.startsWith("#lesson=")) {
+    lessons.openLink(location.hash.slice("#lesson=".length));
+    return;
+  }
   const route = readRoute(location.hash, tr);
   const notices = [];
   if (languageNotices) {
@@ -498,6 +504,31 @@ function applyRoute() {
   route.leftOver();
   notices.push(...route.problems);
   if (notices.length) notify(notices.join(" "));
+}
+
+// ----------------------------------------------------------- lessons ----
+
+// A lesson's simulation: the window loaded anew, a run, then each angle as
+// if typed.
+function openSimulation(s) {
+  explorer.close();
+  lab.close();
+  $("view-intro").hidden = true;
+  sim.loaded = false;
+  sim.load(s.coefficient, s.scale);
+  $("exact-fronts").checked = s.exact;
+  $("exact-readout").hidden = !s.exact;
+  sim.show();
+  sim.run();
+  for (const degrees of s.angles) sim.launch(degrees);
+}
+
+// Only the view a lesson opens is shown.
+function showView(view) {
+  $("view-intro").hidden = true;
+  $("view-simulation").hidden = true;
+  if (view !== "explore") explorer.close();
+  if (view !== "lab") lab.close();
 }
 
 // ----------------------------------------------------------- wiring ----
@@ -567,6 +598,7 @@ async function start() {
   wire();
   explorer.start(core, { showSimulation });
   lab.start(core);
+  lessons.start(core, { notify, openSimulation, showView });
   applyRoute();
   performance.mark("tellura-interactive");
   document.body.dataset.ready = "true";
@@ -578,6 +610,6 @@ async function start() {
 // the page shows and the explorer's commands.
 window.telluraPage = Object.freeze({
   sim, picture, get core() { return core; }, readAngle, notANumberMessage, explorer: explorer.forTests,
-  lab: lab.forTests,
+  lab: lab.forTests, lesson: lessons.forTests,
 });
 start();

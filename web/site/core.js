@@ -199,6 +199,44 @@ export default function wrapCore(m) {
       };
     },
 
+    // --- lessons ---
+    // What a lab's receivers record of its ground, as a copy for students
+    // keeps it: {frequency, interval, duration, traces: [[x, t1, a1, ...]]},
+    // or null for a ground that is refused.
+    lessonRecord(lab) {
+      const n = withText(lab.ground, (ptr) =>
+        m._tc_lesson_record(ptr, lab.source_x, lab.source_depth, lab.first, lab.last, lab.step));
+      if (n < 0) return null;
+      const base = m._tc_lab_numbers() >> 3;
+      const v = m.HEAPF64;
+      const record = { frequency: v[base], interval: v[base + 1], duration: v[base + 2], traces: [] };
+      let at = base + 3;
+      for (let i = 0; i < n; ++i) {
+        const count = v[at];
+        record.traces.push(Array.from(v.subarray(at + 1, at + 1 + count)));
+        at += 1 + count;
+      }
+      return record;
+    },
+    // The lab's receivers from first to last and the record's noise: a new
+    // record, without picks.
+    labReceivers: (first, last, noise, seed) => m._tc_lab_receivers(first, last, noise, seed),
+    // The record a copy for students carries, in place of the ground's own.
+    labStudentRecord(lab) {
+      const r = lab.record;
+      m._tc_lab_record_begin(lab.source_x, lab.source_depth, r.frequency, r.interval, r.duration, lab.noise, lab.seed);
+      for (const trace of r.traces) {
+        const values = trace.slice(1);
+        const ptr = m._malloc(8 * Math.max(1, values.length));
+        try {
+          m.HEAPF64.set(values, ptr >> 3);
+          m._tc_lab_record_trace(trace[0], ptr, values.length);
+        } finally {
+          m._free(ptr);
+        }
+      }
+      m._tc_lab_record_done();
+    },
 
     // front_x and front_y as [ray][step] doubles.
     fronts() {

@@ -34,6 +34,7 @@ const PANEL_LABELS = [
   "Distance along the ground x", "Arrival time T", "Reduced time T \u2212 |x \u2212 x0| / v, v = ",
   "Exact", "Refracted layers", "Straight-ray fronts", "Shadow zone", "Launched ray: p = ",
   "The launched ray never reaches the ground", "x = ", "T = ", "dT/dx = ", "no arrival",
+  "The launched ray arrives off the graph, at x = ",
 ];
 
 let core = null;
@@ -260,7 +261,8 @@ function address() {
   return explorerAddress(ex.coefficient, ex.degrees, ex.t);
 }
 function follow() {
-  if (!ex.isOpen) return;
+  // A lesson's link stays in the address while the lesson is open.
+  if (!ex.isOpen || location.hash.startsWith("#lesson=")) return;
   const hash = address();
   if (location.hash !== hash) history.replaceState(null, "", hash);
 }
@@ -295,6 +297,50 @@ export function close() {
   pause();
   ex.isOpen = false;
   $("view-explore").hidden = true;
+}
+
+// The ground's x under a point of the scene, for a lesson's question.
+export function sceneX(clientX) {
+  const box = $("explore-scene").getBoundingClientRect();
+  return ex.view.centreX + (clientX - box.left - ex.size[0] / 2) / ex.view.pixelsPerUnit;
+}
+
+const travelTimeParts = () => [$("travel-times-box"), $("curve-exact").closest("fieldset"), $("travel-times-readout")];
+
+// A lesson's explorer after open(): the playback speed, the view, what is
+// shown; what the lesson hides is off and cannot be turned on until it is
+// revealed (hidden: the lesson's list).
+const HIDING = [["show-ray", "ray", "ray"], ["show-layered", "fronts", "layered"], ["show-exact", "fronts", "exact"]];
+export function applyLesson(e, hidden) {
+  clock.speed = e.speed;
+  const option = Array.from($("explore-speed").options).find((o) => Number(o.value) === e.speed);
+  $("explore-speed").value = option ? option.value : "1";
+  $("show-fan").checked = e.fan;
+  for (const [id, what, key] of HIDING) {
+    $(id).checked = e[key] && !hidden.includes(what);
+    $(id).disabled = hidden.includes(what);
+  }
+  // The graph's switches and readout go with it; the tip's readout goes
+  // with the ray, whose landing place it would tell.
+  for (const el of travelTimeParts()) el.hidden = hidden.includes("traveltimes");
+  $("explore-readout").hidden = hidden.includes("ray");
+  ex.view = { centreX: e.centre_x, centreY: e.centre_y, pixelsPerUnit: e.pixels_per_unit };
+  updateReadout();
+  paintScene();
+}
+// What the lesson hid, shown as the lesson shows it (e: the lesson's
+// explorer), or only made free again (e null).
+export function revealLesson(e) {
+  for (const [id, , key] of HIDING) {
+    if (e && $(id).disabled) $(id).checked = e[key];
+    $(id).disabled = false;
+  }
+  for (const el of travelTimeParts()) el.hidden = false;
+  $("explore-readout").hidden = false;
+  if (!ex.isOpen) return;
+  updateReadout();
+  paintScene();
+  paintPanel();
 }
 
 // ------------------------------------------------------------- wiring ----

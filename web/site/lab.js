@@ -395,7 +395,8 @@ function updatePlayButton() {
 // -------------------------------------------------------- the address ----
 
 function follow() {
-  if (!lab.isOpen || !lab.state) return;
+  // A lesson's link stays in the address while the lesson is open.
+  if (!lab.isOpen || !lab.state || location.hash.startsWith("#lesson=")) return;
   const hash = labAddress(lab.spec, lab.state.sourceX, lab.state.sourceDepth, clock.t);
   if (decodeURIComponent(location.hash) !== hash) history.replaceState(null, "", hash);
 }
@@ -409,6 +410,9 @@ export function open(state, refuse) {
   clock.pause();
   lab.isOpen = true;
   $("view-lab").hidden = false;
+  lab.lessonLocked = false;
+  $("lab-hide").disabled = false;
+  $("view-lab").classList.remove("lesson-fit-hidden");
   setHidden(false);
   const spec = state.ground ?? LESSON.ground;
   const sourceX = state["source-x"] ?? (state.ground === undefined ? LESSON.sourceX : 0);
@@ -435,6 +439,51 @@ export function close() {
   clock.pause();
   lab.isOpen = false;
   $("view-lab").hidden = true;
+}
+
+// The ground's x under a point of the scene, for a lesson's question.
+export function sceneX(clientX) {
+  const box = $("lab-scene").getBoundingClientRect();
+  return lab.view.centreX + (clientX - box.left - lab.size[0] / 2) / lab.view.pixelsPerUnit;
+}
+
+// A lesson's lab after open(): its receivers, noise and picks; a student's
+// copy's record in place of the ground's own; what it hides hidden, and a
+// copy without its ground cannot be revealed here. Returns how many picks
+// fell on no receiver of the lab.
+export function applyLesson(l, { hidden, fitHidden, student }) {
+  if (student && l.record) core.labStudentRecord(l);
+  else core.labReceivers(l.first, l.last, l.noise, l.seed);
+  lab.state = core.labState();
+  lab.marks = core.labMarks();
+  lab.view = null;
+  lab.record = core.recInfo();
+  lab.trace = 0;
+  lab.mark = lab.record.start;
+  lab.fit = null;
+  lab.note = "";
+  const xs = core.recPicks().map((p) => p.x);
+  let missed = 0;
+  for (const [x, t] of l.picks) {
+    const i = xs.findIndex((r) => Math.abs(r - x) <= 1e-9 * Math.max(1, Math.abs(x)));
+    if (i < 0) ++missed;
+    else core.recPick(i, t);
+  }
+  lab.receiver = Math.min(lab.state.xHi, Math.max(lab.state.xLo, lab.receiver));
+  showControls();
+  setHidden(hidden);
+  lab.lessonLocked = student && hidden;
+  $("lab-hide").disabled = lab.lessonLocked;
+  $("view-lab").classList.toggle("lesson-fit-hidden", fitHidden);
+  repaint();
+  return missed;
+}
+// The lesson's Reveal: the ground and the fits shown.
+export function revealLesson() {
+  $("view-lab").classList.remove("lesson-fit-hidden");
+  if (lab.lessonLocked) return;
+  $("lab-hide").disabled = false;
+  if (lab.isOpen) setHidden(false);
 }
 
 // ------------------------------------------------------------- wiring ----

@@ -113,6 +113,7 @@ export const TEXTS = {
     "T = ",
     "dT/dx = ",
     "no arrival",
+    "The launched ray arrives off the graph, at x = ",
   ],
   // The check boxes of the curves.
   "explorer::TravelTimePanel": ["Exact", "Refracted layers", "Straight-ray fronts"],
@@ -177,6 +178,30 @@ export const TEXTS = {
     "A ground of your own",
     "Speed against depth",
     "Open the ground lab",
+  ],
+  // A lesson's side panel, as the desktop's lesson panel words it.
+  "views::LessonPanel": [
+    "Lesson", "&Reveal the answers", "Sketch the curve on paper or on the worksheet.", "x where it reaches the ground",
+    "A number", "This question has no set answer.", "The answer: %1.", "The answer: %1. Yours is off by %2.",
+    "Revealing needs the teacher's lesson file: this copy for students holds no answers.",
+    "Click on the picture", "Click on the picture where the ray reaches the ground.",
+  ],
+  "views::LessonMenu": ["The lesson %1 was not opened: %2"],
+  // The page's own words around lessons.
+  "web::Lesson": [
+    "Open lesson\u2026",
+    "Copy lesson link",
+    "Copy student link",
+    "Link",
+    "Close the lesson",
+    "from the link",
+    "the link does not hold a lesson; copy it again whole",
+    "Fields this page does not know were ignored: %1.",
+    "This page's explorer has no refracted front and no probe: the lesson's are left out.",
+    "%1 picks are at receivers this page's lab does not have and were left out.",
+    "The lesson link was copied.",
+    "The student link was copied.",
+    "The link is in the box below; copy it from there.",
   ],
   // Texts that only the page has.
   "web::Page": [

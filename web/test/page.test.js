@@ -964,3 +964,253 @@ test("lab: the record section is picked from the keyboard and fitted; the ground
   assert.equal(await page.isVisible("#lab-scene"), true);
   await page.done();
 });
+
+// ---- lessons ----------------------------------------------------------------------
+
+const LESSONS = path.join(__dirname, "..", "..", "lessons");
+// The page's own reader and link writer, to make links and to read them back.
+const lessonModule = () => import(require("node:url").pathToFileURL(path.join(__dirname, "..", "site", "lesson.js")));
+// Each shipped lesson: its view, a number question with a typed answer,
+// and what Reveal says beside it; a point question's answer where there
+// is no number question.
+const SHIPPED = [
+  ["why-rays-bend.tellura", "simulation", 0, "50", (off) => `The answer: 51.17. Yours is off by ${off}.`],
+  ["why-rays-bend.el.tellura", "simulation", 0, "50", (off) => `Η απάντηση: 51,17. Η δική σας απέχει κατά ${off}.`],
+  ["travel-times-tell-depth.tellura", "lab", 2, "27.5", () => "The answer: 30. Yours is off by 2.5."],
+  ["travel-times-tell-depth.el.tellura", "lab", 2, "27,5", () => "Η απάντηση: 30. Η δική σας απέχει κατά 2,5."],
+  ["crust-and-mantle.tellura", "lab", 2, "32.5", () => "The answer: 35 km. Yours is off by 2.5."],
+  ["crust-and-mantle.el.tellura", "lab", 2, "32,5", () => "Η απάντηση: 35 km. Η δική σας απέχει κατά 2,5."],
+];
+const lessonOpened = (page, n = 1) => page.waitForFunction((k) => Number(document.body.dataset.lesson || 0) >= k, n);
+const linkOf = async (file) => (await lessonModule()).lessonLinkData(fs.readFileSync(path.join(LESSONS, file), "utf8"));
+
+// Checks the lesson's view and panel, answers, reveals, checks the distance.
+async function answerAndReveal(page, file, view, question, typed, says) {
+  const { readLesson, numberText } = await lessonModule();
+  const lesson = readLesson(fs.readFileSync(path.join(LESSONS, file))).lesson;
+  assert.equal(await visible(page, "#view-" + view), true, file);
+  assert.equal(await visible(page, "#lesson-panel"), true, file);
+  assert.equal(await visible(page, "#notice"), false, file);
+  assert.equal(await text(page, "#lesson-title"), lesson.title, file);
+  assert.equal(await page.locator(".lesson-question").count(), lesson.questions.length, file);
+  // What the lesson hides is hidden until Reveal.
+  if (view === "lab") assert.equal(await page.evaluate(() => telluraPage.lab.state.hidden), true, file);
+  else assert.equal(await page.evaluate(() => telluraPage.sim.angle), null, file);
+  await page.fill(`#lesson-answer-${question}`, typed);
+  await page.click("#lesson-reveal");
+  await page.waitForSelector('body[data-revealed="true"]');
+  const q = lesson.questions[question];
+  const off = q.kind === "point" ? Math.hypot(50 - q.truth.points[0][0], 0) : null;
+  const offText = off === null ? "" : lesson.language === "el" ? numberText(off).replace(".", ",") : numberText(off);
+  assert.equal(await text(page, `#lesson-truth-${question}`), says(offText), file);
+  assert.equal(await page.locator(`#lesson-answer-${question}`).getAttribute("readonly"), "", file);
+  assert.equal(await page.isDisabled("#lesson-reveal"), true, file);
+  if (view === "lab") assert.equal(await page.evaluate(() => telluraPage.lab.state.hidden), false, file);
+  else assert.equal(await page.evaluate(() => telluraPage.sim.angle), lesson.simulation.angles.at(-1), file);
+}
+
+test("lessons: each shipped lesson opens from a file, in its view with its panel; an answer, Reveal, its distance", async () => {
+  for (const [file, view, question, typed, says] of SHIPPED) {
+    const page = await open("", { query: file.includes(".el.") ? "?lang=el" : "" });
+    await page.setInputFiles("#lesson-file", path.join(LESSONS, file));
+    await lessonOpened(page);
+    // The address carries the lesson from now on.
+    assert.match(await page.evaluate(() => location.hash), /^#lesson=[A-Za-z0-9_-]+$/, file);
+    await answerAndReveal(page, file, view, question, typed, says);
+    await page.done();
+  }
+});
+
+test("lessons: each shipped lesson opens from a link that carries it whole", async () => {
+  for (const [file, view, question, typed, says] of SHIPPED) {
+    const page = await open("#lesson=" + (await linkOf(file)), { query: file.includes(".el.") ? "?lang=el" : "" });
+    await lessonOpened(page);
+    await answerAndReveal(page, file, view, question, typed, says);
+    await page.done();
+  }
+});
+
+test("lessons: a lesson in another language opens the page again in it", async () => {
+  const page = await open("#simulation?coefficient=12");
+  await page.setInputFiles("#lesson-file", path.join(LESSONS, "crust-and-mantle.el.tellura"));
+  await page.waitForURL(/\?lang=el#lesson=/);
+  await page.waitForSelector('body[data-ready="true"][data-lesson="1"]');
+  assert.equal(await page.evaluate(() => document.documentElement.lang), "el");
+  assert.equal(await text(page, "#lesson-title"), "Ο φλοιός και ο μανδύας");
+  assert.equal(await visible(page, "#view-lab"), true);
+  await page.done();
+});
+
+test("lessons: a refused file says why in the notice bar and changes nothing", async () => {
+  const cases = [
+    ["range.tellura", "{\"format\": 1, \"simulation\": {\"coefficient\": 31}}",
+      "The lesson range.tellura was not opened: simulation.coefficient: 31 is out of range; expected a whole number from -10 to 30"],
+    ["newer.tellura", "{\"format\": 2}",
+      "The lesson newer.tellura was not opened: the lesson is format 2, newer than this program reads (format 1); open it with a newer Tellura"],
+    ["cut.tellura", "{\"format\": 1, \"title\": \"Why", "The lesson cut.tellura was not opened: the file is truncated: it ends at byte 27 before the lesson's JSON is complete"],
+    ["big.tellura", "{\"format\": 1, \"title\": \"" + " ".repeat(1024 * 1024), "The lesson big.tellura was not opened: the file is 1.0 MB; a lesson is at most 1 MB"],
+  ];
+  const page = await open("#simulation?coefficient=12&scale=30");
+  const simulation = () => page.evaluate(() => [telluraPage.sim.coefficient(), telluraPage.sim.scale(), telluraPage.sim.angle]);
+  const before = await simulation();
+  for (const [name, content, says] of cases) {
+    await page.setInputFiles("#lesson-file", { name, mimeType: "application/json", buffer: Buffer.from(content) });
+    await page.waitForFunction((s) => document.getElementById("notice-text").textContent === s, says);
+    assert.equal(await visible(page, "#lesson-panel"), false, name);
+    assert.equal(await hash(page), "#simulation?coefficient=12&scale=30", name);
+    assert.deepEqual(await simulation(), before, name);
+    await page.click("#notice-dismiss");
+  }
+  // A link that is not a lesson is refused the same way.
+  await page.evaluate(() => { location.hash = "#lesson=AAAA"; });
+  await page.waitForFunction(() => document.getElementById("notice-text").textContent ===
+    "The lesson from the link was not opened: the link does not hold a lesson; copy it again whole");
+  // Fields the page does not know are said once; the lesson opens.
+  await page.setInputFiles("#lesson-file", {
+    name: "odd.tellura", mimeType: "application/json",
+    buffer: Buffer.from("{\"format\": 1, \"colour\": \"red\", \"title\": \"Odd\", \"simulation\": {\"scale\": 30, \"zoom\": 2}}"),
+  });
+  await page.waitForFunction(() => document.getElementById("lesson-title").textContent === "Odd");
+  assert.equal(await text(page, "#notice-text"), "Fields this page does not know were ignored: colour, simulation.zoom.");
+  assert.equal(await visible(page, "#view-simulation"), true);
+  await page.done();
+});
+
+test("lessons: the student link holds no answer and no hidden ground; its lab picks from the record", async () => {
+  const { lessonFromLinkData, readLesson } = await lessonModule();
+  const page = await open("#lesson=" + (await linkOf("travel-times-tell-depth.tellura")));
+  await lessonOpened(page);
+  await page.fill("#lesson-answer-1", "7.5");
+  await page.click("#lesson-copy-link");
+  await page.waitForFunction(() => document.getElementById("lesson-link").value !== "");
+  const teacherLink = await page.inputValue("#lesson-link");
+  const teacher = readLesson(await lessonFromLinkData(teacherLink.split("#lesson=")[1])).lesson;
+  assert.deepEqual(teacher.questions[1].response, { points: [], number: 7.5 });
+  assert.equal(teacher.lab.ground, "5:30/8");
+  await page.evaluate(() => { document.getElementById("lesson-link").value = ""; });
+  await page.click("#lesson-copy-student");
+  await page.waitForFunction(() => document.getElementById("lesson-link").value !== "");
+  const studentLink = await page.inputValue("#lesson-link");
+  const bytes = await lessonFromLinkData(studentLink.split("#lesson=")[1]);
+  const copy = new TextDecoder().decode(bytes);
+  assert.doesNotMatch(copy, /"truth"|5:30\/8/);
+  const student = readLesson(bytes).lesson;
+  assert.equal(student.student, true);
+  assert.equal(student.lab.record.traces.length, 31);
+  await page.done();
+
+  const second = await open("#lesson=" + studentLink.split("#lesson=")[1]);
+  await lessonOpened(second);
+  assert.equal(await visible(second, "#view-lab"), true);
+  assert.equal(await second.inputValue("#lesson-answer-1"), "7.5");
+  // The ground is not there to reveal; the record is, to pick and fit.
+  assert.equal(await second.evaluate(() => telluraPage.lab.state.hidden), true);
+  assert.equal(await second.isDisabled("#lab-hide"), true);
+  // The copy's receivers, 0 to 150 by 5, as the desktop's copy records them.
+  assert.match(await second.getAttribute("#lab-section", "aria-description"), /^31 traces, no first arrivals picked yet\./);
+  await second.click("#lab-auto-pick");
+  const picked = /^The automatic picker picked (\d+) of 31 traces\.$/.exec(await text(second, "#lab-fit"));
+  assert.ok(picked && Number(picked[1]) >= 1, await text(second, "#lab-fit"));
+  const picks = await second.evaluate(() => telluraPage.lab.state.picks);
+  assert.equal(picks.filter((p) => p.t !== null).length, Number(picked[1]));
+  await second.click("#lesson-reveal");
+  assert.equal(await text(second, "#lesson-message"),
+    "Revealing needs the teacher's lesson file: this copy for students holds no answers.");
+  assert.equal(await visible(second, "#lesson-truth-1"), false);
+  await second.done();
+});
+
+test("lessons: the panel beside each view covers nothing, and axe finds nothing serious, in English and Greek", async () => {
+  for (const query of ["", "?lang=el"]) {
+    for (const file of ["why-rays-bend.tellura", "travel-times-tell-depth.tellura"]) {
+      const page = await open("#lesson=" + (await linkOf(file)), { query, viewport: { width: 1024, height: 768 } });
+      await lessonOpened(page);
+      const [panel, main] = await page.evaluate(() => ["lesson-panel", "main"].map((id) => document.getElementById(id).getBoundingClientRect().toJSON()));
+      assert.ok(panel.right <= main.right + 1 && panel.bottom <= main.bottom + 1, `${file} ${query}`);
+      assert.deepEqual(await layoutFaults(page), [], `${file} ${query}`);
+      for (const revealed of [false, true]) {
+        if (revealed) {
+          await page.click("#lesson-reveal");
+          await page.waitForSelector('body[data-revealed="true"]');
+        }
+        await page.addScriptTag({ content: AXE });
+        const found = await page.evaluate(async () => {
+          const result = await window.axe.run(document, { resultTypes: ["violations"] });
+          return result.violations.filter((v) => v.impact === "serious" || v.impact === "critical")
+            .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
+        });
+        assert.deepEqual(found, [], `${file} ${query} ${revealed ? "revealed" : ""}`);
+      }
+      await page.done();
+    }
+  }
+});
+
+test("lessons: a point question takes its x from a click on the lab's scene, which then does not move", async () => {
+  const { lessonLinkData } = await lessonModule();
+  const lesson = JSON.stringify({
+    format: 1, title: "Click", questions: [{ kind: "point", prompt: "Where does the head wave start?", truth: [10, 0] }],
+    lab: { ground: "5:30/8", source: { x: 0, depth: 0 }, receivers: "-100:100:10" },
+  });
+  const page = await open("#lesson=" + (await lessonLinkData(lesson)));
+  await lessonOpened(page);
+  await page.click("#lesson-click-0");
+  assert.equal(await text(page, "#lesson-message"), "Click on the picture where the ray reaches the ground.");
+  const view = await page.evaluate(() => telluraPage.lab.state.view);
+  const [w, h] = await page.evaluate(() => telluraPage.lab.state.size);
+  await page.click("#lab-scene", { position: { x: w / 2 + 40, y: h / 2 } });
+  const { numberText } = await lessonModule();
+  assert.equal(await page.inputValue("#lesson-answer-0"), numberText(view.centreX + 40 / view.pixelsPerUnit));
+  assert.deepEqual(await page.evaluate(() => telluraPage.lab.state.view), view);
+  assert.equal(await text(page, "#lesson-message"), "");
+  // Another click only moves the view, as before.
+  await page.click("#lab-scene", { position: { x: w / 2, y: h / 2 } });
+  assert.equal(await page.inputValue("#lesson-answer-0"), numberText(view.centreX + 40 / view.pixelsPerUnit));
+  await page.done();
+});
+
+test("lessons: a lesson file dropped on the page opens", async () => {
+  const page = await open();
+  const content = fs.readFileSync(path.join(LESSONS, "why-rays-bend.tellura"), "utf8");
+  await page.evaluate((text) => {
+    const data = new DataTransfer();
+    data.items.add(new File([text], "why-rays-bend.tellura", { type: "application/json" }));
+    document.getElementById("main").dispatchEvent(new DragEvent("drop", { dataTransfer: data, bubbles: true, cancelable: true }));
+  }, content);
+  await lessonOpened(page);
+  assert.equal(await text(page, "#lesson-title"), "Why rays bend");
+  assert.equal(await visible(page, "#view-simulation"), true);
+  await page.done();
+});
+
+test("lessons: an explorer lesson sets the explorer, hides the ray and the travel times until Reveal", async () => {
+  const { lessonLinkData } = await lessonModule();
+  const lesson = JSON.stringify({
+    format: 1, title: "Explorer", hidden: ["ray", "traveltimes"],
+    questions: [{ kind: "number", prompt: "When does the ray reach the ground?", truth: 9.192 }],
+    explorer: { coefficient: 20, angle: -30, t: 12, speed: 2, shown: { fan: true }, probe: { t: 3 } },
+  });
+  const page = await open("#lesson=" + (await lessonLinkData(lesson)));
+  await lessonOpened(page);
+  assert.equal(await visible(page, "#view-explore"), true);
+  const state = await page.evaluate(() => { const s = telluraPage.explorer.state; return [s.coefficient, s.degrees, s.t]; });
+  assert.deepEqual(state, [20, -30, 12]);
+  assert.equal(await page.inputValue("#explore-speed"), "2");
+  assert.equal(await page.isChecked("#show-fan"), true);
+  assert.equal(await page.isChecked("#show-ray"), false);
+  assert.equal(await page.isDisabled("#show-ray"), true);
+  for (const id of ["#travel-times-box", "#explore-readout", "#curve-exact"]) assert.equal(await visible(page, id), false, id);
+  assert.equal(await text(page, "#notice-text"), "This page's explorer has no refracted front and no probe: the lesson's are left out.");
+  // The address keeps the lesson while the time moves.
+  await page.focus("#explore-scene");
+  await page.keyboard.press("ArrowRight");
+  assert.match(await page.evaluate(() => location.hash), /^#lesson=/);
+  await page.fill("#lesson-answer-0", "9");
+  await page.click("#lesson-reveal");
+  await page.waitForSelector('body[data-revealed="true"]');
+  assert.equal(await text(page, "#lesson-truth-0"), "The answer: 9.192. Yours is off by 0.19200000000000017.");
+  assert.equal(await page.isChecked("#show-ray"), true);
+  assert.equal(await page.isDisabled("#show-ray"), false);
+  for (const id of ["#travel-times-box", "#explore-readout", "#curve-exact"]) assert.equal(await visible(page, id), true, id);
+  await page.done();
+});

@@ -95,6 +95,8 @@ test("translations: the page's explorer, scene and lab texts are the desktop's s
     Frames: "src/frames/Frames.cpp",
     "lab::LabWindow": "src/lab/LabWindow.cpp",
     "lab::RecordPanel": "src/lab/RecordPanel.cpp",
+    "views::LessonPanel": "src/views/LessonPanel.cpp",
+    "views::LessonMenu": "src/views/LessonPanel.cpp",
   };
   for (const [context, file] of Object.entries(sources)) {
     const code = fs.readFileSync(path.join(repo, file), "utf8");
