@@ -421,7 +421,16 @@ void ExploreModel::draw(surface::Surface& s, double t, const ExploreShown& shown
             s.Line(f(a), 0.0f, f(a), f(-band), kExploreShadowEdge);
             s.Line(f(b), 0.0f, f(b), f(-band), kExploreShadowEdge);
             if ((b - a) / unit > 80 && !extras->shadow_label.empty()) {
-                s.CurrentX(f(a + 6 * unit));
+                // Inside the picture: a band that runs off its right edge
+                // has its name end short of that edge.
+                const int pixels = DrawSizes::text_pixels(sz.font(10));
+                const double wide = extras->legend && extras->legend->width_of
+                                        ? extras->legend->width_of(extras->shadow_label, pixels)
+                                        : 0.75 * pixels * static_cast<double>(code_points(extras->shadow_label));
+                double x = a + 6 * unit;
+                if (x + (wide + 6) * unit > right)
+                    x = std::max(left + 6 * unit, right - (wide + 6) * unit);
+                s.CurrentX(f(x));
                 s.CurrentY(f(above));
                 s.Print(extras->shadow_label);
             }
