@@ -1846,7 +1846,7 @@ void LabWindow::add_lessons()
         const QScreen* screen_now = screen();
         const int room = screen_now ? screen_now->availableGeometry().width() : 1920;
         if (!tabifiedDockWidgets(ground_dock).contains(panel) &&
-            ground_dock->minimumSizeHint().width() + panel->minimumSizeHint().width() + 480 > room) {
+            ground_dock->sizeHint().width() + panel->minimumSizeHint().width() + 480 > room) {
             tabifyDockWidget(ground_dock, panel);
             panel->raise();
         }
