@@ -344,9 +344,7 @@ void ExplorerWindow::arrange_docks(QDockWidget* lesson_panel)
     }
     // A panel that came later may have widened the window past the screen.
     if (lesson_panel) {
-        layout()->activate();
-        if (frameGeometry().width() > room)
-            resize(std::max(minimumSizeHint().width(), room - (frameGeometry().width() - width())), height());
+        views::keep_within(this, room);
     }
     // Tab goes from control to control; a control's dock comes forward when
     // it takes the focus, so the tabs need not take it themselves.

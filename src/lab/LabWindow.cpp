@@ -1850,9 +1850,7 @@ void LabWindow::add_lessons()
             tabifyDockWidget(ground_dock, panel);
             panel->raise();
         }
-        layout()->activate();
-        if (frameGeometry().width() > room)
-            resize(std::max(minimumSizeHint().width(), room - (frameGeometry().width() - width())), height());
+        views::keep_within(this, room);
     };
     lessons->take_sketch = [this](std::function<void(const std::vector<lessons::Point>&)> done) {
         pending_sketch_ = std::move(done);

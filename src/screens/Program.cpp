@@ -316,8 +316,14 @@ void Program::release_held_angles()
     // that the angles in order still make the picture.
     std::vector<double> held;
     std::swap(held, held_angles_);
+    launch_as_typed(held);
+}
+
+void Program::launch_as_typed(const std::vector<double>& angles)
+{
+    // Each angle as if typed: the same reading, the same drawing.
     const Prompt prompt = prompt_;
-    for (const double degrees : held) {
+    for (const double degrees : angles) {
         const QString typed = lessons::number_text(degrees);
         prompt_ = [typed](QWidget*) -> std::optional<QString> { return typed; };
         seismoi_->xana_Click();
@@ -338,14 +344,7 @@ void Program::replay_simulation(const lessons::SimulationState& state)
         seismoi_->kymatosyn->setValue(state.coefficient);
     else
         seismoi_->kymatosyn_Change();
-    // Each angle as if typed: the same reading, the same drawing.
-    const Prompt prompt = prompt_;
-    for (const double degrees : state.angles) {
-        const QString typed = lessons::number_text(degrees);
-        prompt_ = [typed](QWidget*) -> std::optional<QString> { return typed; };
-        seismoi_->xana_Click();
-    }
-    prompt_ = prompt;
+    launch_as_typed(state.angles);
 }
 
 void Program::replay_explorer(const lessons::ExplorerState& state)

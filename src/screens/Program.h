@@ -115,6 +115,7 @@ private:
     // The lesson's rays while it hides them; launched when revealed.
     std::vector<double> held_angles_;
     void release_held_angles();
+    void launch_as_typed(const std::vector<double>& angles);
     lessons::Lesson lesson_;
     AskLessonPath ask_lesson_path_;
     Warn lesson_warn_;

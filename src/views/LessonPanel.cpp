@@ -438,6 +438,14 @@ QString LessonMenu::open(const QString& path)
     return {};
 }
 
+void keep_within(QMainWindow* window, int room)
+{
+    window->layout()->activate();
+    const int frame = window->frameGeometry().width() - window->width();
+    if (window->width() + frame > room)
+        window->resize(std::max(window->minimumSizeHint().width(), room - frame), window->height());
+}
+
 void LessonMenu::show_lesson(const lessons::Lesson& lesson)
 {
     if (hand_over && hand_over(lesson))

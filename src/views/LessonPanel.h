@@ -91,6 +91,10 @@ protected:
     void changeEvent(QEvent*) override;
 };
 
+// A window that a later dock widened past `room` pixels narrowed to fit,
+// never below its smallest.
+void keep_within(QMainWindow* window, int room);
+
 class LessonMenu : public QObject {
     Q_OBJECT
 public:
